@@ -1,0 +1,67 @@
+#include "BenchTargets.h"
+#include "CatalogueGenerator.h"
+#include "CategoryCatalogue.h"
+#include "CollapseAdjacentDuplicates.h"
+#include "TextLines.h"
+#include "TleDecoder.h"
+#include "TleSet.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+QString catalogueRoot()
+{
+    static QTemporaryDir dir;
+    static const bool written = CatalogueGenerator::write(dir.path());
+    if (!written)
+        std::abort();
+    return dir.path();
+}
+
+void ReadAndCollapseSatelliteLists(benchmark::State& state)
+{
+    const QString folder = CatalogueGenerator::listFolder(catalogueRoot()) + QLatin1Char('/');
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        QStringList lines;
+        for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
+            if (const auto file =
+                    TextLines::readFile(folder + CategoryCatalogue::textFileName(row)))
+                lines += *file;
+        }
+        CollapseAdjacentDuplicates(lines);
+        entries = lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(ReadAndCollapseSatelliteLists)->Unit(benchmark::kMillisecond);
+
+void DecodeTleOfEverySet(benchmark::State& state)
+{
+    const QString path = CatalogueGenerator::tleFolder(catalogueRoot()) + QLatin1Char('/') +
+                         CategoryCatalogue::textFileName(CategoryCatalogue::CombinedRow);
+    const QStringList lines = TextLines::readFile(path).value_or(QStringList());
+    std::vector<TleSet> sets;
+    for (qsizetype i = 0; i + 2 < lines.size(); i += 3)
+        sets.push_back({lines[i], lines[i + 1], lines[i + 2]});
+    for (auto _ : state) {
+        for (const TleSet& set : sets) {
+            const QString name = set.nameLine.trimmed();
+            QString breakdown = DecodeTle(name, set.line1, QString());
+            breakdown = DecodeTle(name, set.line2, breakdown);
+            benchmark::DoNotOptimize(breakdown);
+        }
+    }
+    state.counters["sets"] = static_cast<double>(sets.size());
+}
+BENCHMARK(DecodeTleOfEverySet)->Unit(benchmark::kMillisecond);
+
+const bool targets = [] {
+    BenchTargets::timeUnder("ReadAndCollapseSatelliteLists", 20);
+    BenchTargets::timeUnder("DecodeTleOfEverySet", 50);
+    return true;
+}();
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The text without leading and trailing blanks (spaces only: tabs and line ends stay), the way
+// satellite entries and names are trimmed throughout.
+QString trimSpaces(const QString& text);

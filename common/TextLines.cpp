@@ -1,0 +1,78 @@
+#include "TextLines.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+QList<QByteArrayView> TextLines::splitBytes(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(QByteArrayView(data + start, i - start));
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QByteArrayView(data + start, size - start));
+    return lines;
+}
+
+QString TextLines::decodeLine(QByteArrayView line)
+{
+    bool ascii = true;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(line);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(line);
+    if (utf8.hasError())
+        return QString::fromLatin1(line);
+    return text;
+}
+
+QStringList TextLines::split(QByteArrayView bytes)
+{
+    const QList<QByteArrayView> raw = splitBytes(bytes);
+    QStringList lines;
+    lines.reserve(raw.size());
+    for (const QByteArrayView line : raw)
+        lines.append(decodeLine(line));
+    return lines;
+}
+
+std::optional<QStringList> TextLines::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return split(bytes);
+}
+
+QByteArray TextLines::encodeLine(const QString& line)
+{
+    return line.toUtf8();
+}
+
+QByteArray TextLines::encode(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encodeLine(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}

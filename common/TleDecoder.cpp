@@ -1,0 +1,144 @@
+#include "TleDecoder.h"
+
+#include <QDate>
+#include <array>
+
+namespace {
+constexpr std::array<TleFieldColumns, TleFieldCount> Columns = {{
+    {1, 1},   // LNI
+    {3, 5},   // CatNo
+    {8, 1},   // SecCls
+    {10, 8},  // IntID
+    {19, 14}, // UDD
+    {34, 1},  // SFTD
+    {35, 9},  // FTD
+    {45, 1},  // SSTD
+    {46, 5},  // STD
+    {51, 1},  // SSTDE
+    {52, 1},  // ESTD
+    {54, 1},  // SBDT
+    {55, 5},  // BDT
+    {60, 1},  // SEBDT
+    {61, 1},  // EBDT
+    {63, 1},  // ET
+    {65, 4},  // EN
+    {9, 8},   // Inc
+    {18, 8},  // RAAN
+    {27, 7},  // EALD
+    {35, 8},  // AP
+    {44, 8},  // MA
+    {53, 11}, // RD
+    {64, 5},  // RNE
+}};
+
+// Reads digits with blanks ignored, stopping at the first other character; no digits give 0.
+int leadingNumber(QStringView text)
+{
+    int value = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+void appendTwoDigits(QString& out, int value)
+{
+    out += QLatin1Char(static_cast<char>('0' + value / 10));
+    out += QLatin1Char(static_cast<char>('0' + value % 10));
+}
+
+void appendLabelled(QString& out, QLatin1String label, QStringView value)
+{
+    out += label;
+    out += value;
+    out += QLatin1String("\r\n");
+}
+
+void appendLabelled(QString& out, QLatin1String label, QStringView first, QStringView second)
+{
+    out += label;
+    out += first;
+    out += second;
+    out += QLatin1String("\r\n");
+}
+} // namespace
+
+TleFieldColumns tleFieldColumns(TleField field)
+{
+    return Columns.at(static_cast<size_t>(field));
+}
+
+QStringView cutTleField(QStringView line, TleField field)
+{
+    const TleFieldColumns columns = tleFieldColumns(field);
+    const qsizetype from = columns.start - 1;
+    if (from >= line.size())
+        return {};
+    return line.mid(from, qMin<qsizetype>(columns.width, line.size() - from));
+}
+
+QString formatTleEpoch(QStringView epochSlot)
+{
+    const int yy = leadingNumber(epochSlot.left(2));
+    const int ddd = leadingNumber(epochSlot.mid(qMin<qsizetype>(2, epochSlot.size())).left(3));
+    const int year = yy < 57 ? 2000 + yy : 1900 + yy;
+    const QDate date = QDate(year, 1, 1).addDays(ddd - 1);
+    QString text;
+    text.reserve(10);
+    appendTwoDigits(text, date.day());
+    text += QLatin1Char('/');
+    appendTwoDigits(text, date.month());
+    text += QLatin1Char('/');
+    text += QString::number(date.year());
+    return text;
+}
+
+QString DecodeTle(const QString& commonName, QStringView line, const QString& breakdown)
+{
+    const auto slot = [line](TleField field) { return cutTleField(line, field); };
+    const QStringView kind = slot(TleField::LNI);
+    if (kind == QLatin1String("1")) {
+        QString out;
+        out.reserve(512);
+        appendLabelled(out, QLatin1String("Common Satellite Name: "), commonName);
+        appendLabelled(out, QLatin1String("Catalog No.: "), slot(TleField::CatNo));
+        appendLabelled(out, QLatin1String("Security Classification: "), slot(TleField::SecCls));
+        appendLabelled(out, QLatin1String("International Identification: "), slot(TleField::IntID));
+        appendLabelled(out, QLatin1String("Element TLE Set Last Updated: "),
+                       formatTleEpoch(slot(TleField::UDD)));
+        appendLabelled(out, QLatin1String("1st Time Derivative: "), slot(TleField::SFTD),
+                       slot(TleField::FTD));
+        appendLabelled(out, QLatin1String("2nd Time Derivative: "), slot(TleField::SSTD),
+                       slot(TleField::STD));
+        appendLabelled(out, QLatin1String("Exponent of 2nd Time Derivative: "),
+                       slot(TleField::SSTDE), slot(TleField::ESTD));
+        appendLabelled(out, QLatin1String("Bstar/Drag Term: "), slot(TleField::SBDT),
+                       slot(TleField::BDT));
+        appendLabelled(out, QLatin1String("Exponent of Bstar/Drag Term: "), slot(TleField::SEBDT),
+                       slot(TleField::EBDT));
+        appendLabelled(out, QLatin1String("Ephemeris Type: "), slot(TleField::ET));
+        appendLabelled(out, QLatin1String("Element Number: "), slot(TleField::EN));
+        return out;
+    }
+    if (kind == QLatin1String("2")) {
+        QString out;
+        out.reserve(breakdown.size() + 256);
+        out += breakdown;
+        appendLabelled(out, QLatin1String("Inclination: "), slot(TleField::Inc));
+        appendLabelled(out, QLatin1String("Right Ascension of Ascending Node: "),
+                       slot(TleField::RAAN));
+        appendLabelled(out, QLatin1String("Eccentricity with assumed leading decimal: "),
+                       slot(TleField::EALD));
+        appendLabelled(out, QLatin1String("Argument of the Perigee: "), slot(TleField::AP));
+        appendLabelled(out, QLatin1String("Mean Anomaly: "), slot(TleField::MA));
+        appendLabelled(out, QLatin1String("Revolutions per Day: "), slot(TleField::RD));
+        out += QLatin1String("Revolution Number at Epoch: ");
+        out += slot(TleField::RNE);
+        return out;
+    }
+    return breakdown;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts another program without waiting for it.
+class ProcessLauncher
+{
+public:
+    virtual ~ProcessLauncher() = default;
+    // False when the program could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+};

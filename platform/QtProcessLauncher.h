@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ProcessLauncher.h"
+
+class QtProcessLauncher : public ProcessLauncher
+{
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+};

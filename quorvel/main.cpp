@@ -1,0 +1,44 @@
+#include "Form1.h"
+#include "InformationPage.h"
+#include "NativeSettingsStore.h"
+#include "QtClipboard.h"
+#include "QtHttpClient.h"
+#include "QtProcessLauncher.h"
+#include "QtPromptService.h"
+#include "QuorvelServices.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // Closing the last window does not end the program: only Exit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    NativeSettingsStore settings;
+    QtHttpClient http;
+    QtPromptService prompts(Form1::Caption);
+    SystemClock clock;
+    QtClipboard clipboard;
+    QtProcessLauncher launcher;
+
+    QuorvelServices services;
+    services.settings = &settings;
+    services.http = &http;
+    services.prompts = &prompts;
+    services.clock = &clock;
+    services.clipboard = &clipboard;
+    services.launcher = &launcher;
+    services.programFolder = ProgramFolder::ofRunningExecutable();
+    services.pageFile = InformationPage::defaultPath();
+    services.config =
+        QuorvelConfig::load(services.programFolder.file(QStringLiteral("quorvel.ini")));
+
+    Form1 form1(services);
+    QObject::connect(&form1, &Form1::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    form1.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,249 @@
+#include "Form1.h"
+
+#include "CategoryCatalogue.h"
+#include "ClickableLabel.h"
+#include "EllReg.h"
+#include "HtmlView.h"
+#include "InformationPage.h"
+#include "QuorvelServices.h"
+#include "TargetFolder.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+template <typename Control>
+Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* namedMenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void colour(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Button, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+} // namespace
+
+Form1::Form1(QuorvelServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), editorLauncher_(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    Twips::resizeClientArea(this, 14625, 10530);
+    createControls();
+    createMenus();
+}
+
+void Form1::createControls()
+{
+    const QColor lightGrey(192, 192, 192);
+    const QColor darkGrey(64, 64, 64);
+
+    Command1 = named(new QPushButton(QStringLiteral("Download"), this), "Command1");
+    Twips::place(Command1, 240, 120, 975, 375);
+    Command3 = named(new QPushButton(QStringLiteral("Exit Program"), this), "Command3");
+    Twips::place(Command3, 1320, 120, 1095, 375);
+    Command4 = named(new QPushButton(QStringLiteral("Open Timer Setup"), this), "Command4");
+    Twips::place(Command4, 2520, 120, 1455, 375);
+    for (QPushButton* button : {Command1, Command3, Command4})
+        colour(button, Qt::black, lightGrey);
+
+    Check2 = named(new QCheckBox(this), "Check2");
+    Twips::place(Check2, 4080, 120, 195, 200);
+    Check2->setChecked(true);
+    Label5 = named(new QLabel(QStringLiteral(".tle Format"), this), "Label5");
+    Twips::place(Label5, 4440, 120, 735, 255);
+    Check1 = named(new QCheckBox(this), "Check1");
+    Twips::place(Check1, 5040, 360, 195, 200);
+    for (QCheckBox* box : {Check1, Check2})
+        colour(box, Qt::white, darkGrey);
+    Label4 = named(new QLabel(QStringLiteral(".txt Format"), this), "Label4");
+    Twips::place(Label4, 5400, 360, 855, 255);
+    Label2 = named(new QLabel(QStringLiteral("Download target:"), this), "Label2");
+    Twips::place(Label2, 6480, 240, 1335, 255);
+    Text3 = named(new QLineEdit(this), "Text3");
+    Twips::place(Text3, 7800, 210, 4935, 285);
+    Label6 = named(new ClickableLabel(QStringLiteral("Click to Select"), this), "Label6");
+    Twips::place(Label6, 12840, 120, 735, 375);
+    Label6->setWordWrap(true);
+
+    List1 = named(new QListWidget(this), "List1");
+    Twips::place(List1, 480, 600, 1455, 6300);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    colour(List1, QColor(255, 255, 128), QColor(0, 0, 64));
+    List2 = named(new QListWidget(this), "List2");
+    Twips::place(List2, 2040, 600, 4095, 9225);
+    List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    colour(List2, QColor(0, 255, 255), QColor(64, 0, 64));
+    wb1 = named(new HtmlView(this), "wb1");
+    Twips::place(wb1, 6240, 600, 8535, 8895);
+    Label3 = named(new QLabel(this), "Label3");
+    Twips::place(Label3, 240, 7200, 1455, 1215);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command2 =
+        named(new QPushButton(QStringLiteral("Search for specific satellite code or name"), this),
+              "Command2");
+    Twips::place(Command2, 480, 9960, 2655, 495);
+    colour(Command2, Qt::black, lightGrey);
+    Text2 = named(new QLineEdit(this), "Text2");
+    Twips::place(Text2, 3240, 9960, 1935, 375);
+    Label1 = named(new QLabel(this), "Label1");
+    Twips::place(Label1, 9240, 9720, 3135, 375);
+
+    // Work fields of the decoder and the breakdown; never shown.
+    Text1 = named(new QPlainTextEdit(this), "Text1");
+    Text1->hide();
+    Text4 = named(new QPlainTextEdit(this), "Text4");
+    Text4->hide();
+
+    for (QLabel* label : {Label5, Label4, Label2, static_cast<QLabel*>(Label6), Label3, Label1}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        label->setAutoFillBackground(false);
+    }
+
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+
+    // Key preview: the window sees every key before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void Form1::createMenus()
+{
+    menuMain = namedMenu(this, "main", QStringLiteral("menu"));
+    actOpen = addNamedAction(menuMain, "open", QStringLiteral("Restore"));
+    actClose = addNamedAction(menuMain, "close", QStringLiteral("Close"));
+    actPreset = addNamedAction(menuMain, "Preset", QStringLiteral("Preset Download Time"));
+    menuMain->addSeparator()->setObjectName(QStringLiteral("blank"));
+    menuUrl = namedMenu(menuMain, "url", QStringLiteral("URL's"));
+    menuMain->addMenu(menuUrl);
+    actCDCHP = addNamedAction(menuUrl, "CDCHP", QStringLiteral("CDC Homepage"));
+    actCelestrak = addNamedAction(menuUrl, "Celestrak", QStringLiteral("Celestrak"));
+    actVarnel = addNamedAction(menuUrl, "Varnel", QStringLiteral("Varnel"));
+    actHalvory = addNamedAction(menuUrl, "Halvory", QStringLiteral("Online Sat Info"));
+    menuAddEx = namedMenu(menuMain, "AddEx", QStringLiteral("Addon Extras"));
+    menuMain->addMenu(menuAddEx);
+    actRun = addNamedAction(menuAddEx, "run", QStringLiteral("Open editing package"));
+    actClear = addNamedAction(menuAddEx, "clear", QStringLiteral("Clear files"));
+    actSplash = addNamedAction(menuMain, "splash", QStringLiteral("Show Splash Screen"));
+
+    menuHelp = namedMenu(this, "Help", QStringLiteral("Help"));
+    actAbout = addNamedAction(menuHelp, "About", QStringLiteral("About"));
+    actReadme = addNamedAction(menuHelp, "Readme", QStringLiteral("Readme"));
+    actHistory = addNamedAction(menuHelp, "History", QStringLiteral("History"));
+
+    menuDetailslist = namedMenu(this, "Detailslist", QStringLiteral("Detailslist"));
+    actTLEShow = addNamedAction(menuDetailslist, "TLEShow", QStringLiteral("Show TLE Breakdown"));
+
+    connect(actClose, &QAction::triggered, this, &Form1::Command3_Click);
+    connect(actRun, &QAction::triggered, this, &Form1::run_Click);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        load();
+    }
+    QWidget::showEvent(event);
+}
+
+void Form1::load()
+{
+    const QStringList names = CategoryCatalogue::textFileNames();
+    const QString installFolder = EllReg::ReadInstallFolder(*services_.settings);
+    // A page that cannot be written leaves the view empty; start-up goes on.
+    InformationPage::writeBlank(services_.pageFile);
+    wb1->showFile(services_.pageFile);
+    List1->addItems(names);
+    Text3->setText(TargetFolder::shownAtStartup(installFolder));
+}
+
+void Form1::Command3_Click()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this)
+            window->close();
+    }
+    close();
+    QFile::remove(services_.pageFile);
+    emit programEnded();
+}
+
+void Form1::run_Click()
+{
+    editorLauncher_.run();
+}
+
+void Form1::escapePressed()
+{
+    QStringList selected;
+    for (int i = 0; i < List2->count(); ++i) {
+        if (List2->item(i)->isSelected())
+            selected << List2->item(i)->text();
+    }
+    editorLauncher_.copyAndRun(selected);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview. A key a control ignores travels on to its parents as the same event, so
+    // each Escape is handled once however far it travels.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && event != previewedEscape_) {
+        previewedEscape_ = event;
+        QTimer::singleShot(0, this, [this] { previewedEscape_ = nullptr; });
+        escapePressed();
+    }
+    // The key still reaches the control that has the focus.
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        menuHelp->popup(event->globalPosition().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}

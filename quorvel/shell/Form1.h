@@ -1,0 +1,93 @@
+#pragma once
+
+#include "EditorLauncher.h"
+
+#include <QWidget>
+
+class ClickableLabel;
+class HtmlView;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+struct QuorvelServices;
+
+// quorvel's main window: the category files, the satellite list, the information page, the
+// download target and the hidden pop-up menus.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString Caption = QStringLiteral("Quorvel");
+
+    explicit Form1(QuorvelServices& services, QWidget* parent = nullptr);
+
+    // Exit: unloads every window, deletes the page file and ends the program.
+    void Command3_Click();
+    // Starts the database editor.
+    void run_Click();
+
+    QPushButton* Command1;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QCheckBox* Check2;
+    QLabel* Label5;
+    QCheckBox* Check1;
+    QLabel* Label4;
+    QLabel* Label2;
+    QLineEdit* Text3;
+    ClickableLabel* Label6;
+    QListWidget* List1;
+    QListWidget* List2;
+    HtmlView* wb1;
+    QLabel* Label3;
+    QPushButton* Command2;
+    QLineEdit* Text2;
+    QLabel* Label1;
+    QPlainTextEdit* Text1;
+    QPlainTextEdit* Text4;
+
+    QMenu* menuMain;
+    QAction* actOpen;
+    QAction* actClose;
+    QAction* actPreset;
+    QMenu* menuUrl;
+    QAction* actCDCHP;
+    QAction* actCelestrak;
+    QAction* actVarnel;
+    QAction* actHalvory;
+    QMenu* menuAddEx;
+    QAction* actRun;
+    QAction* actClear;
+    QAction* actSplash;
+    QMenu* menuHelp;
+    QAction* actAbout;
+    QAction* actReadme;
+    QAction* actHistory;
+    QMenu* menuDetailslist;
+    QAction* actTLEShow;
+
+signals:
+    // The program has unloaded its windows and should end.
+    void programEnded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void load();
+    void escapePressed();
+
+    QuorvelServices& services_;
+    EditorLauncher editorLauncher_;
+    bool loaded_ = false;
+    const QEvent* previewedEscape_ = nullptr;
+};

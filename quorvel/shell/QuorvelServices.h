@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ProgramFolder.h"
+#include "QuorvelConfig.h"
+
+class Clipboard;
+class Clock;
+class HttpClient;
+class ProcessLauncher;
+class PromptService;
+class SettingsStore;
+
+// What quorvel's windows use of the world outside, passed in so tests can stand in for it.
+// The services are owned by the caller and outlive the windows.
+struct QuorvelServices
+{
+    SettingsStore* settings = nullptr;
+    HttpClient* http = nullptr;
+    PromptService* prompts = nullptr;
+    Clock* clock = nullptr;
+    Clipboard* clipboard = nullptr;
+    ProcessLauncher* launcher = nullptr;
+    ProgramFolder programFolder{QString()};
+    QString pageFile;
+    QuorvelConfig config;
+};

@@ -1,0 +1,16 @@
+#include "QuorvelFixture.h"
+
+#include <QDir>
+
+QuorvelFixture::QuorvelFixture()
+{
+    QDir(temp.path()).mkpath("program");
+    QDir(temp.path()).mkpath("cache");
+    services.settings = &settings;
+    services.prompts = &prompts;
+    services.clock = &clock;
+    services.clipboard = &clipboard;
+    services.launcher = &launcher;
+    services.programFolder = ProgramFolder(temp.filePath("program"));
+    services.pageFile = temp.filePath("cache/satoutput.html");
+}
