@@ -8,6 +8,7 @@
 #include "QuorvelServices.h"
 #include "TargetFolder.h"
 #include "Twips.h"
+#include "WrappingPushButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +68,10 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
     palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
     setPalette(palette);
     setAutoFillBackground(true);
+    // The fixed layout was drawn for a small 8 point sans font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     Twips::resizeClientArea(this, 14625, 10530);
     createControls();
     createMenus();
@@ -119,9 +124,9 @@ void Form1::createControls()
     Twips::place(Label3, 240, 7200, 1455, 1215);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command2 =
-        named(new QPushButton(QStringLiteral("Search for specific satellite code or name"), this),
-              "Command2");
+    Command2 = named(
+        new WrappingPushButton(QStringLiteral("Search for specific satellite code or name"), this),
+        "Command2");
     Twips::place(Command2, 480, 9960, 2655, 495);
     colour(Command2, Qt::black, lightGrey);
     Text2 = named(new QLineEdit(this), "Text2");
@@ -140,7 +145,13 @@ void Form1::createControls()
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
         label->setAutoFillBackground(false);
+        // Fonts here run wider than the ones the layout was drawn for: a one-line caption
+        // grows to the right rather than lose its end.
+        if (!label->wordWrap() && label->sizeHint().width() > label->width())
+            label->resize(label->sizeHint().width(), label->height());
     }
+    // The target caption ends where its box begins, so it grows to the left instead.
+    Label2->move(qMin(Label2->x(), Text3->x() - Label2->width()), Label2->y());
 
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 

@@ -5,6 +5,7 @@
 #include "InformationPage.h"
 #include "QuorvelFixture.h"
 #include "TargetFolder.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -170,4 +171,18 @@ TEST_F(Form1Test, ExitUnloadsWindowsAndDeletesThePage)
     // A missing page file is no error.
     form.Command3_Click();
     EXPECT_EQ(ended.count(), 2);
+}
+
+TEST_F(Form1Test, RightClickOnTheBackgroundPopsUpHelp)
+{
+    Form1 form(services);
+    form.show();
+    const QPoint background(Twips::toPixels(9000, &form), Twips::toPixels(9500, &form));
+    ASSERT_EQ(form.childAt(background), nullptr);
+
+    QTest::mouseClick(&form, Qt::LeftButton, {}, background);
+    EXPECT_FALSE(form.menuHelp->isVisible());
+    QTest::mouseClick(&form, Qt::RightButton, {}, background);
+    EXPECT_TRUE(form.menuHelp->isVisible());
+    form.menuHelp->hide();
 }
