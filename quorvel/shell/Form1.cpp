@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -154,6 +155,11 @@ void Form1::createControls()
     Label2->move(qMin(Label2->x(), Text3->x() - Label2->width()), Label2->y());
 
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    // toggled, not clicked: a change made by code counts as a click.
+    connect(Check1, &QCheckBox::toggled, this,
+            [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Txt, checked); });
+    connect(Check2, &QCheckBox::toggled, this,
+            [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Tle, checked); });
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
@@ -226,6 +232,17 @@ void Form1::Command3_Click()
 void Form1::run_Click()
 {
     editorLauncher_.run();
+}
+
+void Form1::extensionBoxChanged(ExtensionChoice::Box box, bool checked)
+{
+    // Setting the boxes below toggles them again; those changes are the rule's own result.
+    if (applyingExtensionRule_)
+        return;
+    const QScopedValueRollback<bool> applying(applyingExtensionRule_, true);
+    const bool txt = ExtensionChoice::txtChosenAfter(box, checked, *services_.prompts);
+    Check1->setChecked(txt);
+    Check2->setChecked(!txt);
 }
 
 void Form1::escapePressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorLauncher.h"
+#include "ExtensionChoice.h"
 
 #include <QWidget>
 
@@ -85,9 +86,11 @@ private:
     void createMenus();
     void load();
     void escapePressed();
+    void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
+    bool applyingExtensionRule_ = false;
 };
