@@ -3,6 +3,7 @@
 #include "CategoryCatalogue.h"
 #include "ClickableLabel.h"
 #include "EllReg.h"
+#include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "QuorvelServices.h"
@@ -160,6 +161,7 @@ void Form1::createControls()
             [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Txt, checked); });
     connect(Check2, &QCheckBox::toggled, this,
             [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Tle, checked); });
+    connect(Label6, &ClickableLabel::clicked, this, &Form1::Label6_Click);
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
@@ -243,6 +245,15 @@ void Form1::extensionBoxChanged(ExtensionChoice::Box box, bool checked)
     const bool txt = ExtensionChoice::txtChosenAfter(box, checked, *services_.prompts);
     Check1->setChecked(txt);
     Check2->setChecked(!txt);
+}
+
+void Form1::Label6_Click()
+{
+    if (!form5_)
+        form5_ = new Form5([this] { return Text3; }, this);
+    form5_->show();
+    form5_->raise();
+    form5_->activateWindow();
 }
 
 void Form1::escapePressed()

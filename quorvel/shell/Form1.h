@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ClickableLabel;
+class Form5;
 class HtmlView;
 class QAction;
 class QCheckBox;
@@ -87,10 +88,12 @@ private:
     void load();
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
+    void Label6_Click();
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;
+    Form5* form5_ = nullptr;
 };

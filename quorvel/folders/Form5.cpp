@@ -1,0 +1,136 @@
+#include "Form5.h"
+
+#include "ClickableLabel.h"
+#include "DriveList.h"
+#include "FolderList.h"
+#include "Subfolders.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+ClickableLabel* labelButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new ClickableLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// Desktop fonts run wider than the one the layout was made for: a caption that does not fit its
+// place is set smaller rather than cut off.
+void fitCaption(QLabel* label)
+{
+    QFont font = label->font();
+    while (font.pointSize() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    label->setFont(font);
+}
+
+QLineEdit* nameBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(QStringLiteral("Name of new folder"), parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+} // namespace
+
+Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      activeTargetBox_(std::move(activeTargetBox))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QString());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The small font the layout was made for.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    Twips::resizeClientArea(this, 3090, 4350);
+    setFixedSize(size());
+
+    Drive1 = new DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Twips::place(Drive1, 120, 120, 975, 315);
+    Label1 = labelButton(QStringLiteral("Set Selection"), "Label1", this);
+    Twips::place(Label1, 1200, 120, 1335, 255);
+    Dir1 = new FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Twips::place(Dir1, 120, 480, 2895, 3015);
+    Label2 = labelButton(QStringLiteral("Create Folder"), "Label2", this);
+    Twips::place(Label2, 120, 3600, 1095, 255);
+    Text1 = nameBox("Text1", this);
+    Twips::place(Text1, 1200, 3570, 1695, 285);
+    Label3 = labelButton(QStringLiteral("Delete Folder"), "Label3", this);
+    Twips::place(Label3, 120, 3990, 975, 255);
+    Text2 = nameBox("Text2", this);
+    Twips::place(Text2, 1200, 3960, 1695, 285);
+    for (QLabel* label : {Label1, Label2, Label3})
+        fitCaption(label);
+
+    connect(Drive1, &DriveList::driveChosen, this, &Form5::Drive1_Change);
+    connect(Dir1, &FolderList::pathChanged, Drive1, &DriveList::showDriveOf);
+    connect(Label1, &ClickableLabel::clicked, this, &Form5::Label1_Click);
+    connect(Label2, &ClickableLabel::clicked, this, &Form5::Label2_Click);
+    connect(Label3, &ClickableLabel::clicked, this, &Form5::Label3_Click);
+
+    // Before load the folder list shows the program's working folder.
+    Dir1->setPath(QDir::currentPath());
+}
+
+void Form5::showEvent(QShowEvent* event)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        load();
+        // Centred on the screen the first time only; afterwards it stays where the user put it.
+        if (QScreen* shownOn = screen())
+            move(shownOn->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void Form5::load()
+{
+    // A text that is not an existing folder leaves the list where it was.
+    Dir1->setPath(activeTargetBox_()->text());
+}
+
+void Form5::Drive1_Change(const QString& rootPath)
+{
+    Dir1->setPath(rootPath);
+    // A volume that cannot be shown leaves the list where it was; the drive list follows it.
+    Drive1->showDriveOf(Dir1->path());
+}
+
+void Form5::Label1_Click()
+{
+    activeTargetBox_()->setText(Dir1->path());
+    // Hidden, not unloaded: showing it again shows this folder without loading again.
+    hide();
+}
+
+void Form5::Label2_Click()
+{
+    Subfolders::create(Dir1->path(), Text1->text());
+    Dir1->refresh();
+}
+
+void Form5::Label3_Click()
+{
+    Subfolders::remove(Dir1->path(), Text2->text());
+    Dir1->refresh();
+}

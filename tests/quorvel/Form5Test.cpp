@@ -1,0 +1,347 @@
+#include "Form5.h"
+#include "ClickableLabel.h"
+#include "DriveList.h"
+#include "FolderList.h"
+#include "Form1.h"
+#include "QuorvelFixture.h"
+#include "Subfolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QStorageInfo>
+#include <QTest>
+
+namespace {
+
+// Every folder ("name/") and file below `root`, sorted, relative to it.
+QStringList tree(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QDir(root).relativeFilePath(info.filePath()) + (info.isDir() ? "/" : "");
+    }
+    entries.sort();
+    return entries;
+}
+
+void makeTree(const QString& root, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith('/')) {
+            QDir(root).mkpath(entry);
+        } else {
+            QDir(root).mkpath(QFileInfo(entry).path());
+            QFile file(root + "/" + entry);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+}
+
+// The chooser with a main window's target box and a stand-in for the scheduler's: the active
+// box is the scheduler's while its window is visible.
+class Form5Test : public ::testing::Test
+{
+protected:
+    Form5Test() { schedulerBox = new QLineEdit(&scheduler); }
+
+    QString folder(const QString& relative)
+    {
+        QDir(temp.path()).mkpath(relative);
+        return QDir::cleanPath(temp.filePath(relative));
+    }
+
+    void openAt(const QString& path)
+    {
+        mainBox.setText(path);
+        chooser.show();
+    }
+
+    QTreeWidgetItem* listed(const QString& name)
+    {
+        const auto found = chooser.Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+
+    // The subfolders the folder list shows below its current folder.
+    QStringList listedSubfolders()
+    {
+        QStringList names;
+        QTreeWidgetItem* current = chooser.Dir1->currentItem();
+        for (int i = 0; current && i < current->childCount(); ++i)
+            names << current->child(i)->text(0);
+        return names;
+    }
+
+    QPoint centreOf(QTreeWidgetItem* item) const
+    {
+        return chooser.Dir1->visualItemRect(item).center();
+    }
+
+    void highlight(QTreeWidgetItem* item)
+    {
+        QTest::mouseClick(chooser.Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
+    }
+
+    // A double click as the platform delivers it: a click, then the double click.
+    void open(QTreeWidgetItem* item)
+    {
+        highlight(item);
+        QTest::mouseDClick(chooser.Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
+    }
+
+    QTemporaryDir temp;
+    QLineEdit mainBox;
+    QWidget scheduler;
+    QLineEdit* schedulerBox;
+    Form5 chooser{[this] { return scheduler.isVisible() ? schedulerBox : &mainBox; }};
+};
+
+TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
+{
+    chooser.show();
+    EXPECT_TRUE(chooser.windowTitle().isEmpty());
+    EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
+    EXPECT_FALSE(chooser.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(chooser.palette().color(QPalette::Window), QColor(Qt::black));
+    const auto text = [this](const char* name) {
+        if (auto* label = chooser.findChild<ClickableLabel*>(name))
+            return label->text();
+        auto* box = chooser.findChild<QLineEdit*>(name);
+        return box ? box->text() : QString("<none>");
+    };
+    EXPECT_EQ(text("Label1"), "Set Selection");
+    EXPECT_EQ(text("Label2"), "Create Folder");
+    EXPECT_EQ(text("Label3"), "Delete Folder");
+    EXPECT_EQ(text("Text1"), "Name of new folder");
+    EXPECT_EQ(text("Text2"), "Name of new folder");
+    EXPECT_NE(chooser.findChild<DriveList*>("Drive1"), nullptr);
+    EXPECT_NE(chooser.findChild<FolderList*>("Dir1"), nullptr);
+}
+
+struct LoadCase
+{
+    const char* name;
+    const char* boxText; // relative to the temporary folder; "" leaves the box empty
+    bool fromScheduler;
+    bool moves;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form5Load : public Form5Test, public ::testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(Form5Load, ShowsTheActiveBoxFolderOnlyWhenItExists)
+{
+    const LoadCase& c = GetParam();
+    folder("data/sub");
+    makeTree(temp.path(), {"file.txt"});
+    const QString before = chooser.Dir1->path();
+    const QString text = QString(c.boxText).isEmpty() ? QString() : temp.filePath(c.boxText);
+    if (c.fromScheduler) {
+        scheduler.show();
+        schedulerBox->setText(text);
+        mainBox.setText(temp.path());
+    } else {
+        mainBox.setText(text);
+    }
+    chooser.show();
+
+    EXPECT_EQ(chooser.Dir1->path(), c.moves ? temp.filePath("data") : before);
+    EXPECT_EQ(chooser.Drive1->currentText(), QStorageInfo(chooser.Dir1->path()).rootPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form5Load,
+                         ::testing::Values(LoadCase{"Folder", "data", false, true},
+                                           LoadCase{"TrailingSeparator", "data/", false, true},
+                                           LoadCase{"SchedulerBox", "data", true, true},
+                                           LoadCase{"Missing", "gone", false, false},
+                                           LoadCase{"AFile", "file.txt", false, false},
+                                           LoadCase{"Empty", "", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form5Test, ListsTheChainDownToTheFolderAndItsSubfolders)
+{
+    folder("data/beta");
+    folder("data/Alpha");
+    folder("data/.hidden");
+    openAt(temp.filePath("data"));
+
+    EXPECT_EQ(listedSubfolders(), QStringList({"Alpha", "beta"}));
+    QTreeWidgetItem* top = chooser.Dir1->topLevelItem(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(0), QStorageInfo(temp.path()).rootPath());
+    EXPECT_EQ(chooser.Dir1->currentItem()->text(0), "data");
+    EXPECT_EQ(chooser.Dir1->currentItem()->parent()->text(0), QFileInfo(temp.path()).fileName());
+}
+
+TEST_F(Form5Test, OpeningAFolderMovesThereButHighlightingDoesNot)
+{
+    const QString data = folder("data");
+    const QString sub = folder("data/sub");
+    openAt(data);
+
+    highlight(listed("sub"));
+    EXPECT_EQ(chooser.Dir1->currentItem(), listed("sub"));
+    EXPECT_EQ(chooser.Dir1->path(), data);
+
+    open(listed("sub"));
+    EXPECT_EQ(chooser.Dir1->path(), sub);
+    EXPECT_TRUE(listedSubfolders().isEmpty());
+
+    open(listed("data")); // an entry of the chain above
+    EXPECT_EQ(chooser.Dir1->path(), data);
+    EXPECT_EQ(listedSubfolders(), QStringList({"sub"}));
+}
+
+TEST_F(Form5Test, ChoosingADriveShowsItsRootAndAVolumeThatCannotBeShownChangesNothing)
+{
+    const QString data = folder("data");
+    openAt(data);
+
+    emit chooser.Drive1->driveChosen(temp.filePath("not-mounted"));
+    EXPECT_EQ(chooser.Dir1->path(), data);
+    EXPECT_EQ(chooser.Drive1->currentText(), QStorageInfo(data).rootPath());
+
+    emit chooser.Drive1->driveChosen(QDir::rootPath());
+    EXPECT_EQ(chooser.Dir1->path(), QDir::rootPath());
+}
+
+TEST(SubfoldersTest, PathOfPutsOneSeparatorBetweenFolderAndName)
+{
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"/", "TLE", "/TLE"},       {"/data", "TLE", "/data/TLE"}, {"/data/", "TLE", "/data/TLE"},
+        {"C:\\", "TLE", "C:\\TLE"}, {"/data", "", "/data/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Subfolders::pathOf(c.folder, c.name), c.path) << c.folder << " " << c.name;
+}
+
+TEST(SubfoldersTest, CreatesInAFolderGivenWithItsSeparator)
+{
+    QTemporaryDir temp;
+    Subfolders::create(temp.path() + "/", "TLE");
+    EXPECT_EQ(tree(temp.path()), QStringList({"TLE/"}));
+}
+
+struct FolderEditCase
+{
+    const char* name;
+    bool create;           // "Create Folder", else "Delete Folder"
+    QStringList before;    // below the current folder "cur"
+    const char* typedName; // nullptr leaves the name box as it starts
+    QStringList after;     // below the temporary folder
+};
+
+void PrintTo(const FolderEditCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Form5FolderEdit : public Form5Test, public ::testing::WithParamInterface<FolderEditCase>
+{
+};
+
+TEST_P(Form5FolderEdit, ChangesOnlyWhatItMayAndRereadsTheList)
+{
+    const FolderEditCase& c = GetParam();
+    const QString current = folder("cur");
+    makeTree(current, c.before);
+    openAt(current);
+    QLineEdit* nameBox = c.create ? chooser.Text1 : chooser.Text2;
+    if (c.typedName)
+        nameBox->setText(c.typedName);
+
+    QTest::mouseClick(c.create ? chooser.Label2 : chooser.Label3, Qt::LeftButton);
+
+    EXPECT_EQ(tree(temp.path()), c.after);
+    EXPECT_EQ(chooser.Dir1->path(), current);
+    EXPECT_EQ(listedSubfolders(), QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form5FolderEdit,
+    ::testing::Values(
+        FolderEditCase{
+            "CreateWithTheNameAsItStarts", true, {}, nullptr, {"cur/", "cur/Name of new folder/"}},
+        FolderEditCase{"Create", true, {"old/"}, "TLE", {"cur/", "cur/TLE/", "cur/old/"}},
+        FolderEditCase{"CreateExisting",
+                       true,
+                       {"TLE/keep.txt"},
+                       "TLE",
+                       {"cur/", "cur/TLE/", "cur/TLE/keep.txt"}},
+        FolderEditCase{"CreateEmptyName", true, {}, "", {"cur/"}},
+        FolderEditCase{"CreateTwoLevels", true, {}, "new/TLE", {"cur/"}},
+        FolderEditCase{"DeleteEmpty", false, {"old/", "TLE/"}, "old", {"cur/", "cur/TLE/"}},
+        FolderEditCase{"DeleteNotEmpty",
+                       false,
+                       {"full/keep.txt"},
+                       "full",
+                       {"cur/", "cur/full/", "cur/full/keep.txt"}},
+        FolderEditCase{"DeleteMissing", false, {"other/"}, "gone", {"cur/", "cur/other/"}},
+        FolderEditCase{"DeleteEmptyNameKeepsTheCurrentFolder", false, {}, "", {"cur/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form5Test, SetSelectionWritesTheActiveBoxAndHidesKeepingItsFolder)
+{
+    const QString sub = folder("data/sub");
+    openAt(temp.filePath("data"));
+    open(listed("sub"));
+
+    QTest::mouseClick(chooser.Label1, Qt::LeftButton);
+    EXPECT_EQ(mainBox.text(), sub);
+    EXPECT_FALSE(chooser.isVisible());
+
+    // Shown again it keeps its folder, not the box's new text; with the scheduler's window
+    // visible now, its box is the one written.
+    mainBox.setText(temp.path());
+    chooser.show();
+    EXPECT_EQ(chooser.Dir1->path(), sub);
+    scheduler.show();
+    QTest::mouseClick(chooser.Label1, Qt::LeftButton);
+    EXPECT_EQ(schedulerBox->text(), sub);
+    EXPECT_EQ(mainBox.text(), temp.path());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+class Form1ChooserTest : public QuorvelFixture
+{
+};
+
+TEST_F(Form1ChooserTest, ClickToSelectOpensOneChooserOnTheTargetFolder)
+{
+    Form1 form(services);
+    form.show();
+    QDir(temp.path()).mkpath("target/sub");
+    form.Text3->setText(temp.filePath("target/"));
+
+    QTest::mouseClick(form.Label6, Qt::LeftButton);
+    auto* chooser = form.findChild<Form5*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_FALSE(chooser->isModal());
+    EXPECT_EQ(chooser->Dir1->path(), temp.filePath("target"));
+
+    QTest::mouseClick(chooser->Label1, Qt::LeftButton);
+    QTest::mouseClick(form.Label6, Qt::LeftButton);
+    EXPECT_EQ(form.findChildren<Form5*>().size(), 1);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(form.Text3->text(), temp.filePath("target"));
+}
+
+} // namespace
