@@ -1,0 +1,20 @@
+#include "DatabaseLock.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
+
+DatabaseLock::DatabaseLock(const QString& lockPath) : file_(lockPath)
+{
+    // Stale only when its process has ended: a long rebuild must keep its lock.
+    file_.setStaleLockTime(0);
+    const QDeadlineTimer deadline(WaitMs);
+    // QLockFile's own wait starts at 100 ms between tries; operations last a few milliseconds.
+    unsigned long pauseMs = 1;
+    while (!file_.tryLock(0)) {
+        if (file_.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return;
+        QThread::msleep(pauseMs);
+        pauseMs = std::min(pauseMs * 2, 32UL);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "DatabaseFolder.h"
+#include "LookupEntry.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Both database files read once, for operations that consult many entries; answers are those
+// of one lookup per name against the same files.
+class DatabaseSnapshot
+{
+public:
+    // Missing files read as empty; nothing when a file exists but cannot be read.
+    static std::optional<DatabaseSnapshot> read(const DatabaseFolder& folder);
+
+    const QList<LookupEntry>& entries() const { return entries_; }
+    qsizetype dataSize() const { return data_.size(); }
+
+    // The record text of the first entry of that name, each line followed by the separator;
+    // empty when no entry has the name.
+    QString recordText(const QString& name, const QString& separator) const;
+
+private:
+    QByteArray data_;
+    QList<LookupEntry> entries_;
+    QHash<QString, qsizetype> firstEntry_;
+};

@@ -1,0 +1,174 @@
+#include "ReferenceDatabase.h"
+
+#include "DataRecord.h"
+#include "DatabaseLock.h"
+#include "DatabaseSnapshot.h"
+#include "LookupEntry.h"
+#include "SpaceTrim.h"
+#include "TextLines.h"
+
+namespace {
+const QString RebuildSeparator = QStringLiteral("\r\n");
+
+bool isSelected(const QList<bool>& selected, qsizetype i)
+{
+    return i < selected.size() && selected.at(i);
+}
+
+// The lock is held and an interrupted rebuild settled: the files are ready to use.
+WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
+{
+    if (!lock.isHeld())
+        return WriteResult::databaseBusy();
+    return folder.recover();
+}
+
+bool ready(const DatabaseLock& lock, const DatabaseFolder& folder)
+{
+    return readyToUse(lock, folder).ok();
+}
+} // namespace
+
+ReferenceDatabase::ReferenceDatabase(const QString& folder) : folder_(folder) {}
+
+QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
+                                          const QString& separator) const
+{
+    const DatabaseLock lock(folder_.lockPath());
+    if (!ready(lock, folder_))
+        return QString();
+    const std::optional<QByteArray> record = folder_.readRecord(start, length);
+    return record ? DataRecord::toText(*record, separator) : QString();
+}
+
+QString ReferenceDatabase::LookupSatelliteInfo(const QString& name, const QString& separator) const
+{
+    const DatabaseLock lock(folder_.lockPath());
+    if (!ready(lock, folder_) || !folder_.createMissingFiles())
+        return QString();
+    const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
+    if (!index)
+        return QString();
+    for (const QByteArrayView line : TextLines::splitBytes(*index)) {
+        const std::optional<LookupEntry> entry = LookupEntry::parse(line);
+        if (!entry || entry->name != name)
+            continue;
+        const std::optional<QByteArray> record = folder_.readRecord(entry->start, entry->length);
+        return record ? DataRecord::toText(*record, separator) : QString();
+    }
+    return QString();
+}
+
+QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names,
+                                                        const QString& separator) const
+{
+    QStringList texts;
+    texts.reserve(names.size());
+    const DatabaseLock lock(folder_.lockPath());
+    std::optional<DatabaseSnapshot> snapshot;
+    if (ready(lock, folder_) && folder_.createMissingFiles())
+        snapshot = DatabaseSnapshot::read(folder_);
+    for (const QString& name : names)
+        texts.append(snapshot ? snapshot->recordText(name, separator) : QString());
+    return texts;
+}
+
+QStringList ReferenceDatabase::readIndexNames() const
+{
+    const DatabaseLock lock(folder_.lockPath());
+    if (!ready(lock, folder_))
+        return {};
+    const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
+    if (!index)
+        return {};
+    QStringList names;
+    for (const QByteArrayView line : TextLines::splitBytes(*index)) {
+        if (const std::optional<LookupEntry> entry = LookupEntry::parse(line))
+            names.append(entry->name);
+    }
+    return names;
+}
+
+bool ReferenceDatabase::NameIsTaken(const QString& name) const
+{
+    const QString wanted = trimSpaces(name).toLower();
+    const QStringList names = readIndexNames();
+    for (const QString& present : names) {
+        if (trimSpaces(present).toLower() == wanted)
+            return true;
+    }
+    return false;
+}
+
+WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& text)
+{
+    if (!LookupEntry::canHoldName(name))
+        return WriteResult::nameRefused();
+    const DatabaseLock lock(folder_.lockPath());
+    const WriteResult usable = readyToUse(lock, folder_);
+    if (!usable.ok())
+        return usable;
+    return folder_.appendRecord(name, DataRecord::encode(text));
+}
+
+WriteResult ReferenceDatabase::UpdateSelectedRecords(const QStringList& names,
+                                                     const QList<bool>& selected,
+                                                     const QString& newText)
+{
+    QList<RebuiltEntry> entries;
+    entries.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        entries.append({names.at(i),
+                        isSelected(selected, i) ? std::optional<QString>(newText) : std::nullopt});
+    }
+    return rebuild(entries);
+}
+
+WriteResult ReferenceDatabase::DeleteSelectedRecords(const QStringList& names,
+                                                     const QList<bool>& selected)
+{
+    QList<RebuiltEntry> entries;
+    entries.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!isSelected(selected, i))
+            entries.append({names.at(i), std::nullopt});
+    }
+    return rebuild(entries);
+}
+
+void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook)
+{
+    folder_.setStepHook(std::move(hook));
+}
+
+// Each kept record is read as lines and written back as a new record, as if looked up and
+// appended one by one, but from one read of the present files.
+WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries)
+{
+    for (const RebuiltEntry& entry : entries) {
+        if (!LookupEntry::canHoldName(entry.name))
+            return WriteResult::nameRefused();
+    }
+    const DatabaseLock lock(folder_.lockPath());
+    const WriteResult usable = readyToUse(lock, folder_);
+    if (!usable.ok())
+        return usable;
+    const std::optional<DatabaseSnapshot> present = DatabaseSnapshot::read(folder_);
+    if (!present)
+        return WriteResult::fileFailure(folder_.indexPath(), QStringLiteral("cannot be read"));
+
+    QByteArray index;
+    QByteArray data;
+    data.reserve(present->dataSize());
+    for (const RebuiltEntry& entry : entries) {
+        const QByteArray record = DataRecord::encode(
+            entry.newText ? *entry.newText : present->recordText(entry.name, RebuildSeparator));
+        const std::optional<LookupEntry> written =
+            LookupEntry::forRecord(entry.name, data.size(), record.size());
+        if (!written)
+            return WriteResult::tooLarge();
+        index += written->toLine();
+        data += record;
+    }
+    return folder_.replaceFiles(index, data);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DatabaseFolder.h"
+#include "WriteResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The satellite reference database in a program folder: lookup.dat, the index of names, and
+// datafile.dat, their records. quorvel reads it; the editor Ostrel reads and changes it. Nothing
+// is kept between calls: every call sees the files as they are on disk, changes made by the
+// other program included. Every call holds the database lock, so two programs never interleave
+// and a reader never sees a change half made.
+//
+// Reading calls return a record's lines, each followed by the caller's separator ("<br>" for a
+// page, CR LF for a text box), and empty text when there is nothing or the files cannot be read.
+class ReferenceDatabase
+{
+public:
+    explicit ReferenceDatabase(const QString& folder);
+
+    // The record at 1-based position start of datafile.dat with stored length length (its size
+    // minus one), as far as the file holds it.
+    QString ReadDataRecord(qint32 start, qint32 length, const QString& separator) const;
+    // The record of the first index entry whose name is exactly name. Creates empty database
+    // files where they are missing, so a fresh folder simply has no notes.
+    QString LookupSatelliteInfo(const QString& name, const QString& separator) const;
+    // The answers of LookupSatelliteInfo for each name, from one read of both files.
+    QStringList lookupSatelliteInfoBatch(const QStringList& names, const QString& separator) const;
+    // The names of the index entries in file order.
+    QStringList readIndexNames() const;
+    // Whether an entry's name equals name, both without surrounding spaces, ignoring case.
+    bool NameIsTaken(const QString& name) const;
+
+    // Appends the trimmed text as a record, and an entry for it under name exactly as given.
+    WriteResult AppendRecord(const QString& name, const QString& text);
+    // Rewrites the database with exactly the entries of names, in that order, each with the
+    // record of its first entry in the present index, the selected ones with newText.
+    WriteResult UpdateSelectedRecords(const QStringList& names, const QList<bool>& selected,
+                                      const QString& newText);
+    // Rewrites the database with exactly the entries of names that are not selected, in that
+    // order, each with the record of its first entry in the present index.
+    WriteResult DeleteSelectedRecords(const QStringList& names, const QList<bool>& selected);
+
+    // Called after each file step of a rebuild or of its completion: lets a test stop there.
+    void setRebuildStepHook(std::function<void(RebuildStep)> hook);
+
+private:
+    struct RebuiltEntry
+    {
+        QString name;
+        std::optional<QString> newText;
+    };
+    WriteResult rebuild(const QList<RebuiltEntry>& entries);
+
+    DatabaseFolder folder_;
+};

@@ -1,0 +1,39 @@
+#include "WriteResult.h"
+
+#include <QDir>
+
+WriteResult::WriteResult(bool ok, QString message) : ok_(ok), message_(std::move(message)) {}
+
+WriteResult WriteResult::success()
+{
+    return WriteResult(true, QString());
+}
+
+WriteResult WriteResult::failure(QString message)
+{
+    return WriteResult(false, std::move(message));
+}
+
+WriteResult WriteResult::nameRefused()
+{
+    return failure(QStringLiteral("A satellite name cannot hold a double quote (\"), a carriage "
+                                  "return or a line feed. Nothing was stored."));
+}
+
+WriteResult WriteResult::databaseBusy()
+{
+    return failure(QStringLiteral("The reference database is in use by another program. "
+                                  "Nothing was stored; please try again."));
+}
+
+WriteResult WriteResult::tooLarge()
+{
+    return failure(QStringLiteral("The reference database cannot grow past 2147483647 bytes. "
+                                  "Nothing was stored."));
+}
+
+WriteResult WriteResult::fileFailure(const QString& path, const QString& error)
+{
+    return failure(QStringLiteral("The reference database could not be changed: %1: %2")
+                       .arg(QDir::toNativeSeparators(path), error));
+}

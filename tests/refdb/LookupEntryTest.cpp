@@ -1,0 +1,86 @@
+#include "LookupEntry.h"
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+struct ParseCase
+{
+    const char* name;
+    QByteArray line;
+    QString entryName;
+    qint32 start;
+    qint32 length;
+};
+
+class ParseIndexLine : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ParseIndexLine, ReadsNameStartAndLength)
+{
+    const std::optional<LookupEntry> entry = LookupEntry::parse(GetParam().line);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->name, GetParam().entryName);
+    EXPECT_EQ(entry->start, GetParam().start);
+    EXPECT_EQ(entry->length, GetParam().length);
+}
+
+// Start 0 points at no record: a line whose numbers cannot be read yields nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseIndexLine,
+    ::testing::Values(
+        ParseCase{"Written", "\"25544 ISS (ZARYA)\",1,55", "25544 ISS (ZARYA)", 1, 55},
+        ParseCase{"CommaInsideQuotes", "\"A, B\",57,4", "A, B", 57, 4},
+        ParseCase{"KeepsBlanksInName", "\"  x \",3,1", "  x ", 3, 1},
+        ParseCase{"EmptyName", "\"\",3,1", "", 3, 1}, ParseCase{"Unquoted", "X,9,2", "X", 9, 2},
+        ParseCase{"BlanksAroundNumbers", "\"X\", 9 , 2 ", "X", 9, 2},
+        ParseCase{"NegativeStart", "\"X\",-3,2", "X", -3, 2},
+        ParseCase{"Utf8Name", "\"caf\xc3\xa9\",1,1", QString::fromUtf8("caf\xc3\xa9"), 1, 1},
+        ParseCase{"Latin1Name", "\"caf\xe9\",1,1", QString::fromUtf8("caf\xc3\xa9"), 1, 1},
+        ParseCase{"NameOnly", "\"X\"", "X", 0, 0},
+        ParseCase{"NoClosingQuote", "\"X,1,4", "X,1,4", 0, 0},
+        ParseCase{"OneNumber", "\"X\",1", "X", 0, 0},
+        ParseCase{"NotANumber", "\"X\",one,4", "X", 0, 0},
+        ParseCase{"ExtraField", "\"X\",1,4,9", "X", 0, 0},
+        ParseCase{"JunkAfterQuote", "\"X\"junk,1,4", "X", 0, 0},
+        ParseCase{"StartPast32Bit", "\"X\",2147483648,4", "X", 0, 0},
+        ParseCase{"LengthPast32Bit", "\"X\",1,-2147483649", "X", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LookupEntry, AnEmptyLineIsNoEntry)
+{
+    EXPECT_FALSE(LookupEntry::parse("").has_value());
+}
+
+TEST(LookupEntry, WritesTheLineItReads)
+{
+    const LookupEntry entry{QString::fromUtf8("A, caf\xc3\xa9"), 57, 4};
+    const QByteArray line = entry.toLine();
+    EXPECT_EQ(line, QByteArray("\"A, caf\xc3\xa9\",57,4\r\n"));
+    const std::optional<LookupEntry> read = LookupEntry::parse(line.chopped(2));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->name, entry.name);
+    EXPECT_EQ(read->start, 57);
+    EXPECT_EQ(read->length, 4);
+}
+
+TEST(LookupEntry, RecordStartsAfterTheDataAndStoresItsSizeLessOne)
+{
+    const std::optional<LookupEntry> first = LookupEntry::forRecord("ISS", 0, 56);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->start, 1);
+    EXPECT_EQ(first->length, 55);
+    // The last byte of a record must have a 32-bit position.
+    const qint64 max = std::numeric_limits<qint32>::max();
+    EXPECT_TRUE(LookupEntry::forRecord("X", max - 5, 5).has_value());
+    EXPECT_FALSE(LookupEntry::forRecord("X", max - 5, 6).has_value());
+}
+
+TEST(LookupEntry, NameWithQuoteOrLineEndCannotBeStored)
+{
+    EXPECT_TRUE(LookupEntry::canHoldName("25544 ISS, (ZARYA) 'x'"));
+    EXPECT_TRUE(LookupEntry::canHoldName(""));
+    for (const char* name : {"a\"b", "a\rb", "a\nb", "\""})
+        EXPECT_FALSE(LookupEntry::canHoldName(QString::fromLatin1(name))) << name;
+}
