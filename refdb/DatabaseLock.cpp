@@ -4,6 +4,11 @@
 #include <QThread>
 #include <algorithm>
 
+namespace {
+// Far longer than any operation; a rebuild of 10,000 records takes well under a second.
+constexpr int WaitMs = 10000;
+} // namespace
+
 DatabaseLock::DatabaseLock(const QString& lockPath) : file_(lockPath)
 {
     // Stale only when its process has ended: a long rebuild must keep its lock.

@@ -9,12 +9,10 @@
 class DatabaseLock
 {
 public:
-    // Waits up to WaitMs for the lock.
+    // Waits up to ten seconds for the lock.
     explicit DatabaseLock(const QString& lockPath);
 
     bool isHeld() const { return file_.isLocked(); }
-
-    static constexpr int WaitMs = 10000;
 
 private:
     QLockFile file_;
