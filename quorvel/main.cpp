@@ -18,8 +18,12 @@ int main(int argc, char* argv[])
     // Closing the last window does not end the program: only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const ProgramFolder programFolder = ProgramFolder::ofRunningExecutable();
+    const QuorvelConfig config =
+        QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")));
+
     NativeSettingsStore settings;
-    QtHttpClient http;
+    QtHttpClient http(config.httpLimits());
     QtPromptService prompts(Form1::Caption);
     SystemClock clock;
     QtClipboard clipboard;
@@ -32,10 +36,9 @@ int main(int argc, char* argv[])
     services.clock = &clock;
     services.clipboard = &clipboard;
     services.launcher = &launcher;
-    services.programFolder = ProgramFolder::ofRunningExecutable();
+    services.programFolder = programFolder;
     services.pageFile = InformationPage::defaultPath();
-    services.config =
-        QuorvelConfig::load(services.programFolder.file(QStringLiteral("quorvel.ini")));
+    services.config = config;
 
     Form1 form1(services);
     QObject::connect(&form1, &Form1::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -6,10 +6,7 @@
 
 QString TargetFolder::homeDrive()
 {
-    QString home = QDir::homePath();
-    if (!home.endsWith(QLatin1Char('/')))
-        home += QLatin1Char('/');
-    return home;
+    return withSeparator(QDir::homePath());
 }
 
 QString TargetFolder::shownAtStartup(const QString& installFolder)
@@ -17,4 +14,34 @@ QString TargetFolder::shownAtStartup(const QString& installFolder)
     if (installFolder.isEmpty() || installFolder == EllReg::NotFound)
         return homeDrive();
     return installFolder;
+}
+
+QString TargetFolder::withSeparator(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString TargetFolder::onDisk(const QString& path)
+{
+    QString diskPath = path;
+    return diskPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+TargetFolder::TargetFolder(const QString& installFolder, const QString& folderText)
+    : installFolder_(withSeparator(installFolder)), folderText_(folderText)
+{
+    if (folderText_.isEmpty() || folderText_ == EllReg::NotFound)
+        folderText_ = homeDrive();
+    else
+        QDir().mkdir(onDisk(folderText_));
+    current_ = withSeparator(folderText_);
+}
+
+QString TargetFolder::forSaving()
+{
+    if (current_ == installFolder_)
+        current_ = installFolder_ + SatelliteSubfolder;
+    return current_;
 }

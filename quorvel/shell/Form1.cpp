@@ -2,6 +2,8 @@
 
 #include "CategoryCatalogue.h"
 #include "ClickableLabel.h"
+#include "DownloadChoices.h"
+#include "DownloadRun.h"
 #include "EllReg.h"
 #include "Form5.h"
 #include "HtmlView.h"
@@ -155,6 +157,7 @@ void Form1::createControls()
     // The target caption ends where its box begins, so it grows to the left instead.
     Label2->move(qMin(Label2->x(), Text3->x() - Label2->width()), Label2->y());
 
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     // toggled, not clicked: a change made by code counts as a click.
     connect(Check1, &QCheckBox::toggled, this,
@@ -218,6 +221,27 @@ void Form1::load()
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
+}
+
+void Form1::Command1_Click()
+{
+    // A fetch waits in a local event loop, where a timer could start another run.
+    if (downloading_)
+        return;
+    const QScopedValueRollback<bool> running(downloading_, true);
+
+    DownloadChoices choices;
+    for (int row = 0; row < List1->count(); ++row)
+        choices.selected << List1->item(row)->isSelected();
+    choices.folderText = Text3->text();
+    choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
+    choices.textExtension = [this] { return Check1->isChecked(); };
+    choices.showFolderText = [this](const QString& text) { Text3->setText(text); };
+    DownloadRun(
+        *services_.http, *services_.prompts,
+        DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
+        statusWindow_)
+        .run(choices);
 }
 
 void Form1::Command3_Click()

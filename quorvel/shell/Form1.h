@@ -2,6 +2,7 @@
 
 #include "EditorLauncher.h"
 #include "ExtensionChoice.h"
+#include "StatusWindow.h"
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
 
     explicit Form1(QuorvelServices& services, QWidget* parent = nullptr);
 
+    // Download: fetches the selected category files into the target folder, reporting in the
+    // status window. A call while a download is under way does nothing.
+    void Command1_Click();
     // Exit: unloads every window, deletes the page file and ends the program.
     void Command3_Click();
     // Starts the database editor.
@@ -92,6 +96,8 @@ private:
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
+    StatusWindow statusWindow_;
+    bool downloading_ = false;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;

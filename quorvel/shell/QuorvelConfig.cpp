@@ -21,3 +21,13 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
     ini.endGroup();
     return config;
 }
+
+HttpLimits QuorvelConfig::httpLimits() const
+{
+    HttpLimits limits;
+    if (connectTimeoutSeconds > 0)
+        limits.connectTimeoutMs = connectTimeoutSeconds * 1000;
+    if (stallTimeoutSeconds > 0)
+        limits.stallTimeoutMs = stallTimeoutSeconds * 1000;
+    return limits;
+}

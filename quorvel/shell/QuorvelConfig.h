@@ -1,12 +1,16 @@
 #pragma once
 
+#include "HttpClient.h"
+
 #include <QString>
 
 // The optional quorvel.ini in the program folder: addresses and limits that users may set.
 // Anything not set there keeps its default; nothing is ever written back.
 struct QuorvelConfig
 {
-    // In an address, {file} stands for a row's text file name and {category} for its category.
+    // In the category address {file} stands for a row's text file name ("amateur.txt") and
+    // {category} for the catalogue site's name of its category: the category name, except
+    // "last-30-days" for tle-new. The combined address is fetched as it stands.
     QString categoryAddress =
         QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=tle");
     QString combinedAddress =
@@ -15,4 +19,6 @@ struct QuorvelConfig
     int stallTimeoutSeconds = 60;
 
     static QuorvelConfig load(const QString& iniPath);
+    // The fetch limits, with the default for a time-out that is not a positive number.
+    HttpLimits httpLimits() const;
 };

@@ -1,0 +1,41 @@
+#include "Dialog.h"
+
+#include "Twips.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Dialog::Dialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips::toPixels(5160, this), Twips::toPixels(4545, this));
+
+    Text3 = new QPlainTextEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Twips::place(Text3, 120, 0, 4935, 3975);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = Text3->palette();
+    palette.setColor(QPalette::Text, QColor(0, 255, 255));
+    palette.setColor(QPalette::Base, QColor(0, 0, 64));
+    Text3->setPalette(palette);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    Twips::place(OKButton, 2040, 4080, 1215, 375);
+    OKButton->setEnabled(false);
+    OKButton->setAutoDefault(false);
+
+    connect(Text3, &QPlainTextEdit::textChanged, this, &Dialog::Text3_Change);
+    connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Dialog::Text3_Change()
+{
+    // Only the run's last line ends in "completed"; nothing disables OK again.
+    if (Text3->toPlainText().endsWith(QLatin1String("completed")))
+        OKButton->setEnabled(true);
+}

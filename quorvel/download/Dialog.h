@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The status window of a download. OK becomes available once the text ends in "completed"
+// and closes and unloads the window.
+class Dialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline const QString Caption = QStringLiteral("Current Status...");
+
+    explicit Dialog(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Text3;
+    QPushButton* OKButton;
+
+private:
+    void Text3_Change();
+};

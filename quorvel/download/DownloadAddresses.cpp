@@ -1,0 +1,35 @@
+#include "DownloadAddresses.h"
+
+#include "CategoryCatalogue.h"
+
+#include <QRegularExpression>
+
+DownloadAddresses::DownloadAddresses(QString categoryForm, QString combinedAddress)
+    : categoryForm_(std::move(categoryForm)), combined_(std::move(combinedAddress))
+{}
+
+QString DownloadAddresses::groupName(int row)
+{
+    const QString category = CategoryCatalogue::categoryName(row);
+    return category == QLatin1String("tle-new") ? QStringLiteral("last-30-days") : category;
+}
+
+QString DownloadAddresses::ofRow(int row) const
+{
+    QString address = categoryForm_;
+    address.replace(QLatin1String("{file}"), CategoryCatalogue::textFileName(row));
+    address.replace(QLatin1String("{category}"), groupName(row));
+    return address;
+}
+
+QString DownloadAddresses::combinedFolder() const
+{
+    static const QRegularExpression queryOrFragment(QStringLiteral("[?#]"));
+    const QString withoutQuery = combined_.section(queryOrFragment, 0, 0);
+    const qsizetype authority = withoutQuery.indexOf(QLatin1String("://"));
+    const qsizetype path =
+        withoutQuery.indexOf(QLatin1Char('/'), authority < 0 ? 0 : authority + 3);
+    if (path < 0)
+        return withoutQuery;
+    return withoutQuery.left(withoutQuery.lastIndexOf(QLatin1Char('/')));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Where a download run reports its progress: the status window, or a stand-in in tests.
+class DownloadStatus
+{
+public:
+    virtual ~DownloadStatus() = default;
+    // Shows the window modeless, loading it first when it is not loaded.
+    virtual void show() = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void append(const QString& text) = 0;
+    // Gives the text the focus with the caret after its last character, so the newest line
+    // is in view.
+    virtual void showEnd() = 0;
+    // Closes and unloads the window.
+    virtual void close() = 0;
+};

@@ -1,0 +1,53 @@
+#include "StatusWindow.h"
+
+#include "Dialog.h"
+
+#include <QPlainTextEdit>
+
+StatusWindow::~StatusWindow()
+{
+    delete dialog_;
+}
+
+Dialog* StatusWindow::dialog() const
+{
+    // A closed window is on its way out even before it is deleted.
+    return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr;
+}
+
+void StatusWindow::show()
+{
+    if (!dialog())
+        dialog_ = new Dialog;
+    dialog_->show();
+}
+
+void StatusWindow::setText(const QString& text)
+{
+    if (Dialog* window = dialog())
+        window->Text3->setPlainText(text);
+}
+
+void StatusWindow::append(const QString& text)
+{
+    if (Dialog* window = dialog()) {
+        window->Text3->moveCursor(QTextCursor::End);
+        window->Text3->insertPlainText(text);
+    }
+}
+
+void StatusWindow::showEnd()
+{
+    if (Dialog* window = dialog()) {
+        window->Text3->setFocus();
+        window->Text3->moveCursor(QTextCursor::End);
+        window->Text3->ensureCursorVisible();
+    }
+}
+
+void StatusWindow::close()
+{
+    if (Dialog* window = dialog())
+        window->close();
+    dialog_ = nullptr;
+}

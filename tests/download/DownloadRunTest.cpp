@@ -1,0 +1,394 @@
+#include "DownloadRun.h"
+#include "DownloadChoices.h"
+#include "DownloadStatus.h"
+#include "FakeServices.h"
+#include "LocalHttpServer.h"
+#include "QtHttpClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using Fault = LocalHttpServer::Fault;
+
+constexpr int Alldat = 0;
+constexpr int Amateur = 1;
+constexpr int TleNew = 28;
+constexpr int Weather = 30;
+constexpr int XComm = 31;
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUORVEL_TEST_DATA "/tle/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
+}
+
+QString sizeOf(const QString& name)
+{
+    return QString::number(fixture(name).size());
+}
+
+// The status text exactly as the run wrote it, and the window operations in order.
+class RecordingStatus : public DownloadStatus
+{
+public:
+    void show() override { events << "show"; }
+    void setText(const QString& value) override { text = value; }
+    void append(const QString& value) override { text += value; }
+    void showEnd() override {}
+    void close() override { events << "close"; }
+
+    QString text;
+    QStringList events;
+};
+} // namespace
+
+class DownloadRunTest : public ::testing::Test
+{
+protected:
+    DownloadRunTest()
+    {
+        limits.connectTimeoutMs = 1000;
+        limits.stallTimeoutMs = 1000;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.listen());
+        ASSERT_TRUE(QDir(temp.path()).mkpath("target"));
+        folder = temp.filePath("target") + '/';
+        categoryForm = server.address() + "/NORAD/elements/{file}";
+        combinedAddress = server.address() + "/files/SPACE/ALLDAT.TLE";
+    }
+
+    void run(const QList<int>& rows, bool textExtension = false)
+    {
+        DownloadChoices choices;
+        choices.selected = QList<bool>(32, false);
+        for (int row : rows)
+            choices.selected[row] = true;
+        choices.folderText = folderText.isNull() ? folder : folderText;
+        choices.installFolder = installFolder;
+        choices.textExtension = [textExtension] { return textExtension; };
+        QtHttpClient http(limits);
+        DownloadRun(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status)
+            .run(choices);
+    }
+
+    QString address(const QString& textFileName) const
+    {
+        return server.address() + "/NORAD/elements/" + textFileName;
+    }
+
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile file(folder + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList files() const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString completedLine(const QString& path, const QString& fixtureName) const
+    {
+        return "\r\nFile download to " + path + " complete. File size: " + sizeOf(fixtureName) +
+               "\r\n\r\n";
+    }
+
+    LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
+    QTemporaryDir temp;
+    HttpLimits limits;
+    ScriptedPrompts prompts;
+    RecordingStatus status;
+    QString folder;
+    QString folderText; // null: the target folder
+    QString installFolder = QStringLiteral("Not Found");
+    QString categoryForm;
+    QString combinedAddress;
+};
+
+TEST_F(DownloadRunTest, TwoFilesAreSavedAndReportedLineByLine)
+{
+    run({Amateur, Weather});
+
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                               completedLine(folder + "amateur.tle", "amateur.txt") +
+                               "Downloading \r\n" + address("weather.txt") +
+                               completedLine(folder + "weather.tle", "weather.txt") +
+                               "All selected downloads completed");
+    EXPECT_EQ(status.events, QStringList({"show"}));
+    EXPECT_EQ(files(), QStringList({"amateur.tle", "weather.tle"}));
+    EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
+    EXPECT_EQ(read("weather.tle"), fixture("weather.txt"));
+    EXPECT_EQ(server.requests(),
+              QStringList({"/NORAD/elements/amateur.txt", "/NORAD/elements/weather.txt"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(DownloadRunTest, NothingSelectedOnlyRemovesEmptyCategoryFiles)
+{
+    put("amateur.txt", "");
+    put("geo.tle", "");
+    put("x-comm.txt", "kept");
+    put("notes.txt", "");
+    run({});
+
+    EXPECT_EQ(status.text, "All selected downloads completed");
+    EXPECT_EQ(files(), QStringList({"notes.txt", "x-comm.txt"}));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(DownloadRunTest, CombinedFileAfterTheQuestion)
+{
+    const QString question =
+        "You have selected to download the TLE file alldat, this file is over 1MB in size and is "
+        "likely to take a long time to download, it is also being downloaded from a different "
+        "site to all the other files, " +
+        server.address() + "/files/SPACE, do you wish to continue?";
+
+    prompts.answers = {false};
+    run({Alldat});
+    EXPECT_EQ(status.text, "All selected downloads completed");
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].kind, "yesno");
+    EXPECT_EQ(prompts.shown[0].title, ""); // the program's title
+    EXPECT_EQ(prompts.shown[0].text, question);
+    EXPECT_EQ(status.events, QStringList({"show"}));
+    EXPECT_TRUE(files().isEmpty());
+
+    prompts.shown.clear();
+    prompts.answers = {true};
+    run({Alldat});
+    EXPECT_EQ(status.events, QStringList({"show", "show", "close"}));
+    EXPECT_EQ(files(), QStringList({"alldat.tle"}));
+    EXPECT_EQ(read("alldat.tle"), fixture("alldat.txt"));
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[1].kind, "inform");
+    EXPECT_EQ(prompts.shown[1].title, "");
+    EXPECT_EQ(prompts.shown[1].text, "Download of alldat.txt completed from " + combinedAddress +
+                                         " filesize of " + sizeOf("alldat.txt"));
+    EXPECT_EQ(server.requests(), QStringList({"/files/SPACE/ALLDAT.TLE"}));
+}
+
+struct ExtensionCase
+{
+    const char* name;
+    bool textExtension;
+    QStringList earlier; // each holding "old"
+    QStringList after;
+    const char* fresh; // the file that holds the new body
+};
+
+class DownloadExtension : public DownloadRunTest,
+                          public ::testing::WithParamInterface<ExtensionCase>
+{
+};
+
+TEST_P(DownloadExtension, LeavesTheFilesARenameWould)
+{
+    const ExtensionCase& c = GetParam();
+    for (const QString& name : c.earlier)
+        put(name, "old");
+    run({Amateur}, c.textExtension);
+
+    EXPECT_EQ(files(), c.after);
+    EXPECT_EQ(read(c.fresh), fixture("amateur.txt"));
+    for (const QString& name : c.after) {
+        if (name != c.fresh) {
+            EXPECT_EQ(read(name), "old") << qPrintable(name);
+        }
+    }
+    EXPECT_TRUE(status.text.contains("File download to " + folder + c.fresh + " complete."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadExtension,
+    ::testing::Values(
+        ExtensionCase{"TleReplacesBoth",
+                      false,
+                      {"amateur.tle", "amateur.txt"},
+                      {"amateur.tle"},
+                      "amateur.tle"},
+        ExtensionCase{"TleOverTxtOnly", false, {"amateur.txt"}, {"amateur.tle"}, "amateur.tle"},
+        ExtensionCase{
+            "TxtLeavesTle", true, {"amateur.tle"}, {"amateur.tle", "amateur.txt"}, "amateur.txt"},
+        ExtensionCase{"TxtReplacesTxt",
+                      true,
+                      {"amateur.tle", "amateur.txt"},
+                      {"amateur.tle", "amateur.txt"},
+                      "amateur.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadRunTest, ReadsTheExtensionChoiceForEveryFile)
+{
+    DownloadChoices choices;
+    choices.selected = QList<bool>(32, false);
+    choices.selected[Amateur] = choices.selected[Weather] = true;
+    choices.folderText = folder;
+    choices.installFolder = installFolder;
+    int asked = 0;
+    choices.textExtension = [&asked] { return ++asked == 1; };
+    QtHttpClient http(limits);
+    DownloadRun(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status)
+        .run(choices);
+
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(files(), QStringList({"amateur.txt", "weather.tle"}));
+}
+
+TEST_F(DownloadRunTest, TheInstallFolderMeansItsSatelliteFolder)
+{
+    const QString ciel = temp.filePath("Ciel");
+    ASSERT_TRUE(QDir(temp.path()).mkpath("Ciel/cat/satellites"));
+    folder = ciel + "/cat/satellites/";
+    put("geo.tle", "");
+    QFile(ciel + "/geo.txt").open(QIODevice::WriteOnly);
+    installFolder = ciel;
+    folderText = ciel;
+    run({Amateur});
+
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                               completedLine(folder + "amateur.tle", "amateur.txt") +
+                               "All selected downloads completed");
+    EXPECT_EQ(files(), QStringList({"amateur.tle"}));
+    EXPECT_TRUE(QFile::exists(ciel + "/geo.txt")); // the clean-up follows the switch
+    EXPECT_EQ(QDir(ciel).entryList(QDir::Files), QStringList({"geo.txt"}));
+}
+
+struct FailureCase
+{
+    const char* name;
+    Fault fault;
+    const char* reason;
+    bool stops;
+};
+
+class DownloadFailure : public DownloadRunTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
+{
+    const FailureCase& c = GetParam();
+    server.setFault("/NORAD/elements/amateur.txt", c.fault);
+    put("amateur.tle", "old tle");
+    put("amateur.txt", "old txt");
+    put("geo.txt", "");
+    prompts.answers = {false};
+    run({Alldat, Amateur, Weather});
+
+    QString expected = "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
+                       address("amateur.txt") + " failed: " + c.reason + "\r\n\r\n";
+    if (c.stops) {
+        expected += "The site asks clients to stop after this answer, so this run fetches "
+                    "nothing more\r\n\r\nAll 2 selected downloads failed; the run completed";
+    } else {
+        expected += "Downloading \r\n" + address("weather.txt") +
+                    completedLine(folder + "weather.tle", "weather.txt") +
+                    "1 of 2 selected downloads failed; the rest completed";
+    }
+    EXPECT_EQ(status.text, expected);
+    EXPECT_EQ(read("amateur.tle"), "old tle");
+    EXPECT_EQ(read("amateur.txt"), "old txt");
+    EXPECT_EQ(files(), c.stops ? QStringList({"amateur.tle", "amateur.txt"})
+                               : QStringList({"amateur.tle", "amateur.txt", "weather.tle"}));
+    // Stopped, the run neither asks about nor fetches the combined file.
+    EXPECT_EQ(prompts.shown.size(), c.stops ? 0 : 1);
+    EXPECT_EQ(server.requests().contains("/NORAD/elements/weather.txt"), !c.stops);
+    EXPECT_FALSE(server.requests().contains("/files/SPACE/ALLDAT.TLE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadFailure,
+    ::testing::Values(
+        FailureCase{"NotFound", Fault::NotFound, "HTTP 404 Not Found", false},
+        FailureCase{"Stall", Fault::Stall, "no data for 1 s", false},
+        FailureCase{"CutMidBody", Fault::CutMidBody,
+                    "the connection was closed before the whole file arrived", false},
+        FailureCase{"RedirectLoop", Fault::RedirectLoop, "more than 10 redirects", false},
+        FailureCase{"Forbidden", Fault::Forbidden, "HTTP 403 Forbidden", true},
+        FailureCase{"TooManyRequests", Fault::TooManyRequests, "HTTP 429 Too Many Requests", true},
+        FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
+{
+    limits.maxBodyBytes = 1024;
+    put("amateur.tle", "old tle");
+    run({Amateur});
+
+    EXPECT_TRUE(status.text.endsWith(" failed: the file is larger than 1024 bytes\r\n\r\n"
+                                     "The selected download failed; the run completed"));
+    EXPECT_EQ(files(), QStringList({"amateur.tle"}));
+    EXPECT_EQ(read("amateur.tle"), "old tle");
+}
+
+TEST_F(DownloadRunTest, AnEmptyAnswerIsAnEmptyFileThatTheCleanUpRemoves)
+{
+    server.setFault("/NORAD/elements/amateur.txt", Fault::EmptyBody);
+    put("amateur.tle", "old tle");
+    run({Amateur});
+
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") + "\r\nFile download to " +
+                               folder +
+                               "amateur.tle complete. File size: 0\r\n\r\n"
+                               "All selected downloads completed");
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
+{
+    put("blocker", "a file where the folder would be");
+    folderText = folder + "blocker/sub";
+    run({Amateur, Weather});
+
+    const QString expectedStart = "Downloading \r\n" + address("amateur.txt") + "\r\nSaving " +
+                                  folder + "blocker/sub/amateur.tle failed: ";
+    EXPECT_TRUE(status.text.startsWith(expectedStart)) << qPrintable(status.text);
+    EXPECT_FALSE(status.text.contains("File download to"));
+    EXPECT_TRUE(status.text.endsWith("All 2 selected downloads failed; the run completed"));
+    EXPECT_EQ(files(), QStringList({"blocker"}));
+}
+
+TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
+{
+    server.setFault("/files/SPACE/ALLDAT.TLE", Fault::NotFound);
+    put("alldat.tle", "old");
+    run({Alldat});
+
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[1].kind, "inform");
+    EXPECT_EQ(prompts.shown[1].text,
+              "Download of alldat.txt from " + combinedAddress + " failed: HTTP 404 Not Found");
+    EXPECT_EQ(files(), QStringList({"alldat.tle"}));
+    EXPECT_EQ(read("alldat.tle"), "old");
+}
+
+TEST_F(DownloadRunTest, TheCurrentAddressFormFetchesEveryCategoryByGroup)
+{
+    categoryForm = server.address() + "/NORAD/elements/gp.php?GROUP={category}&FORMAT=tle";
+    combinedAddress = server.address() + "/NORAD/elements/gp.php?GROUP=active&FORMAT=tle";
+    run({Alldat, TleNew, XComm});
+
+    EXPECT_EQ(server.requests(),
+              QStringList({"/NORAD/elements/gp.php?GROUP=last-30-days&FORMAT=tle",
+                           "/NORAD/elements/gp.php?GROUP=x-comm&FORMAT=tle",
+                           "/NORAD/elements/gp.php?GROUP=active&FORMAT=tle"}));
+    EXPECT_TRUE(prompts.shown[0].text.contains(", " + server.address() +
+                                               "/NORAD/elements, do you wish to continue?"));
+    EXPECT_EQ(files(), QStringList({"alldat.tle", "tle-new.tle", "x-comm.tle"}));
+    EXPECT_EQ(read("tle-new.tle"), fixture("tle-new.txt"));
+    EXPECT_EQ(read("x-comm.tle"), fixture("x-comm.txt"));
+    EXPECT_EQ(read("alldat.tle"), fixture("alldat.txt"));
+}
