@@ -20,6 +20,11 @@ QString byteLimit(qint64 bytes)
     return QString::number(bytes) + QStringLiteral(" bytes");
 }
 
+QString tooLarge(qint64 limit)
+{
+    return QStringLiteral("the file is larger than ") + byteLimit(limit);
+}
+
 bool isWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme();
@@ -74,6 +79,13 @@ HttpResponse QtHttpClient::fetch(const QString& address)
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &scope, awaitConnection);
     QObject::connect(reply, &QNetworkReply::requestSent, &scope, awaitData);
     QObject::connect(reply, &QNetworkReply::redirected, &scope, [&] { response.body.clear(); });
+    // Straight into the body, which holds the announced length: no copy on the way.
+    const auto readArrived = [&] {
+        const qsizetype held = response.body.size();
+        response.body.resize(held + reply->bytesAvailable());
+        const qint64 read = reply->read(response.body.data() + held, response.body.size() - held);
+        response.body.resize(held + std::max<qint64>(read, 0));
+    };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &scope, [&] {
         awaitData();
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -84,11 +96,9 @@ HttpResponse QtHttpClient::fetch(const QString& address)
                      [&](qint64 received, qint64 total) {
                          awaitData();
                          if (received > limits_.maxBodyBytes || total > limits_.maxBodyBytes)
-                             failWith(QStringLiteral("the file is larger than ") +
-                                      byteLimit(limits_.maxBodyBytes));
+                             failWith(tooLarge(limits_.maxBodyBytes));
                      });
-    QObject::connect(reply, &QNetworkReply::readyRead, &scope,
-                     [&] { response.body += reply->readAll(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &scope, readArrived);
 
     awaitConnection();
     QEventLoop loop;
@@ -114,12 +124,11 @@ HttpResponse QtHttpClient::fetch(const QString& address)
         failure = QStringLiteral("no HTTP answer");
 
     if (failure.isEmpty()) {
-        response.body += reply->readAll();
+        readArrived();
         response.ok = true;
     } else {
         response.error = failure;
-        response.body.clear();
-        response.body.squeeze();
+        response.body = QByteArray();
     }
     reply->deleteLater();
     return response;

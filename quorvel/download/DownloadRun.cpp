@@ -5,11 +5,11 @@
 #include "DownloadStatus.h"
 #include "HttpClient.h"
 #include "PromptService.h"
+#include "ReplaceFileContents.h"
 #include "TargetFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -144,11 +144,9 @@ DownloadRun::Saved DownloadRun::save(const QString& folder, const QString& textF
     Saved saved;
     saved.path = CategoryCatalogue::withExtension(
         writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
-    QSaveFile file(TargetFolder::onDisk(saved.path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        saved.error = file.errorString();
+    saved.error = replaceFileContents(TargetFolder::onDisk(saved.path), body);
+    if (!saved.error.isEmpty())
         return saved;
-    }
     // The stored file has taken the place of the one under the text file name.
     if (saved.path != writtenPath)
         QFile::remove(TargetFolder::onDisk(writtenPath));
