@@ -1,0 +1,212 @@
+// A download run against one curl process, both fetching the 31 category files from the same
+// local server (a process of its own, so its buffers are not counted), and the run's peak
+// memory over the program's idle size.
+#include "BenchTargets.h"
+#include "CategoryCatalogue.h"
+#include "DownloadAddresses.h"
+#include "DownloadChoices.h"
+#include "DownloadRun.h"
+#include "DownloadStatus.h"
+#include "PromptService.h"
+#include "QtHttpClient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+const QString DataFolder = QStringLiteral(QUORVEL_TLE_DATA);
+const QString CategoryForm = QStringLiteral("/NORAD/elements/{file}");
+
+// The status window's text is the window's memory, not the run's.
+class DiscardingStatus : public DownloadStatus
+{
+public:
+    void show() override {}
+    void setText(const QString&) override {}
+    void append(const QString&) override {}
+    void showEnd() override {}
+    void close() override {}
+};
+
+class NoPrompts : public PromptService
+{
+public:
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    bool askOkCancel(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&) override {}
+};
+
+// The folder server in a process of its own, for the life of the benchmark program.
+class ServerProcess
+{
+public:
+    ServerProcess()
+    {
+        process_.start(QStringLiteral(SERVE_FOLDER_PROGRAM), {DataFolder});
+        if (process_.waitForReadyRead(10'000))
+            address_ = QString::fromLatin1(process_.readLine()).trimmed();
+        if (address_.isEmpty())
+            std::abort();
+    }
+    ~ServerProcess()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    QString address() const { return address_; }
+
+private:
+    QProcess process_;
+    QString address_;
+};
+
+const ServerProcess& server()
+{
+    static ServerProcess process;
+    return process;
+}
+
+// One client for the life of the program, as quorvel has.
+QtHttpClient& client()
+{
+    static QtHttpClient http;
+    return http;
+}
+
+void runDownload(const QString& folder)
+{
+    DownloadChoices choices;
+    choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
+    choices.selected[CategoryCatalogue::CombinedRow] = false;
+    choices.folderText = folder;
+    choices.installFolder = QStringLiteral("Not Found");
+    choices.textExtension = [] { return false; };
+    DiscardingStatus status;
+    NoPrompts prompts;
+    DownloadRun(client(), prompts, DownloadAddresses(server().address() + CategoryForm, QString()),
+                status)
+        .run(choices);
+}
+
+void runCurl(const QString& folder)
+{
+    const DownloadAddresses addresses(server().address() + CategoryForm, QString());
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                          QStringLiteral("--noproxy"), QStringLiteral("*")};
+    for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {
+        arguments << QStringLiteral("--output") << folder + CategoryCatalogue::elementFileName(row)
+                  << addresses.ofRow(row);
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    if (!curl.waitForFinished(60'000) || curl.exitCode() != 0)
+        std::abort();
+}
+
+double timedMs(void (*fetch)(const QString&))
+{
+    QTemporaryDir folder;
+    // Each side starts with nothing left to write back: curl leaves its files to the page
+    // cache, and the run's syncs would otherwise flush them too.
+    sync();
+    QElapsedTimer timer;
+    timer.start();
+    fetch(folder.path() + QLatin1Char('/'));
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 largestCategoryFileBytes()
+{
+    qint64 largest = 0;
+    for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {
+        largest = std::max(
+            largest, QFileInfo(DataFolder + '/' + CategoryCatalogue::textFileName(row)).size());
+    }
+    return largest;
+}
+
+void DownloadRunAgainstCurl(benchmark::State& state)
+{
+    constexpr int Rounds = 21;
+    std::vector<double> run;
+    std::vector<double> curl;
+    for (auto _ : state) {
+        timedMs(runDownload); // brings up the network client, once per program life
+        for (int round = 0; round < Rounds; ++round) {
+            run.push_back(timedMs(runDownload));
+            curl.push_back(timedMs(runCurl));
+        }
+    }
+    state.counters["run_ms"] = median(run);
+    state.counters["curl_ms"] = median(curl);
+    BenchTargets::printFigure("download run time / curl time, 31 files", median(run) / median(curl),
+                              "x", 1.5);
+}
+BENCHMARK(DownloadRunAgainstCurl)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Idle is the program between runs, with its network client up (bringing it up the first time
+// costs about 2.5 MiB of thread stacks, code and buffers, once per program life), and without
+// the heap it has freed. The figure is the highest peak of several runs.
+void DownloadRunPeakMemory(benchmark::State& state)
+{
+    constexpr int Runs = 5;
+    qint64 idleKiB = 0;
+    qint64 overIdleKiB = 0;
+    for (auto _ : state) {
+        QTemporaryDir warmUp;
+        runDownload(warmUp.path() + QLatin1Char('/'));
+        for (int run = 0; run < Runs; ++run) {
+            QTemporaryDir folder;
+            malloc_trim(0);
+            const qint64 before = statusKiB("VmRSS:");
+            QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+            if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1) {
+                state.SkipWithError("cannot reset the peak memory figure");
+                return;
+            }
+            clearRefs.close();
+            runDownload(folder.path() + QLatin1Char('/'));
+            const qint64 over = statusKiB("VmHWM:") - before;
+            if (over >= overIdleKiB) {
+                overIdleKiB = over;
+                idleKiB = before;
+            }
+        }
+    }
+    const double largestKiB = static_cast<double>(largestCategoryFileBytes()) / 1024.0;
+    state.counters["idle_KiB"] = static_cast<double>(idleKiB);
+    state.counters["over_idle_KiB"] = static_cast<double>(overIdleKiB);
+    state.counters["largest_body_KiB"] = largestKiB;
+    BenchTargets::printFigure("download run peak memory (idle + 3 x largest body)",
+                              static_cast<double>(idleKiB + overIdleKiB), "KiB",
+                              static_cast<double>(idleKiB) + 3 * largestKiB);
+}
+BENCHMARK(DownloadRunPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
