@@ -3,7 +3,10 @@
 
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 using Fault = LocalHttpServer::Fault;
@@ -132,6 +135,23 @@ TEST_F(QtHttpClientTest, FetchesOnlyWebAddresses)
         EXPECT_EQ(response.error, "only http and https addresses are fetched");
     }
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(QtHttpClientTest, FailsWhenNoConnectionOpens)
+{
+    // A server whose queue of waiting connections is full: a new connection never opens.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    ASSERT_TRUE(full.listen(QHostAddress::LocalHost));
+    full.pauseAccepting();
+    QTcpSocket queued;
+    queued.connectToHost(QHostAddress::LocalHost, full.serverPort());
+    ASSERT_TRUE(queued.waitForConnected(1000));
+    const HttpResponse response =
+        QtHttpClient(quickLimits())
+            .fetch(QStringLiteral("http://127.0.0.1:%1/x").arg(full.serverPort()));
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.error, "no connection within 1 s");
 }
 
 TEST_F(QtHttpClientTest, FailsWhenNothingListens)
