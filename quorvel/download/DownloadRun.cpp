@@ -34,7 +34,7 @@ DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddre
 QString DownloadRun::finalLine(int selected, int failed)
 {
     if (failed == 0)
-        return CompletedLine;
+        return QStringLiteral("All selected downloads completed");
     if (failed < selected)
         return QStringLiteral("%1 of %2 selected downloads failed; the rest completed")
             .arg(failed)

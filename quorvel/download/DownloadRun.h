@@ -18,14 +18,13 @@ struct DownloadChoices;
 class DownloadRun
 {
 public:
-    static inline const QString CompletedLine = QStringLiteral("All selected downloads completed");
-
     DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
                 DownloadStatus& status);
 
     // Returns when the run's last step is done.
     void run(const DownloadChoices& choices);
 
+private:
     // The status window's last line: always ends in "completed", which lets the user close it.
     static QString finalLine(int selected, int failed);
     // The question before the combined file, naming the folder it comes from.
@@ -33,7 +32,6 @@ public:
     // The site asks clients to stop after 403, 429 and any server error.
     static bool asksToStop(int httpStatus);
 
-private:
     struct Saved
     {
         bool ok = false;
