@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "DriveList.h"
+#include "FixedLayout.h"
 #include "FolderList.h"
 #include "Subfolders.h"
 #include "Twips.h"
@@ -51,15 +52,7 @@ Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    // The small font the layout was made for.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    Twips::resizeClientArea(this, 3090, 4350);
+    FixedLayout::prepareWindow(this, Qt::black, 3090, 4350);
     setFixedSize(size());
 
     Drive1 = new DriveList(this);

@@ -5,6 +5,7 @@
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
 #include "EllReg.h"
+#include "FixedLayout.h"
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
@@ -68,15 +69,7 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    // The fixed layout was drawn for a small 8 point sans font.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    Twips::resizeClientArea(this, 14625, 10530);
+    FixedLayout::prepareWindow(this, palette().color(QPalette::ButtonText), 14625, 10530);
     createControls();
     createMenus();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+class QColor;
+class QWidget;
+
+// Windows whose controls stand at fixed places given in twips.
+namespace FixedLayout {
+
+// Gives the window its background colour, the small 8 point font the layouts were drawn for,
+// and its client area in twips.
+void prepareWindow(QWidget* window, const QColor& background, int clientWidth, int clientHeight);
+
+} // namespace FixedLayout
