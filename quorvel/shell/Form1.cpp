@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -70,6 +71,9 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     FixedLayout::prepareWindow(this, palette().color(QPalette::ButtonText), 14625, 10530);
+    // Centred for whenever it is not maximised.
+    if (const QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
     createControls();
     createMenus();
 }

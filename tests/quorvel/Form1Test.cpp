@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -185,4 +186,14 @@ TEST_F(Form1Test, RightClickOnTheBackgroundPopsUpHelp)
     QTest::mouseClick(&form, Qt::RightButton, {}, background);
     EXPECT_TRUE(form.menuHelp->isVisible());
     form.menuHelp->hide();
+}
+
+TEST_F(Form1Test, IsCentredOnTheScreenWhenNotMaximised)
+{
+    Form1 form(services);
+    form.show();
+    const QRect screen = form.screen()->availableGeometry();
+    // A few pixels either way for the frame the platform adds.
+    EXPECT_LE(std::abs(form.geometry().center().x() - screen.center().x()), 4);
+    EXPECT_LE(std::abs(form.geometry().center().y() - screen.center().y()), 4);
 }
