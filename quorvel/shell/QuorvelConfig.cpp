@@ -2,6 +2,26 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
+#include <limits>
+
+namespace {
+// A number of seconds as written, however large; not a number reads as 0.
+int secondsSetting(const QSettings& ini, const QString& key, int fallback)
+{
+    const qint64 seconds = ini.value(key, fallback).toLongLong();
+    return static_cast<int>(std::clamp<qint64>(seconds, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
+// Seconds as the milliseconds a timer takes: the longest a timer can wait, about 24 days, for
+// any more.
+int milliseconds(int seconds)
+{
+    constexpr int Most = std::numeric_limits<int>::max() / 1000;
+    return std::min(seconds, Most) * 1000;
+}
+} // namespace
 
 QuorvelConfig QuorvelConfig::load(const QString& iniPath)
 {
@@ -15,9 +35,9 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
     config.combinedAddress =
         ini.value(QStringLiteral("CombinedAddress"), config.combinedAddress).toString();
     config.connectTimeoutSeconds =
-        ini.value(QStringLiteral("ConnectTimeoutSeconds"), config.connectTimeoutSeconds).toInt();
+        secondsSetting(ini, QStringLiteral("ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
     config.stallTimeoutSeconds =
-        ini.value(QStringLiteral("StallTimeoutSeconds"), config.stallTimeoutSeconds).toInt();
+        secondsSetting(ini, QStringLiteral("StallTimeoutSeconds"), config.stallTimeoutSeconds);
     ini.endGroup();
     return config;
 }
@@ -26,8 +46,8 @@ HttpLimits QuorvelConfig::httpLimits() const
 {
     HttpLimits limits;
     if (connectTimeoutSeconds > 0)
-        limits.connectTimeoutMs = connectTimeoutSeconds * 1000;
+        limits.connectTimeoutMs = milliseconds(connectTimeoutSeconds);
     if (stallTimeoutSeconds > 0)
-        limits.stallTimeoutMs = stallTimeoutSeconds * 1000;
+        limits.stallTimeoutMs = milliseconds(stallTimeoutSeconds);
     return limits;
 }

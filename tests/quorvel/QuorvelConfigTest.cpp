@@ -33,3 +33,18 @@ TEST(QuorvelConfig, ReadsTheDownloadSection)
     EXPECT_EQ(config.httpLimits().connectTimeoutMs, 5'000);
     EXPECT_EQ(config.httpLimits().stallTimeoutMs, 60'000); // not a usable time-out
 }
+
+TEST(QuorvelConfig, ClampsTimeOutsTooLongForATimer)
+{
+    QTemporaryDir temp;
+    QFile ini(temp.filePath("quorvel.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[download]\n"
+              "ConnectTimeoutSeconds=3000000\n"
+              "StallTimeoutSeconds=99999999999999\n");
+    ini.close();
+
+    const HttpLimits limits = QuorvelConfig::load(ini.fileName()).httpLimits();
+    EXPECT_EQ(limits.connectTimeoutMs, 2'147'483'000);
+    EXPECT_EQ(limits.stallTimeoutMs, 2'147'483'000);
+}
