@@ -1,14 +1,25 @@
 #pragma once
 
+#include "HttpTransfer.h"
+
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 
 struct HttpResponse
 {
-    bool ok = false; // a 2xx answer whose whole body arrived
+    bool ok = false; // a 200 or 203 answer whose whole body arrived
     int status = 0;  // the HTTP status of the last answer, 0 when no answer came
     QByteArray body; // empty unless ok
     QString error;   // why the fetch failed, in words for the user
+    // No connection could be opened (host not found, refused, none within the time-out):
+    // further fetches from the same network would most likely fail the same way.
+    bool noConnection = false;
+    // The answer announced the length of its body, and the body had that length. A body cut
+    // short without that check can pass for whole: one without a length ends where the
+    // connection does, and Qt 6 takes a chunked one whose connection closes early for whole.
+    bool lengthChecked = false;
 };
 
 // How long and how much a fetch may take before it fails.
@@ -20,11 +31,16 @@ struct HttpLimits
     int maxRedirects = 10;
 };
 
-// One blocking fetch per address. The caller's windows keep painting while it waits, but take
-// no user input meanwhile.
+// Fetches one address at a time without blocking: the caller's windows take input while the
+// fetch is under way.
 class HttpClient
 {
 public:
+    using Done = std::function<void(const HttpResponse&)>;
+
     virtual ~HttpClient() = default;
-    virtual HttpResponse fetch(const QString& address) = 0;
+    // Starts fetching address and returns at once. done gets the outcome later, from the event
+    // loop, never before fetch has returned. Destroying the transfer abandons the fetch; done
+    // is then never called.
+    virtual std::unique_ptr<HttpTransfer> fetch(const QString& address, Done done) = 0;
 };

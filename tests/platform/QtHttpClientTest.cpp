@@ -1,9 +1,14 @@
 #include "QtHttpClient.h"
+#include "FetchAndWait.h"
 #include "LocalHttpServer.h"
+#include "TestCertificates.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -39,9 +44,9 @@ protected:
 TEST_F(QtHttpClientTest, FetchesTheBodyUnchangedAndNamesItself)
 {
     QtHttpClient client(quickLimits());
-    const HttpResponse first = client.fetch(server.address() + Amateur);
-    const HttpResponse second =
-        client.fetch(server.address() + "/NORAD/elements/gp.php?GROUP=last-30-days&FORMAT=tle");
+    const HttpResponse first = fetchAndWait(client, server.address() + Amateur);
+    const HttpResponse second = fetchAndWait(
+        client, server.address() + "/NORAD/elements/gp.php?GROUP=last-30-days&FORMAT=tle");
 
     EXPECT_TRUE(first.ok);
     EXPECT_EQ(first.status, 200);
@@ -72,7 +77,7 @@ TEST_P(FetchOutcome, ByServerBehaviour)
     server.setFault(Amateur, c.fault, c.redirects);
     HttpLimits limits = quickLimits();
     limits.maxBodyBytes = 1'000'000;
-    const HttpResponse response = QtHttpClient(limits).fetch(server.address() + Amateur);
+    const HttpResponse response = fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
 
     EXPECT_EQ(response.ok, c.ok) << qPrintable(response.error);
     EXPECT_EQ(response.status, c.status);
@@ -102,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "HTTP 500 Internal Server Error"},
         FetchCase{"Stall", Fault::Stall, 0, false, 200, "no data for 1 s"},
         FetchCase{"CutMidBody", Fault::CutMidBody, 0, false, 200,
-                  "closed before the whole file arrived"}),
+                  "closed before the whole file arrived"},
+        FetchCase{"PartialContent", Fault::PartialContent, 0, false, 206,
+                  "HTTP 206 Partial Content"},
+        FetchCase{"NoLengthEndsAtTheClose", Fault::NoLength, 0, true, 200, ""},
+        FetchCase{"NeverAnswers", Fault::NeverAnswers, 0, false, 0, "no data for 1 s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtHttpClientTest, RefusesABodyOverTheLimit)
@@ -111,7 +120,8 @@ TEST_F(QtHttpClientTest, RefusesABodyOverTheLimit)
     for (const qint64 limit : {qint64(size) - 1, qint64(1024)}) {
         HttpLimits limits = quickLimits();
         limits.maxBodyBytes = limit;
-        const HttpResponse response = QtHttpClient(limits).fetch(server.address() + Amateur);
+        const HttpResponse response =
+            fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
         EXPECT_FALSE(response.ok);
         EXPECT_TRUE(response.body.isEmpty());
         EXPECT_TRUE(response.error.startsWith("the file is larger than "))
@@ -119,25 +129,31 @@ TEST_F(QtHttpClientTest, RefusesABodyOverTheLimit)
     }
     HttpLimits exact = quickLimits();
     exact.maxBodyBytes = size;
-    EXPECT_TRUE(QtHttpClient(exact).fetch(server.address() + Amateur).ok);
+    EXPECT_TRUE(fetchAndWait(QtHttpClient(exact), server.address() + Amateur).ok);
     EXPECT_EQ(HttpLimits().maxBodyBytes, 64 * 1024 * 1024);
 }
 
 TEST_F(QtHttpClientTest, FetchesOnlyWebAddresses)
 {
     QtHttpClient client(quickLimits());
-    for (const QString& address :
-         {QStringLiteral("file://") + QUORVEL_TEST_DATA + "/tle/amateur.txt",
-          QStringLiteral("ftp://127.0.0.1/amateur.txt"), QStringLiteral("amateur.txt"),
-          QStringLiteral("http://"), QString()}) {
-        const HttpResponse response = client.fetch(address);
+    const QString notWeb = "only http and https addresses are fetched";
+    const QString invalid = "the address is not a valid URL";
+    for (const auto& [address, reason] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("file://") + QUORVEL_TEST_DATA + "/tle/amateur.txt", notWeb},
+             {"ftp://127.0.0.1/amateur.txt", notWeb},
+             {"amateur.txt", invalid},
+             {"http://", invalid},
+             {"http://127.0.0.1:99999/amateur.txt", invalid},
+             {"", invalid}}) {
+        const HttpResponse response = fetchAndWait(client, address);
         EXPECT_FALSE(response.ok) << qPrintable(address);
-        EXPECT_EQ(response.error, "only http and https addresses are fetched");
+        EXPECT_EQ(response.error, reason) << qPrintable(address);
+        EXPECT_FALSE(response.noConnection);
     }
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(QtHttpClientTest, FailsWhenNoConnectionOpens)
+TEST_F(QtHttpClientTest, TellsWhenNoConnectionOpens)
 {
     // A server whose queue of waiting connections is full: a new connection never opens.
     QTcpServer full;
@@ -147,22 +163,105 @@ TEST_F(QtHttpClientTest, FailsWhenNoConnectionOpens)
     QTcpSocket queued;
     queued.connectToHost(QHostAddress::LocalHost, full.serverPort());
     ASSERT_TRUE(queued.waitForConnected(1000));
-    const HttpResponse response =
-        QtHttpClient(quickLimits())
-            .fetch(QStringLiteral("http://127.0.0.1:%1/x").arg(full.serverPort()));
-    EXPECT_FALSE(response.ok);
-    EXPECT_EQ(response.error, "no connection within 1 s");
+    QtHttpClient client(quickLimits());
+
+    const HttpResponse timedOut =
+        fetchAndWait(client, QStringLiteral("http://127.0.0.1:%1/x").arg(full.serverPort()));
+    EXPECT_FALSE(timedOut.ok);
+    EXPECT_EQ(timedOut.error, "no connection within 1 s");
+    EXPECT_TRUE(timedOut.noConnection);
+
+    const HttpResponse refused =
+        fetchAndWait(client, LocalHttpServer::addressWhereNothingListens() + "/x");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_TRUE(refused.noConnection);
+
+    // An open connection that stays silent is no such case.
+    server.setFault(Amateur, Fault::NeverAnswers);
+    const HttpResponse silent = fetchAndWait(client, server.address() + Amateur);
+    EXPECT_EQ(silent.error, "no data for 1 s");
+    EXPECT_FALSE(silent.noConnection);
 }
 
-TEST_F(QtHttpClientTest, FailsWhenNothingListens)
+TEST_F(QtHttpClientTest, OnlyABodyOfTheAnnouncedLengthCountsAsChecked)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    QtHttpClient client(quickLimits());
+    EXPECT_TRUE(fetchAndWait(client, server.address() + Amateur).lengthChecked);
+    server.setFault(Amateur, Fault::NoLength);
+    const HttpResponse unannounced = fetchAndWait(client, server.address() + Amateur);
+    EXPECT_TRUE(unannounced.ok);
+    EXPECT_FALSE(unannounced.lengthChecked);
+
+    // Qt may report a chunked body cut short as an error or as whole: never as checked.
+    server.setFault(Amateur, Fault::ChunkedCut);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const HttpResponse cut = fetchAndWait(client, server.address() + Amateur);
+        EXPECT_FALSE(cut.ok && cut.lengthChecked);
+    }
+}
+
+TEST_F(QtHttpClientTest, AnAbandonedFetchNeverReports)
+{
+    server.setFault(Amateur, Fault::Stall);
+    QtHttpClient client(quickLimits());
+    bool reported = false;
+    std::unique_ptr<HttpTransfer> transfer =
+        client.fetch(server.address() + Amateur, [&](const HttpResponse&) { reported = true; });
+    QEventLoop loop;
+    // Abandoned once the request is out, then well past the stall time-out.
+    QTimer::singleShot(200, &loop, [&] { transfer.reset(); });
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(server.requests(), QStringList({Amateur}));
+
+    // Nor does one abandoned while its outcome is handed over, by its owner.
+    transfer = client.fetch(server.address() + "/NORAD/elements/weather.txt",
+                            [&](const HttpResponse& response) {
+                                reported = response.ok;
+                                transfer.reset();
+                                loop.quit();
+                            });
+    loop.exec();
+    EXPECT_TRUE(reported);
+}
+
+class QtHttpClientTlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        certificates = TestCertificates::make(folder.path());
+        ASSERT_TRUE(certificates) << "the openssl tool could not make the test certificates";
+        ASSERT_TRUE(server.listenWithTls(certificates->server, certificates->serverKey));
+    }
+
+    QTemporaryDir folder;
+    std::optional<TestCertificates> certificates;
+    LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
+};
+
+TEST_F(QtHttpClientTlsTest, FetchesFromASiteItTrusts)
+{
+    ASSERT_TRUE(server.address().startsWith("https://127.0.0.1:"));
+    const HttpResponse response = fetchAndWait(
+        QtHttpClient(quickLimits(), {certificates->authority}), server.address() + Amateur);
+    EXPECT_TRUE(response.ok) << qPrintable(response.error);
+    EXPECT_EQ(response.body, fixture("amateur.txt"));
+}
+
+TEST_F(QtHttpClientTlsTest, RefusesASiteItDoesNotTrustAndSaysWhy)
+{
+    // The system's authorities know nothing of the test's own.
     const HttpResponse response =
-        QtHttpClient(quickLimits()).fetch(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
+        fetchAndWait(QtHttpClient(quickLimits()), server.address() + Amateur);
     EXPECT_FALSE(response.ok);
-    EXPECT_EQ(response.status, 0);
-    EXPECT_FALSE(response.error.isEmpty());
+    EXPECT_TRUE(response.body.isEmpty());
+    EXPECT_TRUE(response.error.startsWith("the site's certificate is not trusted: "))
+        << qPrintable(response.error);
+    EXPECT_FALSE(response.noConnection);
+    EXPECT_TRUE(server.requests().isEmpty());
 }

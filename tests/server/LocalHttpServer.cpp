@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <memory>
@@ -15,6 +16,11 @@ QByteArray response(int status, const QByteArray& reason, const QByteArray& body
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
            "\r\nContent-Type: text/plain\r\nContent-Length: " +
            QByteArray::number(announcedLength) + "\r\n" + extraHeaders + "\r\n" + body;
+}
+
+QByteArray chunk(const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
 }
 
 QByteArray errorPage(int status, const QByteArray& reason)
@@ -35,19 +41,44 @@ QString headerValue(const QList<QByteArray>& lines, const QByteArray& name)
 } // namespace
 
 LocalHttpServer::LocalHttpServer(QString folder, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), server_(this)
-{
-    connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
-}
+    : QObject(parent), folder_(std::move(folder))
+{}
 
 bool LocalHttpServer::listen(quint16 port)
 {
-    return server_.listen(QHostAddress::LocalHost, port);
+    server_ = std::make_unique<QTcpServer>();
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::accept);
+    return server_->listen(QHostAddress::LocalHost, port);
+}
+
+bool LocalHttpServer::listenWithTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    server->setSslConfiguration(tls);
+    // Handed over once the handshake is done.
+    connect(server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::accept);
+    server_ = std::move(server);
+    return server_->listen(QHostAddress::LocalHost);
 }
 
 QString LocalHttpServer::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+    const bool tls = qobject_cast<const QSslServer*>(server_.get()) != nullptr;
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(server_ ? server_->serverPort() : 0);
+}
+
+QString LocalHttpServer::addressWhereNothingListens()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
 void LocalHttpServer::setFault(const QString& target, Fault fault, int redirects)
@@ -62,13 +93,16 @@ void LocalHttpServer::clearFaults()
 
 void LocalHttpServer::accept()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             *buffer += socket->readAll();
             serveBuffered(socket, *buffer);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // Over https the request may have arrived during the handshake.
+        if (socket->bytesAvailable() > 0)
+            emit socket->readyRead();
     }
 }
 
@@ -129,16 +163,26 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
         case Fault::EmptyBody:
             socket->write(response(200, "OK", {}, 0));
             return true;
+        case Fault::TextNotice: {
+            const QByteArray notice = "No GP data found\r\n";
+            socket->write(response(200, "OK", notice, notice.size()));
+            return true;
+        }
+        case Fault::HtmlPage: {
+            const QByteArray page = "<!DOCTYPE html>\n<html><head><title>Sign in</title></head>"
+                                    "<body><p>Sign in to use this network.</p></body></html>\n";
+            socket->write(response(200, "OK", page, page.size()));
+            return true;
+        }
+        case Fault::NeverAnswers:
+            return false;
+        case Fault::PartialContent:
+        case Fault::ChunkedCut:
+        case Fault::NoLength:
         case Fault::Stall:
         case Fault::CutMidBody:
-            if (const QByteArray* file = fileFor(original)) {
-                socket->write(response(200, "OK", file->left(file->size() / 2), file->size()));
-                if (planned->fault == Fault::CutMidBody) {
-                    socket->flush();
-                    socket->disconnectFromHost();
-                }
-                return false;
-            }
+            if (const QByteArray* file = fileFor(original))
+                return answerWithFile(socket, planned->fault, *file);
             break;
         }
     }
@@ -148,6 +192,36 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
     }
     socket->write(errorPage(404, "Not Found"));
     return true;
+}
+
+bool LocalHttpServer::answerWithFile(QTcpSocket* socket, Fault fault, const QByteArray& file)
+{
+    const QByteArray half = file.left(file.size() / 2);
+    switch (fault) {
+    case Fault::PartialContent:
+        socket->write(response(206, "Partial Content", half, half.size(),
+                               "Content-Range: bytes 0-" + QByteArray::number(half.size() - 1) +
+                                   '/' + QByteArray::number(file.size()) + "\r\n"));
+        return true;
+    case Fault::ChunkedCut:
+        // Cut within a line, as a connection breaks down at any byte.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                      "Transfer-Encoding: chunked\r\n\r\n" +
+                      chunk(file.left(file.size() / 2 + 10)));
+        break;
+    case Fault::NoLength:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+                      file);
+        break;
+    default: // Stall and CutMidBody
+        socket->write(response(200, "OK", half, file.size()));
+        if (fault == Fault::Stall)
+            return false;
+        break;
+    }
+    socket->flush();
+    socket->disconnectFromHost();
+    return false;
 }
 
 QByteArray* LocalHttpServer::fileFor(const QString& target)

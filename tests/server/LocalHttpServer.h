@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <memory>
 
+class QSslCertificate;
+class QSslKey;
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 that serves the category files of one folder at the
@@ -30,14 +33,24 @@ public:
         Stall,           // half the file, then silence with the connection open
         CutMidBody,      // half the file, then the connection closes
         EmptyBody,       // 200 with no bytes
+        TextNotice,      // 200 with a short text notice in place of the file
+        HtmlPage,        // 200 with a web page, as a proxy or a network's sign-in page sends
+        PartialContent,  // 206 with the first half of the file
+        ChunkedCut,      // chunked, the file up to within a line, then the connection closes
+        NoLength,        // 200 without a length: the whole file, then the connection closes
+        NeverAnswers,    // takes the request and says nothing, with the connection open
     };
 
     explicit LocalHttpServer(QString folder, QObject* parent = nullptr);
 
     // Listens on 127.0.0.1, on any free port unless one is given.
     bool listen(quint16 port = 0);
-    // "http://127.0.0.1:<port>", without a trailing "/".
+    // Listens on 127.0.0.1, on any free port, speaking https with that certificate.
+    bool listenWithTls(const QSslCertificate& certificate, const QSslKey& key);
+    // "http://127.0.0.1:<port>" (or "https://..."), without a trailing "/".
     QString address() const;
+    // An http address on 127.0.0.1 where nothing listens.
+    static QString addressWhereNothingListens();
 
     // Answers requests for target (path and query as sent) with the fault; a Redirect sends
     // that many redirects before the file.
@@ -59,10 +72,12 @@ private:
     void serveBuffered(QTcpSocket* socket, QByteArray& buffer);
     // false when the connection must take no further requests
     bool answer(QTcpSocket* socket, const QString& target);
+    // The answers made of a part or the whole of a file; false as answer's.
+    bool answerWithFile(QTcpSocket* socket, Fault fault, const QByteArray& file);
     QByteArray* fileFor(const QString& target);
 
     QString folder_;
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
     QHash<QString, Planned> faults_;
     QHash<QString, QByteArray> files_;
     QStringList requests_;

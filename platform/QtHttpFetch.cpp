@@ -1,0 +1,196 @@
+#include "QtHttpFetch.h"
+
+#include <QNetworkReply>
+#include <QSslError>
+
+namespace {
+QString seconds(int milliseconds)
+{
+    return QString::number(milliseconds / 1000.0) + QStringLiteral(" s");
+}
+
+QString byteLimit(qint64 bytes)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    if (bytes % MiB == 0)
+        return QString::number(bytes / MiB) + QStringLiteral(" MiB");
+    return QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+// Errors that mean no connection to the site could be opened at all.
+bool opensNoConnection(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only a whole file: a 206 is a part of one, and other 2xx answers carry no file.
+bool isWholeFile(int status)
+{
+    return status == 200 || status == 203;
+}
+} // namespace
+
+QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpClient::Done done)
+    : limits_(limits), done_(std::move(done)), reply_(reply)
+{
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &QtHttpFetch::deadlinePassed);
+    // Until the request is out the connection deadline runs; after that every byte that
+    // arrives restarts the stall deadline.
+    connect(reply, &QNetworkReply::socketStartedConnecting, this, &QtHttpFetch::awaitConnection);
+    connect(reply, &QNetworkReply::requestSent, this, &QtHttpFetch::awaitData);
+    connect(reply, &QNetworkReply::redirected, this, [this] { body_.clear(); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        awaitData();
+        const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0 && announced <= limits_.maxBodyBytes)
+            body_.reserve(announced);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        awaitData();
+        if (received > limits_.maxBodyBytes || total > limits_.maxBodyBytes)
+            failWith(QStringLiteral("the file is larger than ") + byteLimit(limits_.maxBodyBytes));
+    });
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            certificateErrors_ << error.errorString();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, &QtHttpFetch::readArrived);
+    connect(reply, &QNetworkReply::finished, this, &QtHttpFetch::replyFinished);
+    awaitConnection();
+}
+
+QtHttpFetch::QtHttpFetch(const QString& refusal, HttpClient::Done done) : done_(std::move(done))
+{
+    QTimer::singleShot(0, this, [this, refusal] {
+        HttpResponse response;
+        response.error = refusal;
+        deliver(response);
+    });
+}
+
+QtHttpFetch::~QtHttpFetch()
+{
+    stop();
+}
+
+void QtHttpFetch::abandon()
+{
+    stop();
+    deleteLater();
+}
+
+void QtHttpFetch::stop()
+{
+    done_ = nullptr;
+    deadline_.stop();
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+}
+
+void QtHttpFetch::awaitConnection()
+{
+    connecting_ = true;
+    deadline_.start(limits_.connectTimeoutMs);
+}
+
+void QtHttpFetch::awaitData()
+{
+    connecting_ = false;
+    deadline_.start(limits_.stallTimeoutMs);
+}
+
+void QtHttpFetch::deadlinePassed()
+{
+    if (connecting_)
+        failWith(QStringLiteral("no connection within ") + seconds(limits_.connectTimeoutMs), true);
+    else
+        failWith(QStringLiteral("no data for ") + seconds(limits_.stallTimeoutMs));
+}
+
+void QtHttpFetch::failWith(const QString& reason, bool noConnection)
+{
+    if (failure_.isEmpty()) {
+        failure_ = reason;
+        noConnection_ = noConnection;
+    }
+    if (reply_)
+        reply_->abort();
+}
+
+// Straight into the body, which holds the announced length: no copy on the way.
+void QtHttpFetch::readArrived()
+{
+    const qsizetype held = body_.size();
+    body_.resize(held + reply_->bytesAvailable());
+    const qint64 read = reply_->read(body_.data() + held, body_.size() - held);
+    body_.resize(held + std::max<qint64>(read, 0));
+}
+
+QString QtHttpFetch::failureOf(const QNetworkReply& reply) const
+{
+    if (!failure_.isEmpty())
+        return failure_;
+    const QNetworkReply::NetworkError error = reply.error();
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (error == QNetworkReply::TooManyRedirectsError)
+        return QStringLiteral("more than %1 redirects").arg(limits_.maxRedirects);
+    if (status != 0 && !isWholeFile(status)) {
+        const QString reason =
+            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed();
+    }
+    if (error == QNetworkReply::SslHandshakeFailedError && !certificateErrors_.isEmpty())
+        return QStringLiteral("the site's certificate is not trusted: ") +
+               certificateErrors_.join(QStringLiteral("; "));
+    if (error == QNetworkReply::RemoteHostClosedError)
+        return QStringLiteral("the connection was closed before the whole file arrived");
+    if (error != QNetworkReply::NoError)
+        return reply.errorString();
+    if (status == 0)
+        return QStringLiteral("no HTTP answer");
+    return QString();
+}
+
+void QtHttpFetch::replyFinished()
+{
+    deadline_.stop();
+    HttpResponse response;
+    response.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.error = failureOf(*reply_);
+    if (response.error.isEmpty()) {
+        readArrived();
+        response.ok = true;
+        response.lengthChecked = reply_->header(QNetworkRequest::ContentLengthHeader).isValid();
+        response.body = std::move(body_);
+    } else {
+        response.noConnection = noConnection_ || opensNoConnection(reply_->error());
+    }
+    body_ = QByteArray();
+    reply_->deleteLater();
+    reply_ = nullptr;
+    deliver(response);
+}
+
+void QtHttpFetch::deliver(const HttpResponse& response)
+{
+    deleteLater();
+    const HttpClient::Done done = std::exchange(done_, nullptr);
+    if (done)
+        done(response);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "HttpClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkReply;
+
+// The work of one QtHttpClient fetch: watches the reply's deadlines and size, collects its
+// body and hands the outcome on once it has finished. It deletes itself, always later, from
+// the event loop, so that whoever gets the outcome may abandon it at any moment.
+class QtHttpFetch : public QObject
+{
+    Q_OBJECT
+public:
+    // Follows reply, which it owns from now on.
+    QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpClient::Done done);
+    // A fetch refused before it started, for that reason.
+    QtHttpFetch(const QString& refusal, HttpClient::Done done);
+    ~QtHttpFetch() override;
+
+    // Stops the fetch: done is never called.
+    void abandon();
+
+private:
+    // Lets go of the reply without a word to the owner.
+    void stop();
+    void awaitConnection();
+    void awaitData();
+    void deadlinePassed();
+    void failWith(const QString& reason, bool noConnection = false);
+    void readArrived();
+    void replyFinished();
+    // Why the finished reply failed, or empty text when its body is the whole file.
+    QString failureOf(const QNetworkReply& reply) const;
+    void deliver(const HttpResponse& response);
+
+    HttpLimits limits_;
+    HttpClient::Done done_;
+    QPointer<QNetworkReply> reply_;
+    QTimer deadline_;
+    bool connecting_ = true;
+    QString failure_;
+    bool noConnection_ = false;
+    QStringList certificateErrors_;
+    QByteArray body_;
+};
