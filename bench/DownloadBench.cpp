@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -92,9 +93,12 @@ void runDownload(const QString& folder)
     choices.textExtension = [] { return false; };
     DiscardingStatus status;
     NoPrompts prompts;
-    DownloadRun(client(), prompts, DownloadAddresses(server().address() + CategoryForm, QString()),
-                status)
-        .run(choices);
+    DownloadRun run(client(), prompts,
+                    DownloadAddresses(server().address() + CategoryForm, QString()), status);
+    QEventLoop loop;
+    QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    run.start(choices);
+    loop.exec();
 }
 
 void runCurl(const QString& folder)

@@ -1,23 +1,24 @@
 #include "DownloadRun.h"
 
 #include "CategoryCatalogue.h"
-#include "DownloadChoices.h"
 #include "DownloadStatus.h"
-#include "HttpClient.h"
+#include "ElementData.h"
 #include "PromptService.h"
 #include "ReplaceFileContents.h"
-#include "TargetFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString CombinedName = QStringLiteral("alldat.txt");
 
-bool isSelected(const DownloadChoices& choices, int row)
+// A category file ends in a line end; a body cut short almost never does.
+bool endsInLineEnd(const QByteArray& body)
 {
-    return choices.selected.value(row, false);
+    return body.isEmpty() || body.endsWith('\n') || body.endsWith('\r');
 }
 
 QString sizeOf(const QString& path)
@@ -27,9 +28,12 @@ QString sizeOf(const QString& path)
 } // namespace
 
 DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                         DownloadStatus& status)
-    : http_(http), prompts_(prompts), addresses_(std::move(addresses)), status_(status)
+                         DownloadStatus& status, QObject* parent)
+    : QObject(parent), http_(http), prompts_(prompts), addresses_(std::move(addresses)),
+      status_(status)
 {}
+
+DownloadRun::~DownloadRun() = default;
 
 QString DownloadRun::finalLine(int selected, int failed)
 {
@@ -57,84 +61,168 @@ bool DownloadRun::asksToStop(int httpStatus)
     return httpStatus == 403 || httpStatus == 429 || httpStatus / 100 == 5;
 }
 
-void DownloadRun::run(const DownloadChoices& choices)
+QString DownloadRun::refusalOf(const HttpResponse& response)
 {
+    if (!response.ok)
+        return response.error;
+    // A notice of the site's, or a proxy's or a network's page answered in its place.
+    if (!isElementData(response.body))
+        return QStringLiteral("the answer is not element data");
+    if (!response.lengthChecked && !endsInLineEnd(response.body))
+        return QStringLiteral("the answer ends within a line, so it was most likely cut short");
+    return QString();
+}
+
+void DownloadRun::start(const DownloadChoices& choices)
+{
+    choices_ = choices;
     status_.show();
     status_.setText(QString());
-    TargetFolder target(choices.installFolder, choices.folderText);
-    if (target.folderText() != choices.folderText && choices.showFolderText)
-        choices.showFolderText(target.folderText());
+    target_.emplace(choices_.installFolder, choices_.folderText);
+    if (target_->folderText() != choices_.folderText && choices_.showFolderText)
+        choices_.showFolderText(target_->folderText());
+    nextRow_ = CategoryCatalogue::FirstSiteRow;
+    fetchNextRow();
+}
 
-    int selected = 0;
-    int failed = 0;
-    bool stopped = false;
-    for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {
-        if (!isSelected(choices, row))
+void DownloadRun::fetchNextRow()
+{
+    for (; nextRow_ < CategoryCatalogue::RowCount; ++nextRow_) {
+        if (!choices_.selected.value(nextRow_, false))
             continue;
-        ++selected;
-        if (stopped) {
-            ++failed;
+        ++selected_;
+        if (stopped_) {
+            ++failed_;
             continue;
         }
+        const int row = nextRow_++;
         const QString address = addresses_.ofRow(row);
         status_.append(QStringLiteral("Downloading ") + CrLf + address);
         status_.showEnd();
-        const HttpResponse response = http_.fetch(address);
-        const QString folder = target.forSaving();
-        if (!response.ok) {
-            ++failed;
-            status_.append(CrLf + QStringLiteral("Download from ") + address +
-                           QStringLiteral(" failed: ") + response.error + CrLf + CrLf);
-            if (asksToStop(response.status)) {
-                stopped = true;
-                status_.append(QStringLiteral("The site asks clients to stop after this answer, "
-                                              "so this run fetches nothing more") +
-                               CrLf + CrLf);
-            }
-            continue;
-        }
-        const Saved saved = save(folder, CategoryCatalogue::textFileName(row), response.body,
-                                 choices.textExtension());
-        if (!saved.ok) {
-            ++failed;
-            status_.append(CrLf + QStringLiteral("Saving ") + saved.path +
-                           QStringLiteral(" failed: ") + saved.error + CrLf + CrLf);
-            continue;
-        }
-        status_.append(CrLf + QStringLiteral("File download to ") + saved.path +
-                       QStringLiteral(" complete. File size: ") + sizeOf(saved.path) + CrLf + CrLf);
+        transfer_ = http_.fetch(address, [this, row, address](const HttpResponse& response) {
+            rowFetched(row, address, response);
+        });
+        return;
     }
-    status_.append(finalLine(selected, failed));
-    status_.showEnd();
-    removeEmptyCategoryFiles(target.current());
-
-    if (!stopped && isSelected(choices, CategoryCatalogue::CombinedRow))
-        fetchCombined(target, choices);
+    endPass();
 }
 
-void DownloadRun::fetchCombined(TargetFolder& target, const DownloadChoices& choices)
+void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
-    if (!prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder())))
+    const QString folder = target_->forSaving();
+    const QString refusal = refusalOf(response);
+    if (!refusal.isEmpty()) {
+        ++failed_;
+        status_.append(CrLf + QStringLiteral("Download from ") + address +
+                       QStringLiteral(" failed: ") + refusal + CrLf + CrLf);
+        if (!response.ok && asksToStop(response.status)) {
+            stopped_ = true;
+            status_.append(QStringLiteral("The site asks clients to stop after this answer, "
+                                          "so this run fetches nothing more") +
+                           CrLf + CrLf);
+        } else if (response.noConnection) {
+            stopped_ = true;
+            status_.append(QStringLiteral("No connection to the site could be opened, so this "
+                                          "run fetches nothing more") +
+                           CrLf + CrLf);
+        }
+        fetchNextRow();
         return;
+    }
+    const Saved saved =
+        save(folder, CategoryCatalogue::textFileName(row), response.body, choices_.textExtension());
+    if (!saved.ok) {
+        ++failed_;
+        status_.append(CrLf + QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") +
+                       saved.error + CrLf + CrLf);
+        fetchNextRow();
+        return;
+    }
+    wroteFiles_ = true;
+    if (!saved.superseded.isEmpty())
+        superseded_ << saved.superseded;
+    status_.append(CrLf + QStringLiteral("File download to ") + saved.path +
+                   QStringLiteral(" complete. File size: ") + sizeOf(saved.path) + CrLf + CrLf);
+    fetchNextRow();
+}
+
+void DownloadRun::endPass()
+{
+    transfer_.reset();
+    status_.append(finalLine(selected_, failed_));
+    status_.showEnd();
+    removeSuperseded();
+    cleanUpFolder(target_->current());
+
+    if (stopped_ || !choices_.selected.value(CategoryCatalogue::CombinedRow, false)) {
+        finish();
+        return;
+    }
+    // Asked from the event loop, not from inside the last fetch's hand-over.
+    QTimer::singleShot(0, this, &DownloadRun::askForCombined);
+}
+
+void DownloadRun::askForCombined()
+{
+    const QPointer<DownloadRun> alive(this);
+    const bool agreed = prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
+    // The program may have ended the run while the question was open.
+    if (!alive)
+        return;
+    if (!agreed) {
+        finish();
+        return;
+    }
     status_.close();
     const QString address = addresses_.combined();
-    const HttpResponse response = http_.fetch(address);
-    const QString folder = target.forSaving();
-    if (!response.ok) {
-        prompts_.inform(QString(), QStringLiteral("Download of ") + CombinedName +
-                                       QStringLiteral(" from ") + address +
-                                       QStringLiteral(" failed: ") + response.error);
-        return;
+    transfer_ = http_.fetch(address, [this, address](const HttpResponse& response) {
+        combinedFetched(address, response);
+    });
+}
+
+void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
+{
+    const QString folder = target_->forSaving();
+    const QString refusal = refusalOf(response);
+    QString message;
+    if (!refusal.isEmpty()) {
+        message = QStringLiteral("Download of ") + CombinedName + QStringLiteral(" from ") +
+                  address + QStringLiteral(" failed: ") + refusal;
+    } else {
+        const Saved saved = save(folder, CombinedName, response.body, choices_.textExtension());
+        if (saved.ok) {
+            wroteFiles_ = true;
+            if (!saved.superseded.isEmpty())
+                superseded_ << saved.superseded;
+            removeSuperseded();
+            message = QStringLiteral("Download of ") + CombinedName +
+                      QStringLiteral(" completed from ") + address +
+                      QStringLiteral(" filesize of ") + sizeOf(saved.path);
+        } else {
+            message =
+                QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") + saved.error;
+        }
     }
-    const Saved saved = save(folder, CombinedName, response.body, choices.textExtension());
-    if (!saved.ok) {
-        prompts_.inform(QString(), QStringLiteral("Saving ") + saved.path +
-                                       QStringLiteral(" failed: ") + saved.error);
-        return;
-    }
-    prompts_.inform(QString(), QStringLiteral("Download of ") + CombinedName +
-                                   QStringLiteral(" completed from ") + address +
-                                   QStringLiteral(" filesize of ") + sizeOf(saved.path));
+    const QPointer<DownloadRun> alive(this);
+    prompts_.inform(QString(), message);
+    if (alive)
+        finish();
+}
+
+void DownloadRun::removeSuperseded()
+{
+    if (wroteFiles_)
+        flushToDisk(target_->current());
+    wroteFiles_ = false;
+    for (const QString& path : std::as_const(superseded_))
+        QFile::remove(TargetFolder::onDisk(path));
+    superseded_.clear();
+}
+
+void DownloadRun::finish()
+{
+    transfer_.reset();
+    emit finished();
 }
 
 DownloadRun::Saved DownloadRun::save(const QString& folder, const QString& textFileName,
@@ -147,15 +235,19 @@ DownloadRun::Saved DownloadRun::save(const QString& folder, const QString& textF
     saved.error = replaceFileContents(TargetFolder::onDisk(saved.path), body);
     if (!saved.error.isEmpty())
         return saved;
-    // The stored file has taken the place of the one under the text file name.
+    // The stored file takes the place of the one under the text file name.
     if (saved.path != writtenPath)
-        QFile::remove(TargetFolder::onDisk(writtenPath));
+        saved.superseded = writtenPath;
     saved.ok = true;
     return saved;
 }
 
-void DownloadRun::removeEmptyCategoryFiles(const QString& folder)
+void DownloadRun::cleanUpFolder(const QString& folder)
 {
+    QStringList names;
+    for (int row = 0; row < CategoryCatalogue::RowCount; ++row)
+        names << CategoryCatalogue::textFileName(row) << CategoryCatalogue::elementFileName(row);
+    removeLeftoverParts(TargetFolder::onDisk(folder), names);
     for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {
         for (const QString& name :
              {CategoryCatalogue::textFileName(row), CategoryCatalogue::elementFileName(row)}) {

@@ -1,28 +1,41 @@
 #pragma once
 
 #include "DownloadAddresses.h"
+#include "DownloadChoices.h"
+#include "HttpClient.h"
+#include "TargetFolder.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
 
 class DownloadStatus;
-class HttpClient;
 class PromptService;
-class TargetFolder;
-struct DownloadChoices;
 
 // One download: fetches the selected category files in catalogue order, saves each in the
 // target folder under the chosen extension, reports every step in the status window, removes
 // empty category files and, last, fetches the combined file when it is selected and the user
-// agrees. A failed fetch changes no file; after an answer by which the site asks clients to
-// stop, nothing more is fetched.
-class DownloadRun
+// agrees. A fetch or an answer that fails changes no file. After an answer by which the site
+// asks clients to stop, or when no connection opens, nothing more is fetched.
+//
+// The run follows the network's signals: it returns to the event loop while a fetch is under
+// way, so the windows take input meanwhile.
+class DownloadRun : public QObject
 {
+    Q_OBJECT
 public:
     DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                DownloadStatus& status);
+                DownloadStatus& status, QObject* parent = nullptr);
+    // Abandons a fetch under way: its file stays as it was.
+    ~DownloadRun() override;
 
-    // Returns when the run's last step is done.
-    void run(const DownloadChoices& choices);
+    // Starts the run and returns at once; finished follows its last step.
+    void start(const DownloadChoices& choices);
+
+signals:
+    void finished();
 
 private:
     // The status window's last line: always ends in "completed", which lets the user close it.
@@ -31,12 +44,15 @@ private:
     static QString combinedQuestion(const QString& folder);
     // The site asks clients to stop after 403, 429 and any server error.
     static bool asksToStop(int httpStatus);
+    // Why a fetched file is not saved, or empty text when it is saved.
+    static QString refusalOf(const HttpResponse& response);
 
     struct Saved
     {
         bool ok = false;
         QString path; // the final path
         QString error;
+        QString superseded; // the copy under the other extension, to go once the run is on disk
     };
 
     // Saves a body as writing it under its text file name and then renaming it to the chosen
@@ -44,11 +60,30 @@ private:
     // it is complete, and a save that fails changes nothing.
     static Saved save(const QString& folder, const QString& textFileName, const QByteArray& body,
                       bool textExtension);
-    static void removeEmptyCategoryFiles(const QString& folder);
-    void fetchCombined(TargetFolder& target, const DownloadChoices& choices);
+    // Removes empty category files, and what a run killed while saving left behind.
+    static void cleanUpFolder(const QString& folder);
+
+    void fetchNextRow();
+    void rowFetched(int row, const QString& address, const HttpResponse& response);
+    void endPass();
+    void askForCombined();
+    void combinedFetched(const QString& address, const HttpResponse& response);
+    // Once the files written are on disk, removes the copies they replace.
+    void removeSuperseded();
+    void finish();
 
     HttpClient& http_;
     PromptService& prompts_;
     DownloadAddresses addresses_;
     DownloadStatus& status_;
+
+    DownloadChoices choices_;
+    std::optional<TargetFolder> target_;
+    std::unique_ptr<HttpTransfer> transfer_;
+    int nextRow_ = 0;
+    int selected_ = 0;
+    int failed_ = 0;
+    bool stopped_ = false;
+    bool wroteFiles_ = false;
+    QStringList superseded_;
 };

@@ -222,10 +222,8 @@ void Form1::load()
 
 void Form1::Command1_Click()
 {
-    // A fetch waits in a local event loop, where a timer could start another run.
-    if (downloading_)
+    if (download_)
         return;
-    const QScopedValueRollback<bool> running(downloading_, true);
 
     DownloadChoices choices;
     for (int row = 0; row < List1->count(); ++row)
@@ -234,15 +232,18 @@ void Form1::Command1_Click()
     choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
     choices.textExtension = [this] { return Check1->isChecked(); };
     choices.showFolderText = [this](const QString& text) { Text3->setText(text); };
-    DownloadRun(
+    download_ = new DownloadRun(
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
-        statusWindow_)
-        .run(choices);
+        statusWindow_, this);
+    connect(download_, &DownloadRun::finished, download_, &QObject::deleteLater);
+    download_->start(choices);
 }
 
 void Form1::Command3_Click()
 {
+    // The fetch in flight is abandoned; its file stays as it was.
+    delete download_;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this)
             window->close();

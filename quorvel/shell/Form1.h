@@ -4,9 +4,11 @@
 #include "ExtensionChoice.h"
 #include "StatusWindow.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class ClickableLabel;
+class DownloadRun;
 class Form5;
 class HtmlView;
 class QAction;
@@ -29,10 +31,12 @@ public:
 
     explicit Form1(QuorvelServices& services, QWidget* parent = nullptr);
 
-    // Download: fetches the selected category files into the target folder, reporting in the
-    // status window. A call while a download is under way does nothing.
+    // Download: starts fetching the selected category files into the target folder, reporting
+    // in the status window, and returns at once. A call while a download is under way does
+    // nothing.
     void Command1_Click();
-    // Exit: unloads every window, deletes the page file and ends the program.
+    // Exit: ends a download under way, unloads every window, deletes the page file and ends
+    // the program.
     void Command3_Click();
     // Starts the database editor.
     void run_Click();
@@ -97,7 +101,7 @@ private:
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
     StatusWindow statusWindow_;
-    bool downloading_ = false;
+    QPointer<DownloadRun> download_;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;

@@ -4,10 +4,13 @@
 #include "FakeServices.h"
 #include "LocalHttpServer.h"
 #include "QtHttpClient.h"
+#include "TestCertificates.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +31,20 @@ QByteArray fixture(const QString& name)
 QString sizeOf(const QString& name)
 {
     return QString::number(fixture(name).size());
+}
+
+// Starts the run and waits until it has ended.
+void runToEnd(DownloadRun& run, const DownloadChoices& choices)
+{
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&run, &DownloadRun::finished, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    run.start(choices);
+    if (!ended)
+        loop.exec();
 }
 
 // The status text exactly as the run wrote it, and the window operations in order.
@@ -63,7 +80,7 @@ protected:
         combinedAddress = server.address() + "/files/SPACE/ALLDAT.TLE";
     }
 
-    void run(const QList<int>& rows, bool textExtension = false)
+    DownloadChoices choicesOf(const QList<int>& rows, bool textExtension = false) const
     {
         DownloadChoices choices;
         choices.selected = QList<bool>(32, false);
@@ -72,9 +89,15 @@ protected:
         choices.folderText = folderText.isNull() ? folder : folderText;
         choices.installFolder = installFolder;
         choices.textExtension = [textExtension] { return textExtension; };
+        return choices;
+    }
+
+    void run(const QList<int>& rows, bool textExtension = false)
+    {
         QtHttpClient http(limits);
-        DownloadRun(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status)
-            .run(choices);
+        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+                             status);
+        runToEnd(download, choicesOf(rows, textExtension));
     }
 
     QString address(const QString& textFileName) const
@@ -232,16 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DownloadRunTest, ReadsTheExtensionChoiceForEveryFile)
 {
-    DownloadChoices choices;
-    choices.selected = QList<bool>(32, false);
-    choices.selected[Amateur] = choices.selected[Weather] = true;
-    choices.folderText = folder;
-    choices.installFolder = installFolder;
+    DownloadChoices choices = choicesOf({Amateur, Weather});
     int asked = 0;
     choices.textExtension = [&asked] { return ++asked == 1; };
     QtHttpClient http(limits);
-    DownloadRun(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status)
-        .run(choices);
+    DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status);
+    runToEnd(download, choices);
 
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(files(), QStringList({"amateur.txt", "weather.tle"}));
@@ -274,6 +293,9 @@ struct FailureCase
     bool stops;
 };
 
+const QString SiteAsksToStop = "The site asks clients to stop after this answer, so this run "
+                               "fetches nothing more\r\n\r\n";
+
 class DownloadFailure : public DownloadRunTest, public ::testing::WithParamInterface<FailureCase>
 {
 };
@@ -288,11 +310,17 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
     prompts.answers = {false};
     run({Alldat, Amateur, Weather});
 
+    // Some faults may show as either of two reasons: "first|second".
+    const QStringList reasons = QString(c.reason).split('|');
+    QString reason = reasons.first();
+    for (const QString& alternative : reasons) {
+        if (status.text.contains(" failed: " + alternative + "\r\n"))
+            reason = alternative;
+    }
     QString expected = "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
-                       address("amateur.txt") + " failed: " + c.reason + "\r\n\r\n";
+                       address("amateur.txt") + " failed: " + reason + "\r\n\r\n";
     if (c.stops) {
-        expected += "The site asks clients to stop after this answer, so this run fetches "
-                    "nothing more\r\n\r\nAll 2 selected downloads failed; the run completed";
+        expected += SiteAsksToStop + "All 2 selected downloads failed; the run completed";
     } else {
         expected += "Downloading \r\n" + address("weather.txt") +
                     completedLine(folder + "weather.tle", "weather.txt") +
@@ -317,6 +345,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutMidBody", Fault::CutMidBody,
                     "the connection was closed before the whole file arrived", false},
         FailureCase{"RedirectLoop", Fault::RedirectLoop, "more than 10 redirects", false},
+        FailureCase{"TextNotice", Fault::TextNotice, "the answer is not element data", false},
+        FailureCase{"HtmlPage", Fault::HtmlPage, "the answer is not element data", false},
+        FailureCase{"PartialContent", Fault::PartialContent, "HTTP 206 Partial Content", false},
+        // Qt may take the body for whole; the run still sees it end within a line.
+        FailureCase{"ChunkedCut", Fault::ChunkedCut,
+                    "the connection was closed before the whole file arrived|the answer ends "
+                    "within a line, so it was most likely cut short",
+                    false},
+        FailureCase{"NeverAnswers", Fault::NeverAnswers, "no data for 1 s", false},
         FailureCase{"Forbidden", Fault::Forbidden, "HTTP 403 Forbidden", true},
         FailureCase{"TooManyRequests", Fault::TooManyRequests, "HTTP 429 Too Many Requests", true},
         FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", true}),
@@ -363,16 +400,75 @@ TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
 
 TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
 {
-    server.setFault("/files/SPACE/ALLDAT.TLE", Fault::NotFound);
-    put("alldat.tle", "old");
-    run({Alldat});
+    for (const auto& [fault, reason] :
+         {std::pair{Fault::NotFound, "HTTP 404 Not Found"},
+          std::pair{Fault::HtmlPage, "the answer is not element data"}}) {
+        server.setFault("/files/SPACE/ALLDAT.TLE", fault);
+        put("alldat.tle", "old");
+        put("alldat.txt", "old txt");
+        prompts.shown.clear();
+        run({Alldat});
 
-    ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[1].kind, "inform");
-    EXPECT_EQ(prompts.shown[1].text,
-              "Download of alldat.txt from " + combinedAddress + " failed: HTTP 404 Not Found");
-    EXPECT_EQ(files(), QStringList({"alldat.tle"}));
-    EXPECT_EQ(read("alldat.tle"), "old");
+        ASSERT_EQ(prompts.shown.size(), 2);
+        EXPECT_EQ(prompts.shown[1].kind, "inform");
+        EXPECT_EQ(prompts.shown[1].text,
+                  "Download of alldat.txt from " + combinedAddress + " failed: " + reason);
+        EXPECT_EQ(files(), QStringList({"alldat.tle", "alldat.txt"}));
+        EXPECT_EQ(read("alldat.tle"), "old");
+    }
+}
+
+TEST_F(DownloadRunTest, ADeadNetworkEndsTheRunAtTheFirstFailure)
+{
+    categoryForm = LocalHttpServer::addressWhereNothingListens() + "/NORAD/elements/{file}";
+    put("amateur.tle", "old tle");
+    run({Alldat, Amateur, Weather, XComm});
+
+    EXPECT_TRUE(status.text.startsWith(
+        "Downloading \r\n" + categoryForm.replace("{file}", "amateur.txt") + "\r\nDownload from "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("\r\n\r\nNo connection to the site could be opened, so "
+                                     "this run fetches nothing more\r\n\r\n"
+                                     "All 3 selected downloads failed; the run completed"))
+        << qPrintable(status.text);
+    EXPECT_EQ(status.text.count("Downloading "), 1);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(files(), QStringList({"amateur.tle"}));
+    EXPECT_EQ(read("amateur.tle"), "old tle");
+}
+
+TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
+{
+    server.setFault("/NORAD/elements/weather.txt", Fault::Stall);
+    put("amateur.txt", "old amateur");
+    put("weather.tle", "old weather");
+    {
+        QtHttpClient http(limits);
+        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+                             status);
+        download.start(choicesOf({Amateur, Weather}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
+    }
+    QTest::qWait(1200); // past the stall time-out: nothing of the run is left to act
+
+    EXPECT_EQ(read("weather.tle"), "old weather");
+    EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
+    // Removing the copy it replaces waits for the end of the run, which never came.
+    EXPECT_EQ(files(), QStringList({"amateur.tle", "amateur.txt", "weather.tle"}));
+}
+
+TEST_F(DownloadRunTest, RemovesOnlyTheLeftoversOfItsOwnSaving)
+{
+    const QStringList leftovers = {"amateur.tle.0123abcd.part", "alldat.txt.ffffffff.part"};
+    const QStringList others = {"amateur.tle.part", "notes.txt.0123abcd.part",
+                                "amateur.tle.0123abcg.part", "amateur.tle.0123abcd.part.bak"};
+    for (const QString& name : leftovers + others)
+        put(name, "part");
+    run({});
+
+    QStringList expected = others;
+    expected.sort();
+    EXPECT_EQ(files(), expected);
 }
 
 TEST_F(DownloadRunTest, TheCurrentAddressFormFetchesEveryCategoryByGroup)
@@ -391,4 +487,33 @@ TEST_F(DownloadRunTest, TheCurrentAddressFormFetchesEveryCategoryByGroup)
     EXPECT_EQ(read("tle-new.tle"), fixture("tle-new.txt"));
     EXPECT_EQ(read("x-comm.tle"), fixture("x-comm.txt"));
     EXPECT_EQ(read("alldat.tle"), fixture("alldat.txt"));
+}
+
+TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
+{
+    const std::optional<TestCertificates> certificates = TestCertificates::make(temp.path());
+    ASSERT_TRUE(certificates) << "the openssl tool could not make the test certificates";
+    ASSERT_TRUE(server.listenWithTls(certificates->server, certificates->serverKey));
+    categoryForm = server.address() + "/NORAD/elements/{file}";
+    put("weather.tle", "old weather");
+
+    const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
+        status.text.clear();
+        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+                             status);
+        runToEnd(download, choicesOf(rows));
+    };
+    QtHttpClient trusting(limits, {certificates->authority});
+    runWith(trusting, {Amateur});
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                               completedLine(folder + "amateur.tle", "amateur.txt") +
+                               "All selected downloads completed");
+    EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
+
+    QtHttpClient systemTrust(limits);
+    runWith(systemTrust, {Weather});
+    EXPECT_TRUE(status.text.contains(" failed: the site's certificate is not trusted: "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("The selected download failed; the run completed"));
+    EXPECT_EQ(read("weather.tle"), "old weather");
 }

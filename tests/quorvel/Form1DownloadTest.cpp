@@ -39,8 +39,16 @@ protected:
 
     QString target() const { return temp.filePath("target") + '/'; }
 
+    static HttpLimits quickLimits()
+    {
+        HttpLimits limits;
+        limits.connectTimeoutMs = 1000;
+        limits.stallTimeoutMs = 1000;
+        return limits;
+    }
+
     LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
-    QtHttpClient http;
+    QtHttpClient http{quickLimits()};
 };
 
 TEST_F(Form1DownloadTest, DownloadSavesTheSelectionAndReportsInTheStatusWindow)
@@ -51,6 +59,8 @@ TEST_F(Form1DownloadTest, DownloadSavesTheSelectionAndReportsInTheStatusWindow)
     form.List1->item(1)->setSelected(true);
     form.List1->item(30)->setSelected(true);
     QTest::mouseClick(form.Command1, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return statusDialog() && statusDialog()->OKButton->isEnabled(); }));
 
     EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
     EXPECT_TRUE(QFile::exists(target() + "weather.tle"));
@@ -73,7 +83,7 @@ TEST_F(Form1DownloadTest, TheTxtBoxChoosesTheExtension)
     form.Check1->setChecked(true); // answered Yes, should it ask
     form.List1->item(1)->setSelected(true);
     form.Command1_Click();
-    EXPECT_TRUE(QFile::exists(target() + "amateur.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(target() + "amateur.txt"); }));
     EXPECT_FALSE(QFile::exists(target() + "amateur.tle"));
 }
 
@@ -88,23 +98,59 @@ TEST_F(Form1DownloadTest, AnEmptyTargetBoxBecomesTheHomeFolder)
     EXPECT_EQ(form.Text3->text(), temp.filePath("home") + '/');
 }
 
-TEST_F(Form1DownloadTest, ASecondRunCannotStartWhileOneRuns)
+TEST_F(Form1DownloadTest, TheWindowTakesInputDuringARunAndQueuesNoSecondRun)
 {
+    server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Stall);
     Form1 form(services);
     form.show();
     form.Text3->setText(target());
     form.List1->item(1)->setSelected(true);
-    bool calledDuringTheRun = false;
-    // Fires inside the first fetch's wait, as a scheduler tick could.
-    QTimer::singleShot(0, &form, [&] {
-        calledDuringTheRun = true;
-        form.Command1_Click();
-    });
-    form.Command1_Click();
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
 
-    EXPECT_TRUE(calledDuringTheRun);
+    // While the fetch waits: two more clicks, and a change of the category selection.
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.Command1_Click(); // as a scheduler tick would
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                      form.List1->visualItemRect(form.List1->item(30)).center());
+    EXPECT_TRUE(form.List1->item(30)->isSelected());
+    EXPECT_FALSE(form.List1->item(1)->isSelected());
+
+    // The stalled fetch fails after its time-out; no other run follows.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return statusDialog() && statusDialog()->OKButton->isEnabled(); }, 5000));
+    QTest::qWait(200);
     EXPECT_EQ(server.requests(), QStringList({"/NORAD/elements/amateur.txt"}));
-    // Once it is over, the next run goes ahead.
+
+    // Once it is over, the next run goes ahead, with the new selection.
     form.Command1_Click();
-    EXPECT_EQ(server.requests().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
+    EXPECT_EQ(server.requests().last(), "/NORAD/elements/weather.txt");
+}
+
+TEST_F(Form1DownloadTest, ExitDuringARunEndsItAtOnceAndKeepsTheFileInFlight)
+{
+    server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Stall);
+    {
+        QFile old(target() + "amateur.tle");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    Form1 form(services);
+    bool ended = false;
+    QObject::connect(&form, &Form1::programEnded, [&] { ended = true; });
+    form.show();
+    form.Text3->setText(target());
+    form.List1->item(1)->setSelected(true);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
+
+    QTest::mouseClick(form.Command3, Qt::LeftButton);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(statusDialog(), nullptr);
+    QTest::qWait(1500); // past the time-out the abandoned fetch had
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList({"amateur.tle"}));
+    QFile kept(target() + "amateur.tle");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
 }
