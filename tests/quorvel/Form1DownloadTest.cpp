@@ -39,6 +39,17 @@ protected:
 
     QString target() const { return temp.filePath("target") + '/'; }
 
+    // Starts a download of amateur.txt, whose fetch stalls, and waits until it is asked for.
+    void startStalledRun(Form1& form)
+    {
+        server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Stall);
+        form.show();
+        form.Text3->setText(target());
+        form.List1->item(1)->setSelected(true);
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
+    }
+
     static HttpLimits quickLimits()
     {
         HttpLimits limits;
@@ -100,13 +111,8 @@ TEST_F(Form1DownloadTest, AnEmptyTargetBoxBecomesTheHomeFolder)
 
 TEST_F(Form1DownloadTest, TheWindowTakesInputDuringARunAndQueuesNoSecondRun)
 {
-    server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Stall);
     Form1 form(services);
-    form.show();
-    form.Text3->setText(target());
-    form.List1->item(1)->setSelected(true);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startStalledRun(form));
 
     // While the fetch waits: two more clicks, and a change of the category selection.
     QTest::mouseClick(form.Command1, Qt::LeftButton);
@@ -130,7 +136,6 @@ TEST_F(Form1DownloadTest, TheWindowTakesInputDuringARunAndQueuesNoSecondRun)
 
 TEST_F(Form1DownloadTest, ExitDuringARunEndsItAtOnceAndKeepsTheFileInFlight)
 {
-    server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Stall);
     {
         QFile old(target() + "amateur.tle");
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -139,11 +144,7 @@ TEST_F(Form1DownloadTest, ExitDuringARunEndsItAtOnceAndKeepsTheFileInFlight)
     Form1 form(services);
     bool ended = false;
     QObject::connect(&form, &Form1::programEnded, [&] { ended = true; });
-    form.show();
-    form.Text3->setText(target());
-    form.List1->item(1)->setSelected(true);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startStalledRun(form));
 
     QTest::mouseClick(form.Command3, Qt::LeftButton);
     EXPECT_TRUE(ended);

@@ -4,6 +4,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+// The configuration read from a quorvel.ini holding text.
+QuorvelConfig loaded(const QByteArray& text)
+{
+    QTemporaryDir temp;
+    QFile ini(temp.filePath("quorvel.ini"));
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(text) != text.size())
+        ADD_FAILURE() << "cannot write " << qPrintable(ini.fileName());
+    ini.close();
+    return QuorvelConfig::load(ini.fileName());
+}
+} // namespace
+
 TEST(QuorvelConfig, DefaultsWithoutAFile)
 {
     const QuorvelConfig config = QuorvelConfig::load("/no/such/folder/quorvel.ini");
@@ -17,17 +30,12 @@ TEST(QuorvelConfig, DefaultsWithoutAFile)
 
 TEST(QuorvelConfig, ReadsTheDownloadSection)
 {
-    QTemporaryDir temp;
-    QFile ini(temp.filePath("quorvel.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[download]\n"
-              "CategoryAddress=http://site.example/NORAD/elements/{file}\n"
-              "CombinedAddress=http://second.example/files/SPACE/ALLDAT.TLE\n"
-              "ConnectTimeoutSeconds=5\n"
-              "StallTimeoutSeconds=0\n");
-    ini.close();
-
-    const QuorvelConfig config = QuorvelConfig::load(ini.fileName());
+    const QuorvelConfig config =
+        loaded("[download]\n"
+               "CategoryAddress=http://site.example/NORAD/elements/{file}\n"
+               "CombinedAddress=http://second.example/files/SPACE/ALLDAT.TLE\n"
+               "ConnectTimeoutSeconds=5\n"
+               "StallTimeoutSeconds=0\n");
     EXPECT_EQ(config.categoryAddress, "http://site.example/NORAD/elements/{file}");
     EXPECT_EQ(config.combinedAddress, "http://second.example/files/SPACE/ALLDAT.TLE");
     EXPECT_EQ(config.httpLimits().connectTimeoutMs, 5'000);
@@ -36,15 +44,10 @@ TEST(QuorvelConfig, ReadsTheDownloadSection)
 
 TEST(QuorvelConfig, ClampsTimeOutsTooLongForATimer)
 {
-    QTemporaryDir temp;
-    QFile ini(temp.filePath("quorvel.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[download]\n"
-              "ConnectTimeoutSeconds=3000000\n"
-              "StallTimeoutSeconds=99999999999999\n");
-    ini.close();
-
-    const HttpLimits limits = QuorvelConfig::load(ini.fileName()).httpLimits();
+    const HttpLimits limits = loaded("[download]\n"
+                                     "ConnectTimeoutSeconds=3000000\n"
+                                     "StallTimeoutSeconds=99999999999999\n")
+                                  .httpLimits();
     EXPECT_EQ(limits.connectTimeoutMs, 2'147'483'000);
     EXPECT_EQ(limits.stallTimeoutMs, 2'147'483'000);
 }
