@@ -18,4 +18,9 @@ void prepareWindow(QWidget* window, const QColor& background, int clientWidth, i
     Twips::resizeClientArea(window, clientWidth, clientHeight);
 }
 
+void setEmptyCaption(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral(" "));
+}
+
 } // namespace FixedLayout

@@ -10,4 +10,7 @@ namespace FixedLayout {
 // and its client area in twips.
 void prepareWindow(QWidget* window, const QColor& background, int clientWidth, int clientHeight);
 
+// A caption that shows empty: X11 shows the program's name for an empty one.
+void setEmptyCaption(QWidget* window);
+
 } // namespace FixedLayout

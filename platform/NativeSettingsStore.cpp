@@ -1,5 +1,6 @@
 #include "NativeSettingsStore.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtEndian>
@@ -37,9 +38,11 @@ std::optional<RegistryData> NativeSettingsStore::queryValue(const QString& keyPa
         data.bytes = value.toByteArray();
         break;
     case QMetaType::QStringList:
-        // An unquoted comma in the file splits the text; put it back together.
+        // An unquoted comma in the file makes a list of the text: hand over the text itself.
         data.type = RegistryData::StringType;
-        data.bytes = value.toStringList().join(QLatin1String(", ")).toUtf8();
+        data.bytes = writtenText(settings.fileName(), valueName)
+                         .value_or(value.toStringList().join(QLatin1Char(',')))
+                         .toUtf8();
         data.bytes.append('\0');
         break;
     default:
@@ -50,4 +53,24 @@ std::optional<RegistryData> NativeSettingsStore::queryValue(const QString& keyPa
         break;
     }
     return data;
+}
+
+std::optional<QString> NativeSettingsStore::writtenText(const QString& fileName,
+                                                        const QString& name)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    bool topLevel = true;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            topLevel = line == QLatin1String("[General]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (topLevel && equals > 0 && line.left(equals).trimmed() == name)
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
 }

@@ -15,6 +15,11 @@ int toPixels(int twips, const QWidget* onScreenOf)
     return toPixels(twips, onScreenOf->logicalDpiX());
 }
 
+int fromPixels(int pixels, const QWidget* onScreenOf)
+{
+    return static_cast<int>(std::lround(pixels * 1440.0 / onScreenOf->logicalDpiX()));
+}
+
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(toPixels(left, widget), toPixels(top, widget), toPixels(width, widget),

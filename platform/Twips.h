@@ -8,6 +8,7 @@ namespace Twips {
 
 int toPixels(int twips, double logicalDpi);
 int toPixels(int twips, const QWidget* onScreenOf);
+int fromPixels(int pixels, const QWidget* onScreenOf);
 void place(QWidget* widget, int left, int top, int width, int height);
 void resizeClientArea(QWidget* window, int width, int height);
 

@@ -51,7 +51,9 @@ Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
       activeTargetBox_(std::move(activeTargetBox))
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QString());
+    // The close box unloads: the next showing loads afresh from the active box.
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixedLayout::setEmptyCaption(this);
     FixedLayout::prepareWindow(this, Qt::black, 3090, 4350);
     setFixedSize(size());
 

@@ -9,7 +9,7 @@ class FolderList;
 class QLineEdit;
 
 // The folder chooser: picks the download target folder, and creates or removes a folder inside
-// the folder it shows.
+// the folder it shows. "Set Selection" hides it; closing it unloads (deletes) it.
 class Form5 : public QWidget
 {
     Q_OBJECT

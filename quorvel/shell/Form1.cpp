@@ -9,8 +9,12 @@
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
+#include "InformationPageView.h"
 #include "QuorvelServices.h"
+#include "SatelliteList.h"
+#include "SatelliteListPopulation.h"
 #include "TargetFolder.h"
+#include "TleBreakdownCommand.h"
 #include "Twips.h"
 #include "WrappingPushButton.h"
 
@@ -76,7 +80,10 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
         move(shownOn->availableGeometry().center() - rect().center());
     createControls();
     createMenus();
+    createReactions();
 }
+
+Form1::~Form1() = default;
 
 void Form1::createControls()
 {
@@ -200,6 +207,23 @@ void Form1::createMenus()
     connect(actRun, &QAction::triggered, this, &Form1::run_Click);
 }
 
+void Form1::createReactions()
+{
+    listPopulation_ = std::make_unique<SatelliteListPopulation>(
+        this, List1, List2, Label3, wb1, services_.pageFile,
+        services_.programFolder.file(SatelliteList::ListFolder));
+    pageView_ = std::make_unique<InformationPageView>(List2, wb1, Label1, services_.pageFile,
+                                                      services_.programFolder.path());
+    breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
+                                                       *services_.prompts);
+
+    // Every change of a selection, the user's or made by code, runs the reaction.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { listPopulation_->run(); });
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] { pageView_->run(); });
+    connect(actTLEShow, &QAction::triggered, this, [this] { breakdown_->run(); });
+    List2->viewport()->installEventFilter(this);
+}
+
 void Form1::showEvent(QShowEvent* event)
 {
     if (!loaded_) {
@@ -290,6 +314,16 @@ void Form1::escapePressed()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The right button opens the satellite list's menu and leaves its selection alone.
+    if (watched == List2->viewport() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick ||
+         event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            menuDetailslist->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     // Key preview. A key a control ignores travels on to its parents as the same event, so
     // each Escape is handled once however far it travels.
     if (event->type() == QEvent::KeyPress &&
@@ -304,7 +338,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton)
+    // The window's own background only: controls pass releases they ignore on to the window.
+    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint()))
         menuHelp->popup(event->globalPosition().toPoint());
     QWidget::mouseReleaseEvent(event);
 }

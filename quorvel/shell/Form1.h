@@ -6,9 +6,13 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class ClickableLabel;
 class DownloadRun;
+class InformationPageView;
+class SatelliteListPopulation;
+class TleBreakdownCommand;
 class Form5;
 class HtmlView;
 class QAction;
@@ -30,6 +34,7 @@ public:
     static inline const QString Caption = QStringLiteral("Quorvel");
 
     explicit Form1(QuorvelServices& services, QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Download: starts fetching the selected category files into the target folder, reporting
     // in the status window, and returns at once. A call while a download is under way does
@@ -93,6 +98,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createReactions();
     void load();
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
@@ -102,8 +108,11 @@ private:
     EditorLauncher editorLauncher_;
     StatusWindow statusWindow_;
     QPointer<DownloadRun> download_;
+    std::unique_ptr<SatelliteListPopulation> listPopulation_;
+    std::unique_ptr<InformationPageView> pageView_;
+    std::unique_ptr<TleBreakdownCommand> breakdown_;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;
-    Form5* form5_ = nullptr;
+    QPointer<Form5> form5_;
 };

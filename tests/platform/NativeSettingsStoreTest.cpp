@@ -42,7 +42,8 @@ TEST_F(NativeSettingsStoreTest, HandsTextAndBinaryOverWithTheirTypes)
     QDir(dir.path()).mkpath("Astro_PC");
     QFile file(dir.filePath("Astro_PC/Ciel.conf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nCount=7\nBlob=@ByteArray(\\x1\\xab)\nList=/opt/a, b\n");
+    file.write("[General]\nCount=7\nBlob=@ByteArray(\\x1\\xab)\nList=/opt/a, b\n"
+               "Tight=/opt/a,b\nLoose=/opt/a ,  b\n");
     file.close();
     NativeSettingsStore store;
     EXPECT_EQ(EllReg::ReadRegistryValue(store, EllReg::RootKey::CurrentUser, EllReg::SkyChartKey,

@@ -104,7 +104,9 @@ protected:
 TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
 {
     chooser.show();
-    EXPECT_TRUE(chooser.windowTitle().isEmpty());
+    // Blank, but not empty, which the title bar would fill with the program's name.
+    EXPECT_TRUE(chooser.windowTitle().trimmed().isEmpty());
+    EXPECT_FALSE(chooser.windowTitle().isEmpty());
     EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
     EXPECT_FALSE(chooser.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -1,0 +1,80 @@
+#include "Form6.h"
+
+#include "FixedLayout.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr int CloseWidth = 1215;
+constexpr int CloseHeight = 255;
+} // namespace
+
+Form6::Form6(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixedLayout::setEmptyCaption(this);
+    FixedLayout::prepareWindow(this, Qt::black, 4500, 4000);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(palette);
+    Label1->setAutoFillBackground(false);
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 0, 0, CloseWidth, CloseHeight);
+    QPalette cyan = Command1->palette();
+    cyan.setColor(QPalette::Button, QColor(0, 255, 255));
+    cyan.setColor(QPalette::ButtonText, Qt::black);
+    Command1->setPalette(cyan);
+    Command1->setAutoFillBackground(true);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form6::setText(const QString& text)
+{
+    QString shown = text;
+    Label1->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label1->adjustSize();
+}
+
+void Form6::layOut()
+{
+    const int labelWidth = Twips::fromPixels(Label1->width(), this);
+    const int labelHeight = Twips::fromPixels(Label1->height(), this);
+    const int labelTop = 100;
+    setFixedSize(Twips::toPixels(labelWidth + 500, this),
+                 Twips::toPixels(labelHeight + 1000, this));
+    Label1->move(Twips::toPixels(250, this), Twips::toPixels(labelTop, this));
+    Command1->move(Twips::toPixels(labelWidth / 2 - CloseWidth / 4, this),
+                   Twips::toPixels(labelHeight + labelTop + 300, this));
+}
+
+void Form6::showEvent(QShowEvent* event)
+{
+    layOut();
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* shownOn = screen())
+            move(shownOn->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void Form6::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        layOut();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The breakdown window: shows one satellite's element lines and their decoded fields, sized
+// around the text each time it becomes the active window. "Close" unloads it.
+class Form6 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    // Shows text (lines ended by CR LF) in the label.
+    void setText(const QString& text);
+
+    QLabel* Label1;
+    QPushButton* Command1;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layOut();
+
+    bool centred_ = false;
+};

@@ -1,0 +1,41 @@
+#include "InformationPageView.h"
+
+#include "HtmlView.h"
+#include "InformationPage.h"
+#include "SpaceTrim.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <algorithm>
+
+namespace {
+const QString LineSeparator = QStringLiteral("<br>");
+}
+
+InformationPageView::InformationPageView(QListWidget* satellites, HtmlView* page, QLabel* status,
+                                         QString pageFile, const QString& databaseFolder)
+    : satellites_(satellites), page_(page), status_(status), pageFile_(std::move(pageFile)),
+      database_(databaseFolder)
+{}
+
+void InformationPageView::run()
+{
+    QModelIndexList rows = satellites_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList entries;
+    QStringList names;
+    entries.reserve(rows.size());
+    names.reserve(rows.size());
+    for (const QModelIndex& row : std::as_const(rows)) {
+        entries << row.data().toString();
+        names << trimSpaces(entries.last());
+    }
+    const InformationPage::Built built = InformationPage::build(
+        entries,
+        rows.isEmpty() ? QStringList() : database_.lookupSatelliteInfoBatch(names, LineSeparator));
+    // A page that cannot be written leaves the view and its status line as they were.
+    if (!InformationPage::write(pageFile_, built.page))
+        return;
+    page_->showFile(pageFile_);
+    status_->setText(InformationPage::rowsCaption(built.rows));
+}

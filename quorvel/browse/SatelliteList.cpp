@@ -1,0 +1,38 @@
+#include "SatelliteList.h"
+
+#include "CategoryCatalogue.h"
+#include "CollapseAdjacentDuplicates.h"
+#include "SpaceTrim.h"
+#include "TextLines.h"
+
+SatelliteList SatelliteList::ofCategories(const QList<bool>& selected, const QString& listFolder)
+{
+    SatelliteList list;
+    for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
+        if (!selected.value(row, false))
+            continue;
+        if (const std::optional<QStringList> lines =
+                TextLines::readFile(listFolder + CategoryCatalogue::textFileName(row)))
+            list.entries += *lines;
+    }
+    CollapseAdjacentDuplicates(list.entries);
+    for (const QString& entry : std::as_const(list.entries)) {
+        if (isSatelliteLine(entry))
+            ++list.satellites;
+    }
+    if (!list.entries.isEmpty() && trimSpaces(list.entries.first()).isEmpty())
+        list.entries.removeFirst();
+    return list;
+}
+
+bool SatelliteList::isSatelliteLine(const QString& entry)
+{
+    return !entry.isEmpty() && entry.front() >= QLatin1Char('0') &&
+           entry.front() <= QLatin1Char('9');
+}
+
+QString SatelliteList::countCaption(int satellites)
+{
+    return QStringLiteral("Number of Satellites In Selected TLE Files: ") +
+           QString::number(satellites);
+}

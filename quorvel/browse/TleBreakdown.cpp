@@ -1,0 +1,74 @@
+#include "TleBreakdown.h"
+
+#include "CategoryCatalogue.h"
+#include "SpaceTrim.h"
+#include "TargetFolder.h"
+#include "TextLines.h"
+#include "TleDecoder.h"
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+// The catalog number and the blank after it, before a satellite's common name.
+constexpr int NumberWidth = 6;
+} // namespace
+
+TleBreakdown TleBreakdown::failure(const QString& title, const QString& message)
+{
+    TleBreakdown breakdown;
+    breakdown.messageTitle = title;
+    breakdown.message = message;
+    return breakdown;
+}
+
+QString TleBreakdown::headingOf(const QStringList& entries, int row)
+{
+    for (int above = row; above >= 0; --above) {
+        if (trimSpaces(entries.at(above)).isEmpty())
+            return entries.value(above + 1);
+    }
+    return entries.value(0);
+}
+
+TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& selectedRows,
+                              const QStringList& categoryFiles, const QString& installFolder)
+{
+    const TleBreakdown nothingFound = failure(NothingFoundTitle, NothingFoundMessage);
+    if (selectedRows.isEmpty())
+        return nothingFound;
+    if (selectedRows.size() > 1)
+        return failure(SeveralSelectedTitle, SeveralSelectedMessage);
+    const int row = selectedRows.first();
+    if (row < 0 || row >= entries.size())
+        return nothingFound;
+
+    const QString heading = headingOf(entries, row);
+    QString elementFile;
+    for (const QString& category : categoryFiles) {
+        if (heading.contains(category))
+            elementFile = CategoryCatalogue::withExtension(category, QStringLiteral("tle"));
+    }
+    const QString trimmedEntry = trimSpaces(entries.at(row));
+    if (elementFile.isEmpty() || entries.at(row).isEmpty() || trimmedEntry.size() < NumberWidth)
+        return nothingFound;
+    const QString name = trimSpaces(trimmedEntry.mid(NumberWidth));
+
+    const std::optional<QStringList> lines =
+        TextLines::readFile(TargetFolder::onDisk(TargetFolder::withSeparator(installFolder) +
+                                                 TargetFolder::SatelliteSubfolder + elementFile));
+    if (!lines)
+        return nothingFound;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        if (trimSpaces(lines->at(i)) != name)
+            continue;
+        if (i + 2 >= lines->size())
+            return nothingFound;
+        const QString& line1 = lines->at(i + 1);
+        const QString& line2 = lines->at(i + 2);
+        TleBreakdown breakdown;
+        breakdown.text = QStringLiteral("Line 1 of TLE Data: ") + line1 + CrLf +
+                         QStringLiteral("Line 2 of TLE Data: ") + line2 + CrLf +
+                         DecodeTle(name, line2, DecodeTle(name, line1, QString()));
+        return breakdown;
+    }
+    return nothingFound;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One satellite's element lines and their decoded fields, found for the selected entry of the
+// satellite list in its category's ".tle" file in the sky-chart program's satellite folder.
+class TleBreakdown
+{
+public:
+    static inline const QString NothingFoundTitle =
+        QStringLiteral("Error in computing satellite TLE parameters");
+    static inline const QString NothingFoundMessage =
+        QStringLiteral("No valid satellite or satellite TLE data found please check selected "
+                       "item and try again");
+    static inline const QString SeveralSelectedTitle =
+        QStringLiteral("More than one satellite selected");
+    static inline const QString SeveralSelectedMessage =
+        QStringLiteral("Details can be returned only if one satellite is selected from the list, "
+                       "currently more than one list item is selected. Please reselect your "
+                       "choice and try again");
+
+    // entries: the satellite list; selectedRows: the selected positions in it; categoryFiles:
+    // the category text file names of the file list, in order; installFolder: the sky-chart
+    // program's folder as read.
+    static TleBreakdown of(const QStringList& entries, const QList<int>& selectedRows,
+                           const QStringList& categoryFiles, const QString& installFolder);
+
+    // The text to show, or empty when a message says why there is none.
+    QString text;
+    QString messageTitle;
+    QString message;
+
+private:
+    static TleBreakdown failure(const QString& title, const QString& message);
+    // The entry that names the group of the entry at row: the one below the nearest blank
+    // entry above it (the row itself when blank), or the first entry.
+    static QString headingOf(const QStringList& entries, int row);
+};

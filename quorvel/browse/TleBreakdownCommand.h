@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+
+class Form6;
+class PromptService;
+class QListWidget;
+class SettingsStore;
+
+// "Show TLE Breakdown": shows the selected satellite's decoded element lines in the breakdown
+// window, or a message saying why there are none.
+class TleBreakdownCommand
+{
+public:
+    TleBreakdownCommand(QListWidget* categories, QListWidget* satellites,
+                        const SettingsStore& settings, PromptService& prompts);
+    ~TleBreakdownCommand();
+    TleBreakdownCommand(const TleBreakdownCommand&) = delete;
+    TleBreakdownCommand& operator=(const TleBreakdownCommand&) = delete;
+
+    void run();
+    // The breakdown window while it is loaded, else null.
+    Form6* window() const;
+
+private:
+    QListWidget* categories_;
+    QListWidget* satellites_;
+    const SettingsStore& settings_;
+    PromptService& prompts_;
+    QPointer<Form6> form6_;
+};
