@@ -73,27 +73,29 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
     return texts;
 }
 
-QStringList ReferenceDatabase::readIndexNames() const
+std::optional<IndexListing> ReferenceDatabase::readIndexNames() const
 {
     const DatabaseLock lock(folder_.lockPath());
     if (!ready(lock, folder_))
-        return {};
+        return std::nullopt;
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
     if (!index)
-        return {};
-    QStringList names;
+        return std::nullopt;
+    IndexListing listing{QStringList(), IndexFingerprint::of(*index)};
     for (const QByteArrayView line : TextLines::splitBytes(*index)) {
         if (const std::optional<LookupEntry> entry = LookupEntry::parse(line))
-            names.append(entry->name);
+            listing.names.append(entry->name);
     }
-    return names;
+    return listing;
 }
 
 bool ReferenceDatabase::NameIsTaken(const QString& name) const
 {
+    const std::optional<IndexListing> listing = readIndexNames();
+    if (!listing)
+        return false;
     const QString wanted = trimSpaces(name).toLower();
-    const QStringList names = readIndexNames();
-    for (const QString& present : names) {
+    for (const QString& present : listing->names) {
         if (trimSpaces(present).toLower() == wanted)
             return true;
     }
@@ -113,7 +115,8 @@ WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& 
 
 WriteResult ReferenceDatabase::UpdateSelectedRecords(const QStringList& names,
                                                      const QList<bool>& selected,
-                                                     const QString& newText)
+                                                     const QString& newText,
+                                                     const IndexFingerprint& listedFrom)
 {
     QList<RebuiltEntry> entries;
     entries.reserve(names.size());
@@ -121,11 +124,12 @@ WriteResult ReferenceDatabase::UpdateSelectedRecords(const QStringList& names,
         entries.append({names.at(i),
                         isSelected(selected, i) ? std::optional<QString>(newText) : std::nullopt});
     }
-    return rebuild(entries);
+    return rebuild(entries, listedFrom);
 }
 
 WriteResult ReferenceDatabase::DeleteSelectedRecords(const QStringList& names,
-                                                     const QList<bool>& selected)
+                                                     const QList<bool>& selected,
+                                                     const IndexFingerprint& listedFrom)
 {
     QList<RebuiltEntry> entries;
     entries.reserve(names.size());
@@ -133,7 +137,7 @@ WriteResult ReferenceDatabase::DeleteSelectedRecords(const QStringList& names,
         if (!isSelected(selected, i))
             entries.append({names.at(i), std::nullopt});
     }
-    return rebuild(entries);
+    return rebuild(entries, listedFrom);
 }
 
 void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook)
@@ -143,7 +147,8 @@ void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook
 
 // Each kept record is read as lines and written back as a new record, as if looked up and
 // appended one by one, but from one read of the present files.
-WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries)
+WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
+                                       const IndexFingerprint& listedFrom)
 {
     for (const RebuiltEntry& entry : entries) {
         if (!LookupEntry::canHoldName(entry.name))
@@ -156,6 +161,8 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries)
     const std::optional<DatabaseSnapshot> present = DatabaseSnapshot::read(folder_);
     if (!present)
         return WriteResult::fileFailure(folder_.indexPath(), QStringLiteral("cannot be read"));
+    if (present->indexFingerprint() != listedFrom)
+        return WriteResult::changedByAnotherProgram();
 
     QByteArray index;
     QByteArray data;
