@@ -18,8 +18,8 @@ bool isSelected(const QList<bool>& selected, qsizetype i)
 // The lock is held and an interrupted rebuild settled: the files are ready to use.
 WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
 {
-    if (!lock.isHeld())
-        return WriteResult::databaseBusy();
+    if (!lock.outcome().ok())
+        return lock.outcome();
     return folder.recover();
 }
 
@@ -29,12 +29,14 @@ bool ready(const DatabaseLock& lock, const DatabaseFolder& folder)
 }
 } // namespace
 
-ReferenceDatabase::ReferenceDatabase(const QString& folder) : folder_(folder) {}
+ReferenceDatabase::ReferenceDatabase(const QString& folder, std::chrono::milliseconds lockWait)
+    : folder_(folder), lockWait_(lockWait)
+{}
 
 QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
                                           const QString& separator) const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_))
         return QString();
     const std::optional<QByteArray> record = folder_.readRecord(start, length);
@@ -43,7 +45,7 @@ QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
 
 QString ReferenceDatabase::LookupSatelliteInfo(const QString& name, const QString& separator) const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_) || !folder_.createMissingFiles())
         return QString();
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
@@ -64,7 +66,7 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
 {
     QStringList texts;
     texts.reserve(names.size());
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     std::optional<DatabaseSnapshot> snapshot;
     if (ready(lock, folder_) && folder_.createMissingFiles())
         snapshot = DatabaseSnapshot::read(folder_);
@@ -75,7 +77,7 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
 
 std::optional<IndexListing> ReferenceDatabase::readIndexNames() const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_))
         return std::nullopt;
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
@@ -106,7 +108,7 @@ WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& 
 {
     if (!LookupEntry::canHoldName(name))
         return WriteResult::nameRefused();
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     const WriteResult usable = readyToUse(lock, folder_);
     if (!usable.ok())
         return usable;
@@ -154,7 +156,7 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
         if (!LookupEntry::canHoldName(entry.name))
             return WriteResult::nameRefused();
     }
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     const WriteResult usable = readyToUse(lock, folder_);
     if (!usable.ok())
         return usable;

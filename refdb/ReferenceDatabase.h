@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseFolder.h"
+#include "DatabaseLock.h"
 #include "IndexFingerprint.h"
 #include "IndexListing.h"
 #include "WriteResult.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -22,7 +24,9 @@
 class ReferenceDatabase
 {
 public:
-    explicit ReferenceDatabase(const QString& folder);
+    // Each call waits up to lockWait for another program's call to end.
+    explicit ReferenceDatabase(const QString& folder,
+                               std::chrono::milliseconds lockWait = DatabaseLock::DefaultWait);
 
     // The record at 1-based position start of datafile.dat with stored length length (its size
     // minus one), as far as the file holds it.
@@ -67,4 +71,5 @@ private:
     WriteResult rebuild(const QList<RebuiltEntry>& entries, const IndexFingerprint& listedFrom);
 
     DatabaseFolder folder_;
+    std::chrono::milliseconds lockWait_;
 };
