@@ -92,7 +92,13 @@ void UpdateAllEntries(benchmark::State& state)
     QList<bool> selected(Records, false);
     selected[Records / 2] = true;
     for (auto _ : state) {
-        if (!database.UpdateSelectedRecords(generated().names, selected, "New notes").ok())
+        // The editor reloads its list after every change.
+        state.PauseTiming();
+        const IndexListing listing = database.readIndexNames().value();
+        state.ResumeTiming();
+        if (!database
+                 .UpdateSelectedRecords(listing.names, selected, "New notes", listing.fingerprint)
+                 .ok())
             state.SkipWithError("update failed");
     }
 }
@@ -107,8 +113,9 @@ void DeleteFromAllEntries(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         generated().copyTo(folder.path());
+        const IndexListing listing = database.readIndexNames().value();
         state.ResumeTiming();
-        if (!database.DeleteSelectedRecords(generated().names, selected).ok())
+        if (!database.DeleteSelectedRecords(listing.names, selected, listing.fingerprint).ok())
             state.SkipWithError("delete failed");
     }
 }

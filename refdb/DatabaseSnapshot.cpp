@@ -5,13 +5,14 @@
 
 std::optional<DatabaseSnapshot> DatabaseSnapshot::read(const DatabaseFolder& folder)
 {
-    const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder.indexPath());
+    std::optional<QByteArray> index = DatabaseFolder::readWhole(folder.indexPath());
     std::optional<QByteArray> data = DatabaseFolder::readWhole(folder.dataPath());
     if (!index || !data)
         return std::nullopt;
     DatabaseSnapshot snapshot;
+    snapshot.index_ = std::move(*index);
     snapshot.data_ = std::move(*data);
-    for (const QByteArrayView line : TextLines::splitBytes(*index)) {
+    for (const QByteArrayView line : TextLines::splitBytes(snapshot.index_)) {
         std::optional<LookupEntry> entry = LookupEntry::parse(line);
         if (!entry)
             continue;

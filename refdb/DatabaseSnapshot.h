@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseFolder.h"
+#include "IndexFingerprint.h"
 #include "LookupEntry.h"
 
 #include <QByteArray>
@@ -19,12 +20,15 @@ public:
 
     const QList<LookupEntry>& entries() const { return entries_; }
     qsizetype dataSize() const { return data_.size(); }
+    // The fingerprint of the index as read, to tell whether a list of names came from it.
+    IndexFingerprint indexFingerprint() const { return IndexFingerprint::of(index_); }
 
     // The record text of the first entry of that name, each line followed by the separator;
     // empty when no entry has the name.
     QString recordText(const QString& name, const QString& separator) const;
 
 private:
+    QByteArray index_;
     QByteArray data_;
     QList<LookupEntry> entries_;
     QHash<QString, qsizetype> firstEntry_;

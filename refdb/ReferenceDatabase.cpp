@@ -18,8 +18,8 @@ bool isSelected(const QList<bool>& selected, qsizetype i)
 // The lock is held and an interrupted rebuild settled: the files are ready to use.
 WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
 {
-    if (!lock.isHeld())
-        return WriteResult::databaseBusy();
+    if (!lock.outcome().ok())
+        return lock.outcome();
     return folder.recover();
 }
 
@@ -29,12 +29,14 @@ bool ready(const DatabaseLock& lock, const DatabaseFolder& folder)
 }
 } // namespace
 
-ReferenceDatabase::ReferenceDatabase(const QString& folder) : folder_(folder) {}
+ReferenceDatabase::ReferenceDatabase(const QString& folder, std::chrono::milliseconds lockWait)
+    : folder_(folder), lockWait_(lockWait)
+{}
 
 QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
                                           const QString& separator) const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_))
         return QString();
     const std::optional<QByteArray> record = folder_.readRecord(start, length);
@@ -43,7 +45,7 @@ QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
 
 QString ReferenceDatabase::LookupSatelliteInfo(const QString& name, const QString& separator) const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_) || !folder_.createMissingFiles())
         return QString();
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
@@ -64,7 +66,7 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
 {
     QStringList texts;
     texts.reserve(names.size());
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     std::optional<DatabaseSnapshot> snapshot;
     if (ready(lock, folder_) && folder_.createMissingFiles())
         snapshot = DatabaseSnapshot::read(folder_);
@@ -73,27 +75,29 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
     return texts;
 }
 
-QStringList ReferenceDatabase::readIndexNames() const
+std::optional<IndexListing> ReferenceDatabase::readIndexNames() const
 {
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     if (!ready(lock, folder_))
-        return {};
+        return std::nullopt;
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
     if (!index)
-        return {};
-    QStringList names;
+        return std::nullopt;
+    IndexListing listing{QStringList(), IndexFingerprint::of(*index)};
     for (const QByteArrayView line : TextLines::splitBytes(*index)) {
         if (const std::optional<LookupEntry> entry = LookupEntry::parse(line))
-            names.append(entry->name);
+            listing.names.append(entry->name);
     }
-    return names;
+    return listing;
 }
 
 bool ReferenceDatabase::NameIsTaken(const QString& name) const
 {
+    const std::optional<IndexListing> listing = readIndexNames();
+    if (!listing)
+        return false;
     const QString wanted = trimSpaces(name).toLower();
-    const QStringList names = readIndexNames();
-    for (const QString& present : names) {
+    for (const QString& present : listing->names) {
         if (trimSpaces(present).toLower() == wanted)
             return true;
     }
@@ -104,7 +108,7 @@ WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& 
 {
     if (!LookupEntry::canHoldName(name))
         return WriteResult::nameRefused();
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     const WriteResult usable = readyToUse(lock, folder_);
     if (!usable.ok())
         return usable;
@@ -113,7 +117,8 @@ WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& 
 
 WriteResult ReferenceDatabase::UpdateSelectedRecords(const QStringList& names,
                                                      const QList<bool>& selected,
-                                                     const QString& newText)
+                                                     const QString& newText,
+                                                     const IndexFingerprint& listedFrom)
 {
     QList<RebuiltEntry> entries;
     entries.reserve(names.size());
@@ -121,11 +126,12 @@ WriteResult ReferenceDatabase::UpdateSelectedRecords(const QStringList& names,
         entries.append({names.at(i),
                         isSelected(selected, i) ? std::optional<QString>(newText) : std::nullopt});
     }
-    return rebuild(entries);
+    return rebuild(entries, listedFrom);
 }
 
 WriteResult ReferenceDatabase::DeleteSelectedRecords(const QStringList& names,
-                                                     const QList<bool>& selected)
+                                                     const QList<bool>& selected,
+                                                     const IndexFingerprint& listedFrom)
 {
     QList<RebuiltEntry> entries;
     entries.reserve(names.size());
@@ -133,7 +139,7 @@ WriteResult ReferenceDatabase::DeleteSelectedRecords(const QStringList& names,
         if (!isSelected(selected, i))
             entries.append({names.at(i), std::nullopt});
     }
-    return rebuild(entries);
+    return rebuild(entries, listedFrom);
 }
 
 void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook)
@@ -143,19 +149,22 @@ void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook
 
 // Each kept record is read as lines and written back as a new record, as if looked up and
 // appended one by one, but from one read of the present files.
-WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries)
+WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
+                                       const IndexFingerprint& listedFrom)
 {
     for (const RebuiltEntry& entry : entries) {
         if (!LookupEntry::canHoldName(entry.name))
             return WriteResult::nameRefused();
     }
-    const DatabaseLock lock(folder_.lockPath());
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
     const WriteResult usable = readyToUse(lock, folder_);
     if (!usable.ok())
         return usable;
     const std::optional<DatabaseSnapshot> present = DatabaseSnapshot::read(folder_);
     if (!present)
         return WriteResult::fileFailure(folder_.indexPath(), QStringLiteral("cannot be read"));
+    if (present->indexFingerprint() != listedFrom)
+        return WriteResult::changedByAnotherProgram();
 
     QByteArray index;
     QByteArray data;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "DatabaseFolder.h"
+#include "DatabaseLock.h"
+#include "IndexFingerprint.h"
+#include "IndexListing.h"
 #include "WriteResult.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -20,7 +24,9 @@
 class ReferenceDatabase
 {
 public:
-    explicit ReferenceDatabase(const QString& folder);
+    // Each call waits up to lockWait for another program's call to end.
+    explicit ReferenceDatabase(const QString& folder,
+                               std::chrono::milliseconds lockWait = DatabaseLock::DefaultWait);
 
     // The record at 1-based position start of datafile.dat with stored length length (its size
     // minus one), as far as the file holds it.
@@ -30,20 +36,28 @@ public:
     QString LookupSatelliteInfo(const QString& name, const QString& separator) const;
     // The answers of LookupSatelliteInfo for each name, from one read of both files.
     QStringList lookupSatelliteInfoBatch(const QStringList& names, const QString& separator) const;
-    // The names of the index entries in file order.
-    QStringList readIndexNames() const;
-    // Whether an entry's name equals name, both without surrounding spaces, ignoring case.
+    // The names of the index entries in file order with the fingerprint of the index; nothing
+    // when the index cannot be read, which is not the same as an empty index.
+    std::optional<IndexListing> readIndexNames() const;
+    // Whether an entry's name equals name, both without surrounding spaces, ignoring case. An
+    // index that cannot be read counts as one without entries.
     bool NameIsTaken(const QString& name) const;
 
     // Appends the trimmed text as a record, and an entry for it under name exactly as given.
     WriteResult AppendRecord(const QString& name, const QString& text);
+    // Both rebuilds take the names of a listing, in any order (the editor sorts them), and that
+    // listing's fingerprint as listedFrom. When the index is no longer the one listed, another
+    // program has changed it since (appended a record that the list lacks): they change nothing
+    // and fail, and the caller reads the list again.
+    //
     // Rewrites the database with exactly the entries of names, in that order, each with the
     // record of its first entry in the present index, the selected ones with newText.
     WriteResult UpdateSelectedRecords(const QStringList& names, const QList<bool>& selected,
-                                      const QString& newText);
+                                      const QString& newText, const IndexFingerprint& listedFrom);
     // Rewrites the database with exactly the entries of names that are not selected, in that
     // order, each with the record of its first entry in the present index.
-    WriteResult DeleteSelectedRecords(const QStringList& names, const QList<bool>& selected);
+    WriteResult DeleteSelectedRecords(const QStringList& names, const QList<bool>& selected,
+                                      const IndexFingerprint& listedFrom);
 
     // Called after each file step of a rebuild or of its completion: lets a test stop there.
     void setRebuildStepHook(std::function<void(RebuildStep)> hook);
@@ -54,7 +68,8 @@ private:
         QString name;
         std::optional<QString> newText;
     };
-    WriteResult rebuild(const QList<RebuiltEntry>& entries);
+    WriteResult rebuild(const QList<RebuiltEntry>& entries, const IndexFingerprint& listedFrom);
 
     DatabaseFolder folder_;
+    std::chrono::milliseconds lockWait_;
 };

@@ -26,6 +26,12 @@ WriteResult WriteResult::databaseBusy()
                                   "Nothing was stored; please try again."));
 }
 
+WriteResult WriteResult::changedByAnotherProgram()
+{
+    return failure(QStringLiteral("The reference database was changed by another program. "
+                                  "Nothing was stored; reload the list and try again."));
+}
+
 WriteResult WriteResult::tooLarge()
 {
     return failure(QStringLiteral("The reference database cannot grow past 2147483647 bytes. "

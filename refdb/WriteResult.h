@@ -12,6 +12,7 @@ public:
     // The failures every change can meet.
     static WriteResult nameRefused();
     static WriteResult databaseBusy();
+    static WriteResult changedByAnotherProgram();
     static WriteResult tooLarge();
     static WriteResult fileFailure(const QString& path, const QString& error);
 

@@ -1,10 +1,10 @@
 #include "DatabaseFolder.h"
+#include "HelperProcess.h"
 #include "ReferenceDatabase.h"
 #include "SampleRecords.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,15 +41,6 @@ void writeDatabase(const QString& folder, const DatabaseBytes& bytes)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
-}
-
-int runHelper(const QStringList& arguments)
-{
-    QProcess helper;
-    helper.start(QStringLiteral(REFDB_TEST_HELPER), arguments);
-    if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return helper.exitCode();
 }
 
 // The database before the rebuild, with bytes no entry refers to, and the one it makes.
@@ -99,17 +90,20 @@ TEST_P(RebuildCrash, LeavesTheOldOrTheNewDatabaseWhole)
     QTemporaryDir folder;
     writeDatabase(folder.path(), expected.before);
 
-    EXPECT_EQ(runHelper({"rewrite", folder.path(),
-                         QString::number(static_cast<int>(GetParam().rebuildStop))}),
+    EXPECT_EQ(HelperProcess::run({"rewrite", folder.path(),
+                                  QString::number(static_cast<int>(GetParam().rebuildStop))}),
               SampleRecords::StoppedExitCode);
     if (GetParam().recoveryStop != 0) {
-        EXPECT_EQ(runHelper({"lookup", folder.path(), QString::number(GetParam().recoveryStop)}),
-                  SampleRecords::StoppedExitCode);
+        EXPECT_EQ(
+            HelperProcess::run({"lookup", folder.path(), QString::number(GetParam().recoveryStop)}),
+            SampleRecords::StoppedExitCode);
     }
 
     // The next use settles the rebuild, taking over the lock the dead process left.
     ReferenceDatabase database(folder.path());
-    EXPECT_EQ(database.readIndexNames().size(), 20);
+    const std::optional<IndexListing> listing = database.readIndexNames();
+    ASSERT_TRUE(listing.has_value());
+    EXPECT_EQ(listing->names.size(), 20);
     expectDatabase(folder.path(), GetParam().endsNew ? expected.after : expected.before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"datafile.dat", "lookup.dat"}));

@@ -1,8 +1,12 @@
+#include "DataRecord.h"
+#include "DatabaseFolder.h"
+#include "DatabaseLock.h"
 #include "ReferenceDatabase.h"
 #include "SampleRecords.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +14,8 @@
 // refdb_test_helper rewrite FOLDER STEP: rewrites the last record, dying at rebuild step STEP.
 // refdb_test_helper lookup FOLDER STEP: looks a name up, dying at step STEP while it settles an
 // interrupted rebuild.
+// refdb_test_helper hold FOLDER MS: takes the lock, prints "held", and after MS milliseconds
+// appends the writer H's record 0 before it lets the lock go, as a long operation would.
 // Dying leaves everything as a crash would: open files, the lock file, half-done steps.
 int main(int argc, char** argv)
 {
@@ -18,6 +24,18 @@ int main(int argc, char** argv)
     if (args.size() < 4)
         return 2;
     const QString mode = args.at(1);
+    if (mode == QLatin1String("hold")) {
+        const DatabaseFolder folder(args.at(2));
+        const DatabaseLock lock(folder.lockPath(), DatabaseLock::DefaultWait);
+        if (!lock.outcome().ok())
+            return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        QThread::msleep(args.at(3).toULong());
+        const QString name = SampleRecords::name(QStringLiteral("H"), 0);
+        const QString text = SampleRecords::text(QStringLiteral("H"), 0);
+        return folder.appendRecord(name, DataRecord::encode(text)).ok() ? 0 : 1;
+    }
     ReferenceDatabase database(args.at(2));
     if (mode == QLatin1String("append")) {
         const WriteResult appended =

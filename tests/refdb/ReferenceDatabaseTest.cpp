@@ -34,6 +34,9 @@ public:
 
     QStringList files() const { return QDir(temp.path()).entryList(QDir::Files, QDir::Name); }
 
+    // The index as the editor lists it before an update or delete.
+    IndexFingerprint listed() const { return database.readIndexNames().value().fingerprint; }
+
     QTemporaryDir temp;
     ReferenceDatabase database;
 };
@@ -128,8 +131,9 @@ TEST_F(ReferenceDatabaseTest, NameWithQuoteOrLineEndIsRefusedAndNothingIsWritten
         EXPECT_FALSE(appended.ok()) << name;
         EXPECT_TRUE(appended.message().contains("double quote")) << name;
         const WriteResult updated =
-            database.UpdateSelectedRecords({"kept", QString::fromLatin1(name)}, {}, "");
+            database.UpdateSelectedRecords({"kept", QString::fromLatin1(name)}, {}, "", listed());
         EXPECT_FALSE(updated.ok()) << name;
+        EXPECT_TRUE(updated.message().contains("double quote")) << name;
     }
     EXPECT_EQ(bytes("lookup.dat"), index);
     EXPECT_EQ(bytes("datafile.dat"), data);
@@ -214,7 +218,9 @@ const QStringList SortedNames = {"Alpha", "beta", "zeta"};
 TEST_F(ReferenceDatabaseTest, UpdateWithNothingSelectedRewritesInListOrder)
 {
     writeUnsortedDatabase(*this);
-    ASSERT_TRUE(database.UpdateSelectedRecords(SortedNames, {false, false, false}, "unused").ok());
+    ASSERT_TRUE(
+        database.UpdateSelectedRecords(SortedNames, {false, false, false}, "unused", listed())
+            .ok());
     EXPECT_EQ(bytes("lookup.dat"), QByteArray("\"Alpha\",1,18\r\n"
                                               "\"beta\",20,8\r\n"
                                               "\"zeta\",29,8\r\n"));
@@ -227,8 +233,9 @@ TEST_F(ReferenceDatabaseTest, DeleteWithNothingSelectedMatchesUpdate)
     writeUnsortedDatabase(*this);
     DatabaseFixture updated;
     writeUnsortedDatabase(updated);
-    ASSERT_TRUE(updated.database.UpdateSelectedRecords(SortedNames, {}, "unused").ok());
-    ASSERT_TRUE(database.DeleteSelectedRecords(SortedNames, {}).ok());
+    ASSERT_TRUE(
+        updated.database.UpdateSelectedRecords(SortedNames, {}, "unused", updated.listed()).ok());
+    ASSERT_TRUE(database.DeleteSelectedRecords(SortedNames, {}, listed()).ok());
     EXPECT_EQ(bytes("lookup.dat"), updated.bytes("lookup.dat"));
     EXPECT_EQ(bytes("datafile.dat"), updated.bytes("datafile.dat"));
 }
@@ -237,8 +244,9 @@ TEST_F(ReferenceDatabaseTest, UpdateGivesTheSelectedEntryTheNewText)
 {
     writeUnsortedDatabase(*this);
     ASSERT_TRUE(
-        database.UpdateSelectedRecords(SortedNames, {false, true, false}, "\r\nnew\r\n").ok());
-    EXPECT_EQ(database.readIndexNames(), SortedNames);
+        database.UpdateSelectedRecords(SortedNames, {false, true, false}, "\r\nnew\r\n", listed())
+            .ok());
+    EXPECT_EQ(database.readIndexNames().value().names, SortedNames);
     EXPECT_EQ(database.lookupSatelliteInfoBatch(SortedNames, Editor),
               QStringList({"A notes\r\n\r\nsecond\r\n", "new\r\n", "Z notes\r\n"}));
 }
@@ -246,7 +254,7 @@ TEST_F(ReferenceDatabaseTest, UpdateGivesTheSelectedEntryTheNewText)
 TEST_F(ReferenceDatabaseTest, DeleteRemovesOnlyTheSelectedEntry)
 {
     writeUnsortedDatabase(*this);
-    ASSERT_TRUE(database.DeleteSelectedRecords(SortedNames, {true, false, false}).ok());
+    ASSERT_TRUE(database.DeleteSelectedRecords(SortedNames, {true, false, false}, listed()).ok());
     EXPECT_EQ(bytes("lookup.dat"), QByteArray("\"beta\",1,8\r\n\"zeta\",10,8\r\n"));
     EXPECT_EQ(bytes("datafile.dat"), QByteArray("B notes\r\nZ notes\r\n"));
 }
@@ -255,12 +263,13 @@ TEST_F(ReferenceDatabaseTest, DuplicateNamesAllTakeTheFirstEntrysText)
 {
     ASSERT_TRUE(database.AppendRecord("X", "first").ok());
     ASSERT_TRUE(database.AppendRecord("X", "second").ok());
-    ASSERT_TRUE(database.UpdateSelectedRecords({"X", "X"}, {}, "").ok());
+    ASSERT_TRUE(database.UpdateSelectedRecords({"X", "X"}, {}, "", listed()).ok());
     EXPECT_EQ(bytes("lookup.dat"), QByteArray("\"X\",1,6\r\n\"X\",8,6\r\n"));
     EXPECT_EQ(bytes("datafile.dat"), QByteArray("first\r\nfirst\r\n"));
 
     ASSERT_TRUE(database.AppendRecord("X", "third").ok());
-    ASSERT_TRUE(database.DeleteSelectedRecords({"X", "X", "X"}, {false, true, false}).ok());
+    ASSERT_TRUE(
+        database.DeleteSelectedRecords({"X", "X", "X"}, {false, true, false}, listed()).ok());
     EXPECT_EQ(bytes("lookup.dat"), QByteArray("\"X\",1,6\r\n\"X\",8,6\r\n"));
     EXPECT_EQ(bytes("datafile.dat"), QByteArray("first\r\nfirst\r\n"));
 }
@@ -272,9 +281,9 @@ TEST_F(ReferenceDatabaseTest, RebuildFilesLeftFromACrashAreNotPrepended)
     write("datafile2.dat", "boo\r\n");
     DatabaseFixture clean;
     writeUnsortedDatabase(clean);
-    ASSERT_TRUE(clean.database.UpdateSelectedRecords(SortedNames, {}, "").ok());
+    ASSERT_TRUE(clean.database.UpdateSelectedRecords(SortedNames, {}, "", clean.listed()).ok());
 
-    ASSERT_TRUE(database.UpdateSelectedRecords(SortedNames, {}, "").ok());
+    ASSERT_TRUE(database.UpdateSelectedRecords(SortedNames, {}, "", listed()).ok());
     EXPECT_EQ(bytes("lookup.dat"), clean.bytes("lookup.dat"));
     EXPECT_EQ(bytes("datafile.dat"), clean.bytes("datafile.dat"));
     EXPECT_EQ(files(), QStringList({"datafile.dat", "lookup.dat"}));

@@ -38,9 +38,12 @@ WriteResult SampleRecords::append(ReferenceDatabase& database, const QString& wr
 
 WriteResult SampleRecords::rewriteLast(ReferenceDatabase& database)
 {
-    const QStringList names = database.readIndexNames();
-    QList<bool> selected(names.size(), false);
+    const std::optional<IndexListing> listing = database.readIndexNames();
+    if (!listing)
+        return WriteResult::failure(QStringLiteral("The index could not be read."));
+    QList<bool> selected(listing->names.size(), false);
     if (!selected.isEmpty())
         selected.last() = true;
-    return database.UpdateSelectedRecords(names, selected, QStringLiteral("Rewritten notes"));
+    return database.UpdateSelectedRecords(listing->names, selected,
+                                          QStringLiteral("Rewritten notes"), listing->fingerprint);
 }
