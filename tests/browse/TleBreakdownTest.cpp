@@ -1,0 +1,116 @@
+#include "TleBreakdown.h"
+#include "TleDecoder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const QString IssLine1 = "1 25544U 98067A   03360.51782528  .00016717  00000-0  10270-3 0  9005";
+const QString IssLine2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+
+QString expectedIss(const QString& name = "ISS (ZARYA)")
+{
+    return "Line 1 of TLE Data: " + IssLine1 + "\r\nLine 2 of TLE Data: " + IssLine2 + "\r\n" +
+           DecodeTle(name, IssLine2, DecodeTle(name, IssLine1, QString()));
+}
+} // namespace
+
+class TleBreakdownTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(temp.path()).mkpath("Ciel/cat/satellites"));
+        put("stations.tle", ("TIANGONG 1              \r\n1 37820U ...\r\n2 37820 ...\r\n"
+                             "ISS (ZARYA)             \r\n" +
+                             IssLine1 + "\r\n" + IssLine2 + "\r\n")
+                                .toLatin1());
+        put("geo.tle", "LAST SAT\r\n" + IssLine1.toLatin1() + "\r\n");
+    }
+
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(temp.filePath("Ciel/cat/satellites/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TleBreakdown of(const QStringList& entries, const QList<int>& selected) const
+    {
+        return TleBreakdown::of(entries, selected, categories, temp.filePath("Ciel"));
+    }
+
+    QTemporaryDir temp;
+    QStringList categories = {"alldat.txt", "amateur.txt", "geo.txt", "stations.txt"};
+    const QStringList list = {
+        "amateur.txt - amateur radio",   "07530 OSCAR 7",    "",
+        "stations.txt - space stations", "37820 TIANGONG 1", "25544 ISS (ZARYA) "};
+};
+
+TEST_F(TleBreakdownTest, FindsTheSatelliteInItsGroupsTleFile)
+{
+    const TleBreakdown breakdown = of(list, {5});
+    EXPECT_EQ(breakdown.text, expectedIss());
+    EXPECT_TRUE(breakdown.message.isEmpty());
+}
+
+TEST_F(TleBreakdownTest, TheFirstGroupsHeadingIsTheFirstEntry)
+{
+    const TleBreakdown breakdown =
+        of({"stations.txt - space stations", "25544 ISS (ZARYA)", "", "amateur.txt"}, {1});
+    EXPECT_EQ(breakdown.text, expectedIss());
+}
+
+TEST_F(TleBreakdownTest, NamesMatchTrimmedButWithTheirCase)
+{
+    put("amateur.tle",
+        "  OSCAR 7 \r\n" + IssLine1.toLatin1() + "\r\n" + IssLine2.toLatin1() + "\r\n");
+    EXPECT_EQ(of(list, {1}).text, expectedIss("OSCAR 7"));
+    EXPECT_TRUE(of({"stations.txt", "25544 iss (zarya)"}, {1}).text.isEmpty());
+}
+
+struct MessageCase
+{
+    const char* name;
+    QStringList entries;
+    QList<int> selected;
+    bool several; // the several-selected message, else the nothing-found one
+};
+
+class TleBreakdownMessage : public TleBreakdownTest,
+                            public ::testing::WithParamInterface<MessageCase>
+{
+};
+
+TEST_P(TleBreakdownMessage, SaysWhyThereIsNone)
+{
+    const MessageCase& c = GetParam();
+    const TleBreakdown breakdown = of(c.entries, c.selected);
+    EXPECT_TRUE(breakdown.text.isEmpty());
+    EXPECT_EQ(breakdown.messageTitle,
+              c.several ? TleBreakdown::SeveralSelectedTitle : TleBreakdown::NothingFoundTitle);
+    EXPECT_EQ(breakdown.message,
+              c.several ? TleBreakdown::SeveralSelectedMessage : TleBreakdown::NothingFoundMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TleBreakdownMessage,
+    ::testing::Values(
+        MessageCase{"NoneSelected", {"stations.txt", "25544 ISS (ZARYA)"}, {}, false},
+        MessageCase{"TwoSelected", {"stations.txt", "25544 ISS (ZARYA)"}, {0, 1}, true},
+        MessageCase{"NoCategoryInTheHeading", {"my list", "25544 ISS (ZARYA)"}, {1}, false},
+        MessageCase{"NoTleFile", {"amateur.txt", "07530 OSCAR 7"}, {1}, false},
+        MessageCase{"NotInTheFile", {"stations.txt", "99999 NOBODY"}, {1}, false},
+        MessageCase{"FileEndsBeforeLineTwo", {"geo.txt", "99999 LAST SAT"}, {1}, false},
+        MessageCase{"EmptyEntry", {"stations.txt", ""}, {1}, false},
+        MessageCase{"TooShortForAName", {"stations.txt", "2554"}, {1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TleBreakdownTest, WithoutAnInstallFolderThereIsNoFile)
+{
+    const TleBreakdown breakdown =
+        TleBreakdown::of(list, {5}, categories, QStringLiteral("Not Found"));
+    EXPECT_EQ(breakdown.messageTitle, TleBreakdown::NothingFoundTitle);
+}

@@ -1,0 +1,232 @@
+#include "ClickableLabel.h"
+#include "EllReg.h"
+#include "Form1.h"
+#include "Form5.h"
+#include "Form6.h"
+#include "HtmlView.h"
+#include "InformationPage.h"
+#include "QuorvelFixture.h"
+#include "ReferenceDatabase.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+constexpr int Amateur = 1;
+constexpr int Stations = 26;
+
+Form6* breakdownWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form6 = qobject_cast<Form6*>(window); form6 && form6->isVisible())
+            return form6;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The main window over the installed satellite lists and a notes database of its own.
+class Form1BrowseTest : public QuorvelFixture
+{
+protected:
+    void SetUp() override
+    {
+        const QDir installed(QStringLiteral(QUORVEL_PROGRAM_DIR "/text files for tle"));
+        const QDir lists(services.programFolder.file("text files for tle"));
+        ASSERT_TRUE(lists.mkpath("."));
+        for (const QString& name : installed.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(installed.filePath(name), lists.filePath(name)));
+        form.show();
+    }
+
+    QByteArray page() const
+    {
+        QFile file(services.pageFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    int rowOf(const QString& entry) const
+    {
+        const auto found = form.List2->findItems(entry, Qt::MatchExactly);
+        return found.size() == 1 ? form.List2->row(found[0]) : -1;
+    }
+
+    void rightClickSatellites()
+    {
+        const QPoint at = form.List2->viewport()->rect().center();
+        QTest::mousePress(form.List2->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(form.List2->viewport(), Qt::RightButton, {}, at);
+    }
+
+    ReferenceDatabase database{services.programFolder.path()};
+    Form1 form{services};
+};
+
+TEST_F(Form1BrowseTest, SelectingCategoriesListsTheirSatellitesWithTheCount)
+{
+    form.Label1->setText("kept");
+    form.List1->item(Stations)->setSelected(true);
+    const int stationsOnly = form.List2->count();
+    form.List1->item(Amateur)->setSelected(true);
+
+    ASSERT_GT(form.List2->count(), stationsOnly);
+    EXPECT_TRUE(form.List2->item(0)->text().startsWith("amateur.txt - "));
+    EXPECT_EQ(form.List2->findItems("25544 ISS (ZARYA)             ", Qt::MatchExactly).size(),
+              2); // an amateur satellite as well
+    int satellites = 0;
+    for (int row = 0; row < form.List2->count(); ++row)
+        satellites += form.List2->item(row)->text().front().isDigit() ? 1 : 0;
+    EXPECT_EQ(form.Label3->text(),
+              "Number of Satellites In Selected TLE Files: " + QString::number(satellites));
+    EXPECT_EQ(page(), InformationPage::blankPage());
+    EXPECT_EQ(form.Label1->text(), "kept");
+    EXPECT_EQ(form.windowTitle(), "Quorvel");
+
+    form.List1->clearSelection();
+    EXPECT_EQ(form.List2->count(), 0);
+    EXPECT_EQ(form.Label3->text(), "Number of Satellites In Selected TLE Files: 0");
+}
+
+TEST_F(Form1BrowseTest, SelectingSatellitesShowsTheirNotes)
+{
+    ASSERT_TRUE(database.AppendRecord("25544 ISS (ZARYA)", "Space station").ok());
+    ASSERT_TRUE(database.AppendRecord("37820 TIANGONG 1", "First <b>Chinese</b> station").ok());
+    form.List1->item(Stations)->setSelected(true);
+
+    form.List2->item(rowOf("25544 ISS (ZARYA)             "))->setSelected(true);
+    EXPECT_TRUE(page().contains("<LI>25544 ISS (ZARYA): <br><font color =  yellow>Space "
+                                "station<br></LI>"));
+    EXPECT_EQ(form.Label1->text(), "Information displayed for 1 satellite");
+    EXPECT_TRUE(form.wb1->toPlainText().contains("Space station"));
+
+    // A second selection shows the new page, not the one the view had.
+    form.List2->clearSelection();
+    form.List2->item(rowOf("37820 TIANGONG 1              "))->setSelected(true);
+    EXPECT_EQ(form.Label1->text(), "Information displayed for 1 satellite");
+    EXPECT_TRUE(form.wb1->toPlainText().contains("First Chinese station"));
+    EXPECT_FALSE(form.wb1->toPlainText().contains("Space station"));
+    EXPECT_TRUE(form.wb1->toHtml().contains("font-weight:700"));
+
+    form.List2->clearSelection();
+    EXPECT_EQ(form.Label1->text(), "");
+}
+
+TEST_F(Form1BrowseTest, APageThatCannotBeWrittenLeavesViewAndStatusAlone)
+{
+    ASSERT_TRUE(database.AppendRecord("25544 ISS (ZARYA)", "Space station").ok());
+    form.List1->item(Stations)->setSelected(true);
+    form.Label1->setText("before");
+    QFile::remove(services.pageFile);
+    ASSERT_TRUE(QDir().mkpath(services.pageFile)); // a folder where the page would be
+
+    form.List2->item(rowOf("25544 ISS (ZARYA)             "))->setSelected(true);
+    EXPECT_EQ(form.Label1->text(), "before");
+}
+
+TEST_F(Form1BrowseTest, TheBreakdownMenuShowsTheSatellitesElementLines)
+{
+    const QString ciel = temp.filePath("Ciel");
+    ASSERT_TRUE(QDir().mkpath(ciel + "/cat/satellites"));
+    ASSERT_TRUE(
+        QFile::copy(QUORVEL_TEST_DATA "/tle/stations.txt", ciel + "/cat/satellites/stations.tle"));
+    settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, ciel);
+    form.List1->item(Stations)->setSelected(true);
+    const int iss = rowOf("25544 ISS (ZARYA)             ");
+    form.List2->item(iss)->setSelected(true);
+
+    // The right button opens the menu and leaves the selection as it was.
+    rightClickSatellites();
+    EXPECT_TRUE(form.menuDetailslist->isVisible());
+    form.menuDetailslist->hide();
+    EXPECT_EQ(form.List2->selectedItems().size(), 1);
+    EXPECT_TRUE(form.List2->item(iss)->isSelected());
+
+    form.actTLEShow->trigger();
+    Form6* window = breakdownWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Label1->text().startsWith("Line 1 of TLE Data: 1 25544U"));
+    EXPECT_TRUE(window->Label1->text().contains("\nCommon Satellite Name: ISS (ZARYA)\n"));
+    EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    // "Close" unloads it; the next breakdown loads it afresh.
+    QPointer<Form6> closed(window);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    form.actTLEShow->trigger();
+    ASSERT_NE(breakdownWindow(), nullptr);
+    breakdownWindow()->close();
+}
+
+TEST_F(Form1BrowseTest, TheBreakdownSaysWhenItHasNothingToShow)
+{
+    form.List1->item(Stations)->setSelected(true);
+    form.actTLEShow->trigger();
+    form.List2->item(1)->setSelected(true);
+    form.List2->item(2)->setSelected(true);
+    form.actTLEShow->trigger();
+
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].title, "Error in computing satellite TLE parameters");
+    EXPECT_EQ(prompts.shown[1].title, "More than one satellite selected");
+    EXPECT_EQ(breakdownWindow(), nullptr);
+}
+
+TEST(Form6, LaysItselfOutAroundItsText)
+{
+    Form6 window;
+    window.setText("a\r\nb");
+    window.Label1->resize(Twips::toPixels(4000, &window), Twips::toPixels(3000, &window));
+    window.show();
+
+    const auto twips = [&window](int pixels) { return Twips::fromPixels(pixels, &window); };
+    EXPECT_NEAR(twips(window.width()), 4500, 15);
+    EXPECT_NEAR(twips(window.height()), 4000, 15);
+    EXPECT_NEAR(twips(window.Command1->y()), 3400, 15);
+    EXPECT_NEAR(twips(window.Command1->x()), 2000 - 1215 / 4, 15);
+    EXPECT_NEAR(twips(window.Label1->x()), 250, 15);
+    EXPECT_EQ(window.Label1->text(), "a\nb");
+}
+
+TEST_F(Form1BrowseTest, RightClicksOnControlsLeaveTheHelpMenuClosed)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.Command1, form.Check1, form.Label2, form.Label3}) {
+        QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
+        EXPECT_FALSE(form.menuHelp->isVisible()) << qPrintable(control->objectName());
+        form.menuHelp->hide();
+    }
+}
+
+TEST_F(Form1BrowseTest, TheFolderChooserClosedByItsCloseBoxLoadsAfreshNextTime)
+{
+    const QString first = QDir::cleanPath(temp.filePath("program"));
+    const QString second = QDir::cleanPath(temp.filePath("cache"));
+    form.Text3->setText(first);
+    QTest::mouseClick(form.Label6, Qt::LeftButton);
+    QPointer<Form5> chooser = form.findChild<Form5*>();
+    ASSERT_FALSE(chooser.isNull());
+    EXPECT_TRUE(chooser->windowTitle().trimmed().isEmpty());
+
+    chooser->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chooser.isNull());
+    form.Text3->setText(second);
+    QTest::mouseClick(form.Label6, Qt::LeftButton);
+    Form5* again = form.findChild<Form5*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    QTest::mouseClick(again->Label1, Qt::LeftButton); // Set Selection: the folder it loaded
+    EXPECT_EQ(QDir::cleanPath(form.Text3->text()), second);
+}
