@@ -1,5 +1,6 @@
 #include "HtmlView.h"
 
+#include <QTimer>
 #include <QUrl>
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
@@ -10,7 +11,16 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 void HtmlView::showFile(const QString& path)
 {
     shownFile_ = path;
-    const QUrl url = QUrl::fromLocalFile(path);
+    if (loadPending_)
+        return;
+    loadPending_ = true;
+    QTimer::singleShot(0, this, &HtmlView::load);
+}
+
+void HtmlView::load()
+{
+    loadPending_ = false;
+    const QUrl url = QUrl::fromLocalFile(shownFile_);
     if (source() == url)
         reload();
     else

@@ -1,6 +1,6 @@
 #include "BenchTargets.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,11 +27,16 @@ public:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Benchmarks that drive windows draw them offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Windows a benchmark keeps for the program's life go before the application does.
+    qDeleteAll(QApplication::topLevelWidgets());
     BenchTargets::printTimeFigures();
     return 0;
 }

@@ -107,13 +107,15 @@ TEST_F(Form1BrowseTest, SelectingSatellitesShowsTheirNotes)
     EXPECT_TRUE(page().contains("<LI>25544 ISS (ZARYA): <br><font color =  yellow>Space "
                                 "station<br></LI>"));
     EXPECT_EQ(form.Label1->text(), "Information displayed for 1 satellite");
-    EXPECT_TRUE(form.wb1->toPlainText().contains("Space station"));
+    // The view loads the page from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.wb1->toPlainText().contains("Space station"); }));
 
     // A second selection shows the new page, not the one the view had.
     form.List2->clearSelection();
     form.List2->item(rowOf("37820 TIANGONG 1              "))->setSelected(true);
     EXPECT_EQ(form.Label1->text(), "Information displayed for 1 satellite");
-    EXPECT_TRUE(form.wb1->toPlainText().contains("First Chinese station"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form.wb1->toPlainText().contains("First Chinese station"); }));
     EXPECT_FALSE(form.wb1->toPlainText().contains("Space station"));
     EXPECT_TRUE(form.wb1->toHtml().contains("font-weight:700"));
 

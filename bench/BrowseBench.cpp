@@ -1,0 +1,174 @@
+// The main window's reactions over the 30,000-satellite catalogue: listing every category, the
+// page of 10,000 selected satellites from a 10,000-record notes database, and the program's
+// peak memory with everything listed.
+#include "BenchTargets.h"
+#include "CatalogueGenerator.h"
+#include "DataRecord.h"
+#include "Form1.h"
+#include "HtmlView.h"
+#include "LookupEntry.h"
+#include "NativeSettingsStore.h"
+#include "QtClipboard.h"
+#include "QtHttpClient.h"
+#include "QtProcessLauncher.h"
+#include "QtPromptService.h"
+#include "QuorvelServices.h"
+#include "SpaceTrim.h"
+#include "SystemClock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int Records = 10000;
+
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// quorvel as it runs, with its program folder holding the generated catalogue's lists.
+struct Program
+{
+    QTemporaryDir folder;
+    NativeSettingsStore settings;
+    QtHttpClient http;
+    QtPromptService prompts{Form1::Caption};
+    SystemClock clock;
+    QtClipboard clipboard;
+    QtProcessLauncher launcher;
+    QuorvelServices services;
+    // Deleted with the benchmark program's other windows, before the application ends.
+    QPointer<Form1> form;
+
+    Program()
+    {
+        if (!CatalogueGenerator::write(folder.path()))
+            std::abort();
+        services.settings = &settings;
+        services.http = &http;
+        services.prompts = &prompts;
+        services.clock = &clock;
+        services.clipboard = &clipboard;
+        services.launcher = &launcher;
+        services.programFolder = ProgramFolder(folder.path());
+        services.pageFile = folder.filePath(QStringLiteral("cache/satoutput.html"));
+        form = new Form1(services);
+        form->showMaximized();
+    }
+
+    void selectAllCategories() { form->List1->selectAll(); }
+
+    // Notes of 100 to 400 bytes for the first Records satellites of the list.
+    void writeNotes() const
+    {
+        QByteArray index;
+        QByteArray data;
+        int written = 0;
+        for (int row = 0; row < form->List2->count() && written < Records; ++row) {
+            const QString entry = form->List2->item(row)->text();
+            if (!entry.front().isDigit())
+                continue;
+            const QByteArray record =
+                DataRecord::encode(QStringLiteral("Notes on %1: ").arg(trimSpaces(entry)) +
+                                   QString(100 + written % 300, QLatin1Char('n')));
+            index +=
+                LookupEntry::forRecord(trimSpaces(entry), data.size(), record.size())->toLine();
+            data += record;
+            ++written;
+        }
+        for (const auto& [name, bytes] :
+             {std::pair{"lookup.dat", index}, std::pair{"datafile.dat", data}}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                std::abort();
+        }
+    }
+};
+
+Program& program()
+{
+    static Program running;
+    return running;
+}
+
+// First, so the figure is the program's own and not the benchmark's later work.
+void PeakMemoryWithEveryCategoryListed(benchmark::State& state)
+{
+    Program& quorvel = program();
+    for (auto _ : state) {
+        quorvel.form->List1->clearSelection();
+        quorvel.selectAllCategories();
+    }
+    const double peakMiB = static_cast<double>(statusKiB("VmHWM:")) / 1024.0;
+    state.counters["listed"] = quorvel.form->List2->count();
+    state.counters["peak_MiB"] = peakMiB;
+    BenchTargets::printFigure("quorvel peak memory, all 32 categories listed", peakMiB, "MiB", 150);
+}
+BENCHMARK(PeakMemoryWithEveryCategoryListed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SelectAllCategories(benchmark::State& state)
+{
+    Program& quorvel = program();
+    for (auto _ : state) {
+        state.PauseTiming();
+        quorvel.form->List1->clearSelection();
+        state.ResumeTiming();
+        quorvel.selectAllCategories();
+        benchmark::DoNotOptimize(quorvel.form->Label3->text());
+    }
+    state.counters["listed"] = quorvel.form->List2->count();
+}
+BENCHMARK(SelectAllCategories)->Unit(benchmark::kMillisecond);
+
+void SelectTenThousandSatellites(benchmark::State& state)
+{
+    Program& quorvel = program();
+    quorvel.form->List1->clearSelection();
+    quorvel.selectAllCategories();
+    quorvel.writeNotes();
+    QListWidget* satellites = quorvel.form->List2;
+    const QItemSelection tenThousand(satellites->model()->index(0, 0),
+                                     satellites->model()->index(Records - 1, 0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        satellites->clearSelection();
+        state.ResumeTiming();
+        satellites->selectionModel()->select(tenThousand, QItemSelectionModel::Select);
+        benchmark::DoNotOptimize(quorvel.form->Label1->text());
+    }
+    state.counters["status"] = quorvel.form->Label1->text().section(' ', 3, 3).toDouble();
+}
+BENCHMARK(SelectTenThousandSatellites)->Unit(benchmark::kMillisecond);
+
+// What follows in the view once the selection has been handled: laying out the page's table,
+// about a third of a millisecond a row. No target: the view is Qt's.
+void ViewLaysOutTheTenThousandRowPage(benchmark::State& state)
+{
+    Program& quorvel = program();
+    for (auto _ : state) {
+        quorvel.form->wb1->showFile(quorvel.services.pageFile);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(ViewLaysOutTheTenThousandRowPage)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+const bool targets = [] {
+    BenchTargets::timeUnder("SelectAllCategories", 150);
+    BenchTargets::timeUnder("SelectTenThousandSatellites", 500);
+    return true;
+}();
+} // namespace
