@@ -260,8 +260,17 @@ void Form1::Command1_Click()
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
         statusWindow_, this);
-    connect(download_, &DownloadRun::finished, download_, &QObject::deleteLater);
+    connect(download_, &DownloadRun::finished, this, [this] {
+        download_->deleteLater();
+        download_ = nullptr;
+        emit downloadEnded();
+    });
     download_->start(choices);
+}
+
+bool Form1::isDownloading() const
+{
+    return !download_.isNull();
 }
 
 void Form1::Command3_Click()

@@ -40,6 +40,7 @@ public:
     // in the status window, and returns at once. A call while a download is under way does
     // nothing.
     void Command1_Click();
+    bool isDownloading() const;
     // Exit: ends a download under way, unloads every window, deletes the page file and ends
     // the program.
     void Command3_Click();
@@ -89,6 +90,8 @@ public:
 signals:
     // The program has unloaded its windows and should end.
     void programEnded();
+    // A download run has come to its end; the next one may start.
+    void downloadEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
