@@ -7,7 +7,8 @@
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
 #include "DownloadStatus.h"
-#include "PromptService.h"
+#include "Median.h"
+#include "NoPrompts.h"
 #include "QtHttpClient.h"
 
 #include <QDir>
@@ -36,14 +37,6 @@ public:
     void append(const QString&) override {}
     void showEnd() override {}
     void close() override {}
-};
-
-class NoPrompts : public PromptService
-{
-public:
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-    void inform(const QString&, const QString&) override {}
 };
 
 // The folder server in a process of its own, for the life of the benchmark program.
@@ -126,12 +119,6 @@ double timedMs(void (*fetch)(const QString&))
     timer.start();
     fetch(folder.path() + QLatin1Char('/'));
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 qint64 statusKiB(const char* field)

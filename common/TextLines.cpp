@@ -51,15 +51,23 @@ QStringList TextLines::split(QByteArrayView bytes)
     return lines;
 }
 
-std::optional<QStringList> TextLines::readFile(const QString& path)
+std::optional<QByteArray> TextLines::readBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return split(bytes);
+    return bytes;
+}
+
+std::optional<QStringList> TextLines::readFile(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return split(*bytes);
 }
 
 QByteArray TextLines::encodeLine(const QString& line)

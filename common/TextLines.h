@@ -18,6 +18,8 @@ public:
     static QString decodeLine(QByteArrayView line);
     static QStringList split(QByteArrayView bytes);
 
+    // The bytes of a file, or nothing when it cannot be read.
+    static std::optional<QByteArray> readBytes(const QString& path);
     // The lines of a file, or nothing when it cannot be read.
     static std::optional<QStringList> readFile(const QString& path);
 

@@ -1,0 +1,34 @@
+#include "SatelliteSearch.h"
+
+#include "Form2.h"
+#include "PromptService.h"
+#include "SearchCategoryFiles.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+SatelliteSearch::SatelliteSearch(QString folder, PromptService& prompts,
+                                 ResultsWindow resultsWindow)
+    : folder_(std::move(folder)), prompts_(prompts), resultsWindow_(std::move(resultsWindow))
+{}
+
+void SatelliteSearch::run(const QString& searchText)
+{
+    if (searchText.isEmpty()) {
+        prompts_.inform(EmptyTextTitle, EmptyText);
+        return;
+    }
+    const QList<SearchHit> hits = SearchCategoryFiles(searchText, folder_);
+    Form2* results = resultsWindow_();
+    results->setHits(hits);
+    results->show();
+    results->raise();
+    results->activateWindow();
+    results->Label1->setText(countLine(searchText, results->List1->count()));
+}
+
+QString SatelliteSearch::countLine(const QString& searchText, qsizetype hitCount)
+{
+    return QStringLiteral("Number of items found containing the search criterea \"") +
+           searchText.toUpper() + QStringLiteral("\": ") + QString::number(hitCount);
+}
