@@ -1,10 +1,11 @@
 // The main window's reactions over the 30,000-satellite catalogue: listing every category, the
-// page of 10,000 selected satellites from a 10,000-record notes database, and the program's
-// peak memory with everything listed.
+// page of 10,000 selected satellites from a 10,000-record notes database, handing search hits
+// back from the results window, and the program's peak memory with everything listed.
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "DataRecord.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "HtmlView.h"
 #include "LookupEntry.h"
 #include "NativeSettingsStore.h"
@@ -20,8 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -166,9 +170,41 @@ void ViewLaysOutTheTenThousandRowPage(benchmark::State& state)
 }
 BENCHMARK(ViewLaysOutTheTenThousandRowPage)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// Hands 1,000 hits over 10 categories back from the results window: categories, satellites
+// and the page selected in the main window.
+void ReturnThousandHitsOverTenCategories(benchmark::State& state)
+{
+    Program& quorvel = program();
+    quorvel.form->Text2->setText(QStringLiteral("(19"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        quorvel.form->Command2_Click();
+        Form2* results = quorvel.form->findChild<Form2*>();
+        QItemSelection chosen;
+        QMap<int, int> perCategory;
+        for (int row = 0; row < results->List1->count(); ++row) {
+            const int category = results->List1->item(row)->data(Qt::UserRole).toInt();
+            if (category < 1 || category > 10 || perCategory[category] == 100)
+                continue;
+            ++perCategory[category];
+            const QModelIndex index = results->List1->model()->index(row, 0);
+            chosen.select(index, index);
+        }
+        results->List1->selectionModel()->select(chosen, QItemSelectionModel::Select);
+        state.counters["hits"] = static_cast<double>(results->List1->selectedItems().size());
+        state.ResumeTiming();
+        results->Command1->click();
+        benchmark::DoNotOptimize(quorvel.form->Label1->text());
+    }
+    state.counters["satellites_selected"] =
+        static_cast<double>(quorvel.form->List2->selectedItems().size());
+}
+BENCHMARK(ReturnThousandHitsOverTenCategories)->Unit(benchmark::kMillisecond);
+
 const bool targets = [] {
     BenchTargets::timeUnder("SelectAllCategories", 150);
     BenchTargets::timeUnder("SelectTenThousandSatellites", 500);
+    BenchTargets::timeUnder("ReturnThousandHitsOverTenCategories", 1000);
     return true;
 }();
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {

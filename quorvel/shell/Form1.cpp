@@ -6,6 +6,7 @@
 #include "DownloadRun.h"
 #include "EllReg.h"
 #include "FixedLayout.h"
+#include "Form2.h"
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
@@ -13,6 +14,8 @@
 #include "QuorvelServices.h"
 #include "SatelliteList.h"
 #include "SatelliteListPopulation.h"
+#include "SatelliteSearch.h"
+#include "SearchReturn.h"
 #include "TargetFolder.h"
 #include "TleBreakdownCommand.h"
 #include "Twips.h"
@@ -217,11 +220,26 @@ void Form1::createReactions()
     breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
                                                        *services_.prompts);
 
+    search_ = std::make_unique<SatelliteSearch>(
+        services_.programFolder.file(SatelliteList::ListFolder), *services_.prompts, [this] {
+            if (!form2_) {
+                form2_ = new Form2(this);
+                connect(form2_, &Form2::returnRequested, this,
+                        [this](const QList<SearchHit>& hits) { searchReturn_->run(hits); });
+            }
+            return form2_.data();
+        });
+    searchReturn_ = std::make_unique<SearchReturn>(
+        List1, List2, [this] { listPopulation_->run(); }, [this] { pageView_->run(); });
+
     // Every change of a selection, the user's or made by code, runs the reaction.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { listPopulation_->run(); });
     connect(List2, &QListWidget::itemSelectionChanged, this, [this] { pageView_->run(); });
     connect(actTLEShow, &QAction::triggered, this, [this] { breakdown_->run(); });
     List2->viewport()->installEventFilter(this);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    // Enter in the search box searches too; the key goes on to the box.
+    connect(Text2, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -284,6 +302,11 @@ void Form1::Command3_Click()
     close();
     QFile::remove(services_.pageFile);
     emit programEnded();
+}
+
+void Form1::Command2_Click()
+{
+    search_->run(Text2->text());
 }
 
 void Form1::run_Click()

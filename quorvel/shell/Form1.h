@@ -10,8 +10,11 @@
 
 class ClickableLabel;
 class DownloadRun;
+class Form2;
 class InformationPageView;
 class SatelliteListPopulation;
+class SatelliteSearch;
+class SearchReturn;
 class TleBreakdownCommand;
 class Form5;
 class HtmlView;
@@ -44,6 +47,8 @@ public:
     // Exit: ends a download under way, unloads every window, deletes the page file and ends
     // the program.
     void Command3_Click();
+    // Search: lists the lines of the satellite list files that hold the search box's text.
+    void Command2_Click();
     // Starts the database editor.
     void run_Click();
 
@@ -114,6 +119,9 @@ private:
     std::unique_ptr<SatelliteListPopulation> listPopulation_;
     std::unique_ptr<InformationPageView> pageView_;
     std::unique_ptr<TleBreakdownCommand> breakdown_;
+    std::unique_ptr<SatelliteSearch> search_;
+    std::unique_ptr<SearchReturn> searchReturn_;
+    QPointer<Form2> form2_;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;

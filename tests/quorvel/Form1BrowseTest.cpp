@@ -1,6 +1,7 @@
 #include "ClickableLabel.h"
 #include "EllReg.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "HtmlView.h"
@@ -231,4 +232,82 @@ TEST_F(Form1BrowseTest, TheFolderChooserClosedByItsCloseBoxLoadsAfreshNextTime)
     EXPECT_TRUE(again->isVisible());
     QTest::mouseClick(again->Label1, Qt::LeftButton); // Set Selection: the folder it loaded
     EXPECT_EQ(QDir::cleanPath(form.Text3->text()), second);
+}
+
+namespace {
+Form2* resultsWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form2 = qobject_cast<Form2*>(window); form2 && form2->isVisible())
+            return form2;
+    }
+    return nullptr;
+}
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+} // namespace
+
+TEST_F(Form1BrowseTest, TheSearchButtonAndEnterListTheSameHits)
+{
+    form.Text2->setText("zarya");
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    Form2* results = resultsWindow();
+    ASSERT_NE(results, nullptr);
+    const QStringList byButton = listed(results->List1);
+    EXPECT_EQ(byButton, QStringList({"alldat.txt 25544 ISS (ZARYA)             ",
+                                     "amateur.txt 25544 ISS (ZARYA)             ",
+                                     "stations.txt 25544 ISS (ZARYA)             ",
+                                     "visual.txt 25544 ISS (ZARYA)             "}));
+    EXPECT_EQ(results->Label1->text(),
+              "Number of items found containing the search criterea \"ZARYA\": 4");
+
+    QTest::keyClick(form.Text2, Qt::Key_Return);
+    EXPECT_EQ(listed(resultsWindow()->List1), byButton);
+    EXPECT_EQ(form.Text2->text(), "zarya");
+
+    form.Text2->clear();
+    QTest::keyClick(form.Text2, Qt::Key_Return);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].title, "Error in finding search criteria");
+    EXPECT_EQ(prompts.shown[0].text, "Cannot search due to absence of criteria");
+}
+
+TEST_F(Form1BrowseTest, ReturningSelectsTheHitsCategoriesAndSatellites)
+{
+    ASSERT_TRUE(database.AppendRecord("35932 SWISSCUBE", "Swiss cube").ok());
+    form.List1->item(Stations)->setSelected(true); // discarded by the return
+    form.Text2->setText("swisscube");
+    form.Command2_Click();
+    Form2* results = resultsWindow();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->List1->count(), 4); // alldat, amateur, engineering, x-comm
+    results->List1->item(1)->setSelected(true);
+    results->List1->item(3)->setSelected(true);
+    QTest::mouseClick(results->Command1, Qt::LeftButton);
+
+    QList<int> categories;
+    for (int row = 0; row < form.List1->count(); ++row) {
+        if (form.List1->item(row)->isSelected())
+            categories << row;
+    }
+    EXPECT_EQ(categories, QList<int>({Amateur, 31}));
+    const QList<QListWidgetItem*> satellites = form.List2->selectedItems();
+    ASSERT_EQ(satellites.size(), 2); // the same satellite in both files
+    EXPECT_EQ(satellites[0]->text(), "35932 SWISSCUBE               ");
+    EXPECT_EQ(satellites[1]->text(), "35932 SWISSCUBE               ");
+    EXPECT_EQ(form.Label1->text(), "Information displayed for 2 satellites");
+    EXPECT_EQ(resultsWindow(), nullptr);
+    EXPECT_EQ(results->List1->count(), 0);
+
+    // Nothing selected: no category, an empty list.
+    form.Command2_Click();
+    QTest::mouseClick(resultsWindow()->Command1, Qt::LeftButton);
+    EXPECT_TRUE(form.List1->selectedItems().isEmpty());
+    EXPECT_EQ(form.List2->count(), 0);
 }
