@@ -6,4 +6,5 @@ class QtProcessLauncher : public ProcessLauncher
 {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool openInBrowser(const QString& address) override;
 };

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "CategoryCatalogue.h"
+#include "ClearFilesCommand.h"
 #include "ClickableLabel.h"
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
@@ -11,6 +12,7 @@
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "InformationPageView.h"
+#include "ProgramIcon.h"
 #include "QuorvelServices.h"
 #include "SatelliteList.h"
 #include "SatelliteListPopulation.h"
@@ -18,7 +20,9 @@
 #include "SearchReturn.h"
 #include "TargetFolder.h"
 #include "TleBreakdownCommand.h"
+#include "TrayPresence.h"
 #include "Twips.h"
+#include "WebPageCommand.h"
 #include "WrappingPushButton.h"
 
 #include <QApplication>
@@ -77,6 +81,7 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
+    setWindowIcon(programIcon());
     FixedLayout::prepareWindow(this, palette().color(QPalette::ButtonText), 14625, 10530);
     // Centred for whenever it is not maximised.
     if (const QScreen* shownOn = screen())
@@ -206,6 +211,7 @@ void Form1::createMenus()
     menuDetailslist = namedMenu(this, "Detailslist", QStringLiteral("Detailslist"));
     actTLEShow = addNamedAction(menuDetailslist, "TLEShow", QStringLiteral("Show TLE Breakdown"));
 
+    connect(actOpen, &QAction::triggered, this, &Form1::open_Click);
     connect(actClose, &QAction::triggered, this, &Form1::Command3_Click);
     connect(actRun, &QAction::triggered, this, &Form1::run_Click);
 }
@@ -231,6 +237,18 @@ void Form1::createReactions()
         });
     searchReturn_ = std::make_unique<SearchReturn>(
         List1, List2, [this] { listPopulation_->run(); }, [this] { pageView_->run(); });
+
+    webPages_ =
+        std::make_unique<WebPageCommand>(services_.config, *services_.launcher, *services_.prompts);
+    clearFiles_ =
+        std::make_unique<ClearFilesCommand>(services_.programFolder.path(), *services_.prompts);
+    tray_ = new TrayPresence(this, menuMain, [this] { open_Click(); });
+    using Page = WebPageCommand::Page;
+    for (const auto& [action, page] :
+         {std::pair{actCDCHP, Page::SkyChartHome}, std::pair{actCelestrak, Page::CatalogueHome},
+          std::pair{actVarnel, Page::PersonalTlePage}, std::pair{actHalvory, Page::OnlineSatInfo}})
+        connect(action, &QAction::triggered, this, [this, page = page] { webPages_->open(page); });
+    connect(actClear, &QAction::triggered, this, [this] { clearFiles_->run(); });
 
     // Every change of a selection, the user's or made by code, runs the reaction.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { listPopulation_->run(); });
@@ -295,6 +313,8 @@ void Form1::Command3_Click()
 {
     // The fetch in flight is abandoned; its file stays as it was.
     delete download_;
+    exiting_ = true;
+    tray_->removeIcon();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this)
             window->close();
@@ -307,6 +327,32 @@ void Form1::Command3_Click()
 void Form1::Command2_Click()
 {
     search_->run(Text2->text());
+}
+
+void Form1::open_Click()
+{
+    tray_->removeIcon();
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        tray_->windowMinimised();
+    QWidget::changeEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Only Exit ends the program; the close box sends it to the tray.
+    if (!exiting_) {
+        event->ignore();
+        tray_->windowClosedByUser();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form1::run_Click()

@@ -16,6 +16,9 @@ class SatelliteListPopulation;
 class SatelliteSearch;
 class SearchReturn;
 class TleBreakdownCommand;
+class TrayPresence;
+class WebPageCommand;
+class ClearFilesCommand;
 class Form5;
 class HtmlView;
 class QAction;
@@ -51,6 +54,8 @@ public:
     void Command2_Click();
     // Starts the database editor.
     void run_Click();
+    // Restore: brings the window back from the tray, maximised.
+    void open_Click();
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -92,6 +97,8 @@ public:
     QMenu* menuDetailslist;
     QAction* actTLEShow;
 
+    TrayPresence* tray() const { return tray_; }
+
 signals:
     // The program has unloaded its windows and should end.
     void programEnded();
@@ -99,6 +106,8 @@ signals:
     void downloadEnded();
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -122,6 +131,10 @@ private:
     std::unique_ptr<SatelliteSearch> search_;
     std::unique_ptr<SearchReturn> searchReturn_;
     QPointer<Form2> form2_;
+    std::unique_ptr<WebPageCommand> webPages_;
+    std::unique_ptr<ClearFilesCommand> clearFiles_;
+    TrayPresence* tray_ = nullptr;
+    bool exiting_ = false;
     bool loaded_ = false;
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;

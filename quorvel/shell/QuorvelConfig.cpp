@@ -39,6 +39,16 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
     config.stallTimeoutSeconds =
         secondsSetting(ini, QStringLiteral("StallTimeoutSeconds"), config.stallTimeoutSeconds);
     ini.endGroup();
+    ini.beginGroup(QStringLiteral("pages"));
+    config.skyChartHome = ini.value(QStringLiteral("SkyChartHome"), config.skyChartHome).toString();
+    config.catalogueHome =
+        ini.value(QStringLiteral("CatalogueHome"), config.catalogueHome).toString();
+    config.personalTlePage =
+        ini.value(QStringLiteral("PersonalTlePage"), config.personalTlePage).toString();
+    config.onlineSatInfo =
+        ini.value(QStringLiteral("OnlineSatInfo"), config.onlineSatInfo).toString();
+    ini.endGroup();
+    config.browser = ini.value(QStringLiteral("programs/Browser"), config.browser).toString();
     return config;
 }
 

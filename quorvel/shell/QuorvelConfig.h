@@ -18,6 +18,14 @@ struct QuorvelConfig
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 60;
 
+    // The web pages of the tray menu; an empty one is not set.
+    QString skyChartHome;
+    QString catalogueHome = QStringLiteral("https://celestrak.org");
+    QString personalTlePage;
+    QString onlineSatInfo;
+    // The program that opens a page, given the address; empty for the desktop's browser.
+    QString browser;
+
     static QuorvelConfig load(const QString& iniPath);
     // The fetch limits, with the default for a time-out that is not a positive number.
     HttpLimits httpLimits() const;

@@ -59,8 +59,14 @@ public:
         startedArguments << arguments;
         return succeed;
     }
+    bool openInBrowser(const QString& address) override
+    {
+        opened << address;
+        return succeed;
+    }
 
     QStringList started;
+    QStringList opened;
     QList<QStringList> startedArguments;
     bool succeed = true;
 };

@@ -1,0 +1,68 @@
+#include "WebPageCommand.h"
+
+#include "ProcessLauncher.h"
+#include "PromptService.h"
+#include "QuorvelConfig.h"
+
+namespace {
+struct PageSetting
+{
+    QString caption; // the menu item's
+    QString key;     // in the [pages] section of quorvel.ini
+};
+
+PageSetting settingOf(WebPageCommand::Page page)
+{
+    switch (page) {
+    case WebPageCommand::Page::SkyChartHome:
+        return {QStringLiteral("CDC Homepage"), QStringLiteral("SkyChartHome")};
+    case WebPageCommand::Page::CatalogueHome:
+        return {QStringLiteral("Celestrak"), QStringLiteral("CatalogueHome")};
+    case WebPageCommand::Page::PersonalTlePage:
+        return {QStringLiteral("Varnel"), QStringLiteral("PersonalTlePage")};
+    case WebPageCommand::Page::OnlineSatInfo:
+        return {QStringLiteral("Online Sat Info"), QStringLiteral("OnlineSatInfo")};
+    }
+    return {};
+}
+
+QString addressOf(const QuorvelConfig& config, WebPageCommand::Page page)
+{
+    switch (page) {
+    case WebPageCommand::Page::SkyChartHome:
+        return config.skyChartHome;
+    case WebPageCommand::Page::CatalogueHome:
+        return config.catalogueHome;
+    case WebPageCommand::Page::PersonalTlePage:
+        return config.personalTlePage;
+    case WebPageCommand::Page::OnlineSatInfo:
+        return config.onlineSatInfo;
+    }
+    return {};
+}
+} // namespace
+
+WebPageCommand::WebPageCommand(const QuorvelConfig& config, ProcessLauncher& launcher,
+                               PromptService& prompts)
+    : config_(config), launcher_(launcher), prompts_(prompts)
+{}
+
+void WebPageCommand::open(Page page)
+{
+    const PageSetting setting = settingOf(page);
+    const QString address = addressOf(config_, page).trimmed();
+    if (address.isEmpty()) {
+        prompts_.inform(QString(), QStringLiteral("No address is set for \"%1\". Write it as %2= "
+                                                  "in the [pages] section of quorvel.ini in "
+                                                  "the program folder.")
+                                       .arg(setting.caption, setting.key));
+        return;
+    }
+    const bool started = config_.browser.isEmpty()
+                             ? launcher_.openInBrowser(address)
+                             : launcher_.startDetached(config_.browser, {address});
+    if (!started) {
+        prompts_.inform(
+            QString(), QStringLiteral("The browser could not be started to show %1.").arg(address));
+    }
+}

@@ -1,0 +1,110 @@
+#include "Form1.h"
+#include "QuorvelFixture.h"
+#include "TrayPresence.h"
+
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+namespace {
+bool withTray()
+{
+    return qEnvironmentVariable("QUORVEL_DESKTOP") == QLatin1String("tray");
+}
+
+// A click as the user makes it, through the X server.
+void clickAt(const QPoint& screenPoint, int button)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(screenPoint.x()),
+                       QString::number(screenPoint.y()), QStringLiteral("click"),
+                       QString::number(button)});
+}
+// The middle of the notification area's panel, which holds the one icon; null while it is too
+// narrow to hold one.
+QPoint trayPanelCentre()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$"),
+                   QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
+    xdotool.waitForFinished();
+    QMap<QString, int> geometry;
+    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() == 2)
+            geometry[QString::fromLatin1(pair[0])] = pair[1].toInt();
+    }
+    if (geometry.value(QStringLiteral("WIDTH")) < 16)
+        return {};
+    return {geometry[QStringLiteral("X")] + geometry[QStringLiteral("WIDTH")] / 2,
+            geometry[QStringLiteral("Y")] + geometry[QStringLiteral("HEIGHT")] / 2};
+}
+} // namespace
+
+class TrayTest : public QuorvelFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("QUORVEL_DESKTOP").isEmpty())
+            GTEST_SKIP() << "needs an X server: run through run-under-xvfb";
+        form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    Form1 form{services};
+};
+
+TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheIconWhichRestoresIt)
+{
+    if (!withTray())
+        GTEST_SKIP() << "run with a notification area";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+    form.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+    QSystemTrayIcon* icon = form.tray()->icon();
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->toolTip(), "Quorvel - Left Click to Maximise");
+    QPoint onIcon;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        onIcon = trayPanelCentre();
+        return !onIcon.isNull();
+    }));
+
+    // The right button shows the tray menu, the left one brings the window back maximised.
+    clickAt(onIcon, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.menuMain->isVisible(); }));
+    form.menuMain->hide();
+    clickAt(onIcon, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+    EXPECT_FALSE(icon->isVisible());
+
+    // The close box goes to the tray too; only Exit ends the program, leaving no icon.
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(icon->isVisible());
+    form.actClose->trigger();
+    EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(TrayTest, WithoutANotificationAreaMinimisingKeepsTheWindowReachable)
+{
+    if (withTray())
+        GTEST_SKIP() << "run without a notification area";
+    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    form.showMinimized();
+    QTest::qWait(300);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(form.tray()->icon()->isVisible());
+
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    form.open_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized() && form.isActiveWindow(); }));
+}

@@ -1,0 +1,91 @@
+#include "Form1.h"
+#include "QuorvelFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+class Form1MenuTest : public QuorvelFixture
+{
+protected:
+    void put(const QString& name)
+    {
+        QFile file(services.programFolder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+
+    QStringList programFiles() const
+    {
+        return QDir(services.programFolder.path()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
+{
+    services.config.personalTlePage = "https://example.org/tle";
+    Form1 form(services);
+    form.actCelestrak->trigger();
+    form.actVarnel->trigger();
+    EXPECT_EQ(launcher.opened, QStringList({"https://celestrak.org", "https://example.org/tle"}));
+
+    form.actCDCHP->trigger();
+    form.actHalvory->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].text,
+              "No address is set for \"CDC Homepage\". Write it as SkyChartHome= in the [pages] "
+              "section of quorvel.ini in the program folder.");
+    EXPECT_TRUE(prompts.shown[1].text.contains("OnlineSatInfo="));
+
+    // A browser named in the configuration is started with the address.
+    services.config.browser = "/usr/bin/some-browser";
+    Form1 withBrowser(services);
+    withBrowser.actCelestrak->trigger();
+    EXPECT_EQ(launcher.started, QStringList({"/usr/bin/some-browser"}));
+    EXPECT_EQ(launcher.startedArguments.last(), QStringList({"https://celestrak.org"}));
+
+    launcher.succeed = false;
+    withBrowser.actCelestrak->trigger();
+    EXPECT_EQ(prompts.shown.last().text,
+              "The browser could not be started to show https://celestrak.org.");
+}
+
+TEST_F(Form1MenuTest, ClearFilesDeletesEveryDatFileAfterYes)
+{
+    for (const char* name : {"lookup.dat", "datafile.dat", "tempfile.dat", "OTHER.DAT", "keep.txt"})
+        put(name);
+    Form1 form(services);
+    prompts.answers = {false, true};
+    form.actClear->trigger();
+    EXPECT_EQ(programFiles().size(), 5);
+    form.actClear->trigger();
+    EXPECT_EQ(programFiles(), QStringList({"keep.txt"}));
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].kind, "yesno");
+    EXPECT_EQ(prompts.shown[0].title, "Destroy all DAT files?");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure?");
+}
+
+TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramGoesOn)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a notification area";
+    Form1 form(services);
+    QSignalSpy ended(&form, &Form1::programEnded);
+    form.show();
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_EQ(ended.count(), 0);
+
+    form.actOpen->trigger();
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_TRUE(form.isVisible());
+
+    form.Command3_Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ended.count(), 1);
+}
