@@ -1,0 +1,111 @@
+#include "Form3.h"
+
+#include "FixedLayout.h"
+#include "InfoPictures.h"
+#include "InfoTexts.h"
+#include "Twips.h"
+#include "WrappingPushButton.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+void place(QWidget* widget, const QRect& twips)
+{
+    Twips::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+} // namespace
+
+Form3::Form3(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixedLayout::setEmptyCaption(this);
+    FixedLayout::prepareWindow(this, Qt::black, layout_.window.width(), layout_.window.height());
+    setFixedSize(size());
+    // Drawn from the top-left corner; as large as the screen, so the readme's full-screen
+    // window is covered too.
+    background_ = InfoPictures::nightSky(screen()->geometry().size());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    place(Label1, layout_.label);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    QFont font = Label1->font();
+    font.setPointSizeF(9.75);
+    Label1->setFont(font);
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(white);
+    Label1->setAutoFillBackground(false);
+
+    Command1 = new WrappingPushButton(QStringLiteral("Return to main window"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, layout_.button);
+    QPalette blue = Command1->palette();
+    blue.setColor(QPalette::Button, QColor(0, 0, 255));
+    Command1->setPalette(blue);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+
+    Text1 = new QPlainTextEdit(InfoTexts::readme(), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+}
+
+void Form3::showAbout()
+{
+    showLaidOut(layout_.about(screenSize()), InfoTexts::about());
+}
+
+void Form3::showHistory()
+{
+    showLaidOut(layout_.history(screenSize()), InfoTexts::history());
+}
+
+void Form3::showReadme()
+{
+    showLaidOut(layout_.readme(screenSize()), Text1->toPlainText());
+    raise();
+    activateWindow();
+}
+
+QSize Form3::screenSize() const
+{
+    const QSize whole = screen()->geometry().size();
+    return {Twips::fromPixels(whole.width(), this), Twips::fromPixels(whole.height(), this)};
+}
+
+void Form3::showLaidOut(const Form3Layout& layout, const QString& text)
+{
+    show();
+    layout_ = layout;
+    // The layout gives the outer size: the frame, once the window has one, takes its share.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    const auto pixels = [this](int twips) { return Twips::toPixels(twips, this); };
+    setFixedSize(QSize(pixels(layout_.window.width()), pixels(layout_.window.height()))
+                     .shrunkBy(frameMargins));
+    move(screen()->geometry().topLeft() +
+         QPoint(pixels(layout_.window.x()), pixels(layout_.window.y())));
+    place(Label1, layout_.label);
+    place(Command1, layout_.button);
+
+    QString lines = text;
+    // A line break in the texts is CR LF or a lone CR.
+    Label1->setText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void Form3::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
