@@ -7,6 +7,7 @@
 #include "QtPromptService.h"
 #include "QuorvelServices.h"
 #include "SystemClock.h"
+#include "openwin.h"
 
 #include <QApplication>
 
@@ -42,6 +43,10 @@ int main(int argc, char* argv[])
 
     Form1 form1(services);
     QObject::connect(&form1, &Form1::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    form1.showMaximized();
+    // The program opens with the splash; a key pressed there before it continues ends it.
+    openwin* splash = form1.splash();
+    QObject::connect(splash, &openwin::endRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    splash->showAtStart();
     return app.exec();
 }

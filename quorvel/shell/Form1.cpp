@@ -8,6 +8,7 @@
 #include "EllReg.h"
 #include "FixedLayout.h"
 #include "Form2.h"
+#include "Form3.h"
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
@@ -23,6 +24,7 @@
 #include "TrayPresence.h"
 #include "Twips.h"
 #include "WebPageCommand.h"
+#include "openwin.h"
 #include "WrappingPushButton.h"
 
 #include <QApplication>
@@ -249,6 +251,10 @@ void Form1::createReactions()
           std::pair{actVarnel, Page::PersonalTlePage}, std::pair{actHalvory, Page::OnlineSatInfo}})
         connect(action, &QAction::triggered, this, [this, page = page] { webPages_->open(page); });
     connect(actClear, &QAction::triggered, this, [this] { clearFiles_->run(); });
+    connect(actSplash, &QAction::triggered, this, [this] { splash()->showFromMenu(); });
+    connect(actAbout, &QAction::triggered, this, [this] { form3()->showAbout(); });
+    connect(actHistory, &QAction::triggered, this, [this] { form3()->showHistory(); });
+    connect(actReadme, &QAction::triggered, this, [this] { form3()->showReadme(); });
 
     // Every change of a selection, the user's or made by code, runs the reaction.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { listPopulation_->run(); });
@@ -327,6 +333,27 @@ void Form1::Command3_Click()
 void Form1::Command2_Click()
 {
     search_->run(Text2->text());
+}
+
+openwin* Form1::splash()
+{
+    if (!splash_) {
+        // Without a parent: it shows while the main window is hidden or in the tray.
+        splash_ = new openwin;
+        connect(splash_, &openwin::continueRequested, this, [this] {
+            // A main window already open is left as it was.
+            if (!isVisible())
+                open_Click();
+        });
+    }
+    return splash_;
+}
+
+Form3* Form1::form3()
+{
+    if (!form3_)
+        form3_ = new Form3(this);
+    return form3_;
 }
 
 void Form1::open_Click()

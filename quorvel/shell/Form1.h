@@ -11,6 +11,8 @@
 class ClickableLabel;
 class DownloadRun;
 class Form2;
+class Form3;
+class openwin;
 class InformationPageView;
 class SatelliteListPopulation;
 class SatelliteSearch;
@@ -98,6 +100,8 @@ public:
     QAction* actTLEShow;
 
     TrayPresence* tray() const { return tray_; }
+    // The splash window, loaded afresh when it was unloaded.
+    openwin* splash();
 
 signals:
     // The program has unloaded its windows and should end.
@@ -116,6 +120,7 @@ private:
     void createControls();
     void createMenus();
     void createReactions();
+    Form3* form3();
     void load();
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
@@ -131,6 +136,8 @@ private:
     std::unique_ptr<SatelliteSearch> search_;
     std::unique_ptr<SearchReturn> searchReturn_;
     QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+    QPointer<openwin> splash_;
     std::unique_ptr<WebPageCommand> webPages_;
     std::unique_ptr<ClearFilesCommand> clearFiles_;
     TrayPresence* tray_ = nullptr;

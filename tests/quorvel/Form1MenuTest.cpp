@@ -1,9 +1,15 @@
 #include "Form1.h"
+#include "Form3.h"
 #include "QuorvelFixture.h"
+#include "openwin.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -88,4 +94,40 @@ TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramG
     form.Command3_Click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(Form1MenuTest, TheSplashOpensTheMainWindowOrAKeyEndsTheProgram)
+{
+    Form1 form(services);
+    openwin* splash = form.splash();
+    QSignalSpy ended(splash, &openwin::endRequested);
+    splash->showAtStart();
+    EXPECT_FALSE(form.isVisible());
+    QTest::mouseClick(splash->Command1, Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.List1->count(), 32); // loaded
+    EXPECT_EQ(ended.count(), 0);
+
+    Form1 second(services);
+    QPointer<openwin> startSplash = second.splash();
+    QSignalSpy secondEnded(startSplash.data(), &openwin::endRequested);
+    startSplash->showAtStart();
+    QTest::keyClick(startSplash.data(), Qt::Key_A);
+    EXPECT_EQ(secondEnded.count(), 1);
+    EXPECT_FALSE(second.isVisible());
+}
+
+TEST_F(Form1MenuTest, HelpItemsShowTheirTexts)
+{
+    Form1 form(services);
+    form.show();
+    form.actHistory->trigger();
+    Form3* window = form.findChild<Form3*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const QString history = window->Label1->text();
+    form.actAbout->trigger();
+    EXPECT_NE(window->Label1->text(), history);
+    EXPECT_TRUE(window->Label1->text().startsWith("Quorvel V2.0"));
 }
