@@ -19,6 +19,7 @@ public:
     static std::optional<DatabaseSnapshot> read(const DatabaseFolder& folder);
 
     const QList<LookupEntry>& entries() const { return entries_; }
+    bool hasEntry(const QString& name) const { return firstEntry_.contains(name); }
     qsizetype dataSize() const { return data_.size(); }
     // The fingerprint of the index as read, to tell whether a list of names came from it.
     IndexFingerprint indexFingerprint() const { return IndexFingerprint::of(index_); }

@@ -63,8 +63,13 @@ std::optional<LookupEntry> LookupEntry::forRecord(const QString& name, qint64 da
 
 QByteArray LookupEntry::toLine() const
 {
-    return '"' + TextLines::encodeLine(name) + "\"," + QByteArray::number(start) + ',' +
-           QByteArray::number(length) + "\r\n";
+    const QByteArray numbers =
+        ',' + QByteArray::number(start) + ',' + QByteArray::number(length) + "\r\n";
+    // Such a name was read from an unquoted line, so it neither begins with a quote nor holds a
+    // comma, and reads back the same from one.
+    if (name.contains(QLatin1Char('"')))
+        return TextLines::encodeLine(name) + numbers;
+    return '"' + TextLines::encodeLine(name) + '"' + numbers;
 }
 
 bool LookupEntry::canHoldName(const QString& name)

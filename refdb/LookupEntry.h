@@ -25,9 +25,12 @@ struct LookupEntry
     static std::optional<LookupEntry> forRecord(const QString& name, qint64 dataSize,
                                                 qint64 recordSize);
 
-    // The index line, ending in CR LF; the name is written as UTF-8, exactly as given.
+    // The index line, ending in CR LF; the name is written as UTF-8, exactly as given. A name
+    // holding a double quote, which only an index written by another tool or damaged gives, is
+    // written without quotes: parse reads it back as it was.
     QByteArray toLine() const;
 
-    // The line has no escape, so a name holding a double quote, a CR or an LF cannot be stored.
+    // The line has no escape, so a new name holding a double quote, a CR or an LF cannot be
+    // stored. Every name that parse gives can be written back.
     static bool canHoldName(const QString& name);
 };

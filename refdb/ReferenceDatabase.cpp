@@ -152,10 +152,6 @@ void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook
 WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
                                        const IndexFingerprint& listedFrom)
 {
-    for (const RebuiltEntry& entry : entries) {
-        if (!LookupEntry::canHoldName(entry.name))
-            return WriteResult::nameRefused();
-    }
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
     const WriteResult usable = readyToUse(lock, folder_);
     if (!usable.ok())
@@ -165,6 +161,12 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
         return WriteResult::fileFailure(folder_.indexPath(), QStringLiteral("cannot be read"));
     if (present->indexFingerprint() != listedFrom)
         return WriteResult::changedByAnotherProgram();
+    // An entry of another tool's or a damaged index goes back as it stands, whatever its name
+    // holds; only a name that the index does not hold yet must be one it can.
+    for (const RebuiltEntry& entry : entries) {
+        if (!LookupEntry::canHoldName(entry.name) && !present->hasEntry(entry.name))
+            return WriteResult::nameRefused();
+    }
 
     QByteArray index;
     QByteArray data;

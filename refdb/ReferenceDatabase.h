@@ -50,6 +50,9 @@ public:
     // program has changed it since (appended a record that the list lacks): they change nothing
     // and fail, and the caller reads the list again.
     //
+    // A name that the index holds is written back as it stands, even one that a new entry could
+    // not have (from another tool's or a damaged index); any other must suit a new entry.
+    //
     // Rewrites the database with exactly the entries of names, in that order, each with the
     // record of its first entry in the present index, the selected ones with newText.
     WriteResult UpdateSelectedRecords(const QStringList& names, const QList<bool>& selected,

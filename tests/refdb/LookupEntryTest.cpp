@@ -65,6 +65,27 @@ TEST(LookupEntry, WritesTheLineItReads)
     EXPECT_EQ(read->length, 4);
 }
 
+// Another tool or damage can leave lines whose names a new entry could not have; a rebuild
+// writes each back so that it reads as the same name.
+TEST(LookupEntry, WritesBackEveryNameItReads)
+{
+    for (const QByteArray& line :
+         {QByteArray("X\"Y,9,2"), QByteArray("  \"X,9,2"), QByteArray("X\""),
+          QByteArray("caf\xe9 \"a\",9,2"), QByteArray("\"X, 1, 2"), QByteArray(",9,2")}) {
+        const std::optional<LookupEntry> read = LookupEntry::parse(line);
+        ASSERT_TRUE(read.has_value()) << line.toStdString();
+        const LookupEntry moved{read->name, 57, 4};
+        const std::optional<LookupEntry> again = LookupEntry::parse(moved.toLine().chopped(2));
+        ASSERT_TRUE(again.has_value()) << line.toStdString();
+        EXPECT_EQ(again->name, read->name) << line.toStdString();
+        EXPECT_EQ(again->start, 57) << line.toStdString();
+        EXPECT_EQ(again->length, 4) << line.toStdString();
+    }
+    // Without quotes only when the name holds one.
+    EXPECT_EQ((LookupEntry{"X\"Y", 57, 4}.toLine()), QByteArray("X\"Y,57,4\r\n"));
+    EXPECT_EQ((LookupEntry{"X, Y", 57, 4}.toLine()), QByteArray("\"X, Y\",57,4\r\n"));
+}
+
 TEST(LookupEntry, RecordStartsAfterTheDataAndStoresItsSizeLessOne)
 {
     const std::optional<LookupEntry> first = LookupEntry::forRecord("ISS", 0, 56);
