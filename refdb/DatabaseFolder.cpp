@@ -74,8 +74,9 @@ WriteResult DatabaseFolder::recover() const
 bool DatabaseFolder::createMissingFiles() const
 {
     for (const QString& file : {indexPath(), dataPath()}) {
+        // One that exists but cannot be opened is for the read to report.
         QFile created(file);
-        if (!created.open(QIODevice::Append))
+        if (!created.exists() && !created.open(QIODevice::Append))
             return false;
     }
     return true;

@@ -7,6 +7,8 @@
 #include "SpaceTrim.h"
 #include "TextLines.h"
 
+#include <QDir>
+
 namespace {
 const QString RebuildSeparator = QStringLiteral("\r\n");
 
@@ -27,6 +29,24 @@ bool ready(const DatabaseLock& lock, const DatabaseFolder& folder)
 {
     return readyToUse(lock, folder).ok();
 }
+
+void tell(QString* whyNot, const QString& reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+}
+
+QString unreadable(const QString& path)
+{
+    return QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path));
+}
+
+QString notCreated(const DatabaseFolder& folder)
+{
+    return QStringLiteral("%1 or %2 cannot be created.")
+        .arg(QDir::toNativeSeparators(folder.indexPath()),
+             QDir::toNativeSeparators(folder.dataPath()));
+}
 } // namespace
 
 ReferenceDatabase::ReferenceDatabase(const QString& folder, std::chrono::milliseconds lockWait)
@@ -45,18 +65,38 @@ QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
 
 QString ReferenceDatabase::LookupSatelliteInfo(const QString& name, const QString& separator) const
 {
+    return readSatelliteInfo(name, separator).value_or(QString());
+}
+
+std::optional<QString> ReferenceDatabase::readSatelliteInfo(const QString& name,
+                                                            const QString& separator,
+                                                            QString* whyNot) const
+{
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    if (!ready(lock, folder_) || !folder_.createMissingFiles())
-        return QString();
+    const WriteResult usable = readyToUse(lock, folder_);
+    if (!usable.ok()) {
+        tell(whyNot, usable.message());
+        return std::nullopt;
+    }
+    if (!folder_.createMissingFiles()) {
+        tell(whyNot, notCreated(folder_));
+        return std::nullopt;
+    }
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
-    if (!index)
-        return QString();
+    if (!index) {
+        tell(whyNot, unreadable(folder_.indexPath()));
+        return std::nullopt;
+    }
     for (const QByteArrayView line : TextLines::splitBytes(*index)) {
         const std::optional<LookupEntry> entry = LookupEntry::parse(line);
         if (!entry || entry->name != name)
             continue;
         const std::optional<QByteArray> record = folder_.readRecord(entry->start, entry->length);
-        return record ? DataRecord::toText(*record, separator) : QString();
+        if (!record) {
+            tell(whyNot, unreadable(folder_.dataPath()));
+            return std::nullopt;
+        }
+        return DataRecord::toText(*record, separator);
     }
     return QString();
 }
@@ -75,14 +115,19 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
     return texts;
 }
 
-std::optional<IndexListing> ReferenceDatabase::readIndexNames() const
+std::optional<IndexListing> ReferenceDatabase::readIndexNames(QString* whyNot) const
 {
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    if (!ready(lock, folder_))
+    const WriteResult usable = readyToUse(lock, folder_);
+    if (!usable.ok()) {
+        tell(whyNot, usable.message());
         return std::nullopt;
+    }
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
-    if (!index)
+    if (!index) {
+        tell(whyNot, unreadable(folder_.indexPath()));
         return std::nullopt;
+    }
     IndexListing listing{QStringList(), IndexFingerprint::of(*index)};
     for (const QByteArrayView line : TextLines::splitBytes(*index)) {
         if (const std::optional<LookupEntry> entry = LookupEntry::parse(line))
@@ -102,6 +147,12 @@ bool ReferenceDatabase::NameIsTaken(const QString& name) const
             return true;
     }
     return false;
+}
+
+bool ReferenceDatabase::createMissingFiles()
+{
+    const DatabaseLock lock(folder_.lockPath(), lockWait_);
+    return ready(lock, folder_) && folder_.createMissingFiles();
 }
 
 WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& text)

@@ -34,15 +34,22 @@ public:
     // The record of the first index entry whose name is exactly name. Creates empty database
     // files where they are missing, so a fresh folder simply has no notes.
     QString LookupSatelliteInfo(const QString& name, const QString& separator) const;
+    // The same for the editor, which tells the user when the files cannot be read: nothing
+    // then, and whyNot, when given, says why.
+    std::optional<QString> readSatelliteInfo(const QString& name, const QString& separator,
+                                             QString* whyNot = nullptr) const;
     // The answers of LookupSatelliteInfo for each name, from one read of both files.
     QStringList lookupSatelliteInfoBatch(const QStringList& names, const QString& separator) const;
     // The names of the index entries in file order with the fingerprint of the index; nothing
-    // when the index cannot be read, which is not the same as an empty index.
-    std::optional<IndexListing> readIndexNames() const;
+    // when the index cannot be read, which is not the same as an empty index. whyNot, when
+    // given, then says why.
+    std::optional<IndexListing> readIndexNames(QString* whyNot = nullptr) const;
     // Whether an entry's name equals name, both without surrounding spaces, ignoring case. An
     // index that cannot be read counts as one without entries.
     bool NameIsTaken(const QString& name) const;
 
+    // Creates an empty index and data file where one is missing; false when they cannot be.
+    bool createMissingFiles();
     // Appends the trimmed text as a record, and an entry for it under name exactly as given.
     WriteResult AppendRecord(const QString& name, const QString& text);
     // Both rebuilds take the names of a listing, in any order (the editor sorts them), and that

@@ -52,8 +52,13 @@ TEST(DatabaseLock, ALiveHolderIsWaitedForAndNeverTakenOver)
     const WriteResult timedOut = impatient.AppendRecord("T", "t");
     EXPECT_FALSE(timedOut.ok());
     EXPECT_EQ(timedOut.message(), WriteResult::databaseBusy().message());
-    EXPECT_FALSE(impatient.readIndexNames().has_value());
+    QString whyNot;
+    EXPECT_FALSE(impatient.readIndexNames(&whyNot).has_value());
+    EXPECT_EQ(whyNot, WriteResult::databaseBusy().message());
     EXPECT_EQ(impatient.LookupSatelliteInfo(SampleRecords::name("H", 0), Page), "");
+    whyNot.clear();
+    EXPECT_FALSE(impatient.readSatelliteInfo(SampleRecords::name("H", 0), Page, &whyNot));
+    EXPECT_EQ(whyNot, WriteResult::databaseBusy().message());
 
     // A call that waits long enough comes after the holder's whole operation.
     ReferenceDatabase database(folder.path());

@@ -96,6 +96,29 @@ TEST_F(ReferenceDatabaseTest, FreshFolderHasNoNotesAndTheOldScratchFileIsLeftAlo
     EXPECT_EQ(bytes("tempfile.dat"), "stale");
 }
 
+TEST_F(ReferenceDatabaseTest, ReadsThatFailSayWhichFile)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir("lookup.dat"));
+    QString whyNot;
+    EXPECT_FALSE(database.readIndexNames(&whyNot).has_value());
+    const QString indexUnreadable =
+        QDir::toNativeSeparators(path("lookup.dat")) + " cannot be read.";
+    EXPECT_EQ(whyNot, indexUnreadable);
+    whyNot.clear();
+    EXPECT_FALSE(database.readSatelliteInfo("X", Editor, &whyNot).has_value());
+    EXPECT_EQ(whyNot, indexUnreadable);
+
+    ASSERT_TRUE(QDir(temp.path()).rmdir("lookup.dat"));
+    write("lookup.dat", "\"X\",1,4\r\n");
+    ASSERT_TRUE(QFile::remove(path("datafile.dat")));
+    ASSERT_TRUE(QDir(temp.path()).mkdir("datafile.dat"));
+    whyNot.clear();
+    EXPECT_FALSE(database.readSatelliteInfo("X", Editor, &whyNot).has_value());
+    EXPECT_EQ(whyNot, QDir::toNativeSeparators(path("datafile.dat")) + " cannot be read.");
+    // Without an entry there is nothing to read.
+    EXPECT_EQ(database.readSatelliteInfo("Y", Editor), QString());
+}
+
 TEST_F(ReferenceDatabaseTest, LookupTakesTheFirstEntryOfExactlyThatName)
 {
     for (const auto& [name, text] : {std::pair{"iss", "lower"},
