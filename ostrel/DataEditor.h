@@ -1,0 +1,49 @@
+#pragma once
+
+#include "IndexFingerprint.h"
+#include "ReferenceDatabase.h"
+#include "WriteResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ostrel {
+
+// What the data editor window works on: the index's names in the list's order, and the index
+// they were read from. Update and Delete hand that back, so that they change nothing when
+// another program (a second editor above all) has changed the index since the list was read.
+class DataEditor
+{
+public:
+    explicit DataEditor(const QString& databaseFolder);
+
+    // Reads the names anew. False when the index cannot be read: the list is then empty and
+    // whyNot says why.
+    bool load(QString* whyNot);
+    // Alphabetical without regard to case; names equal but for case keep their index order,
+    // and duplicates stay.
+    const QStringList& names() const { return names_; }
+    // Forgets the list, as the window does when it is closed.
+    void clear();
+
+    // The record of the entry at row, each line followed by CR LF; nothing when it cannot be
+    // read, and whyNot then says why.
+    std::optional<QString> record(int row, QString* whyNot) const;
+
+    // Rewrites the database in the list's order, the entry at selectedRow (none for -1) with
+    // text as its record.
+    WriteResult update(int selectedRow, const QString& text);
+    // Rewrites the database in the list's order without the entry at selectedRow (none for -1).
+    WriteResult remove(int selectedRow);
+
+private:
+    QList<bool> marks(int selectedRow) const;
+
+    ReferenceDatabase database_;
+    QStringList names_;
+    std::optional<IndexFingerprint> listedFrom_;
+};
+
+} // namespace ostrel

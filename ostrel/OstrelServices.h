@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ProgramFolder.h"
+
+class Clipboard;
+class PromptService;
+
+namespace ostrel {
+
+// What Ostrel's windows use of the world outside, passed in so tests can stand in for it. The
+// services are owned by the caller and outlive the windows.
+struct OstrelServices
+{
+    PromptService* prompts = nullptr;
+    Clipboard* clipboard = nullptr;
+    ProgramFolder programFolder{QString()};
+};
+
+} // namespace ostrel
