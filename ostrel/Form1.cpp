@@ -1,0 +1,177 @@
+#include "Form1.h"
+
+#include "Clipboard.h"
+#include "FixedLayout.h"
+#include "Form2.h"
+#include "PromptService.h"
+#include "TextBoxText.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+bool isEnterWithModifier(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+} // namespace
+
+Form1::Form1(OstrelServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), database_(services.programFolder.path())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 6000, 4995);
+
+    Label1 = new QLabel(QStringLiteral("Satellite Name:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Twips::place(Label1, 120, 120, 1215, 255);
+    txtTitle = new QLineEdit(this);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    Twips::place(txtTitle, 1320, 120, 4575, 285);
+    txtInfo = new QPlainTextEdit(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    Twips::place(txtInfo, 120, 480, 5775, 3975);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setTabChangesFocus(true);
+    Command3 = new QPushButton(QStringLiteral("&Close"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Twips::place(Command3, 600, 4560, 1455, 375);
+    Command2 = new QPushButton(QStringLiteral("&Test"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Twips::place(Command2, 2160, 4560, 1575, 375);
+    Command1 = new QPushButton(QStringLiteral("&AddInformation"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 3840, 4560, 1575, 375);
+
+    setTabOrder(txtTitle, txtInfo);
+    setTabOrder(txtInfo, Command3);
+    setTabOrder(Command3, Command2);
+    setTabOrder(Command2, Command1);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+
+    // Key preview: the window sees every key before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void Form1::start()
+{
+    // A folder that cannot be written is reported by the first Add.
+    database_.createMissingFiles();
+    const QString name = services_.clipboard->text();
+    txtTitle->setText(name);
+    showTemplate(name);
+    show();
+    raise();
+    activateWindow();
+    txtInfo->setFocus();
+    txtInfo->moveCursor(QTextCursor::End);
+}
+
+void Form1::showTemplate(const QString& name)
+{
+    TextBoxText::fill(txtInfo, QStringLiteral("Name: ") + name +
+                                   QStringLiteral("\r\nCatalog Number: \r\n"
+                                                  "Details about the satellite: "));
+}
+
+void Form1::Command1_Click()
+{
+    const QString name = txtTitle->text();
+    const QString text = TextBoxText::textOf(txtInfo);
+    if (database_.NameIsTaken(name)) {
+        services_.prompts->inform(QString(),
+                                  QStringLiteral("Details for this satellite already exits in this "
+                                                 "database file"));
+        return;
+    }
+    if (name.isEmpty() || text.isEmpty()) {
+        services_.prompts->inform(
+            QStringLiteral("Data entry error"),
+            QStringLiteral("No name or information has been added please try again"));
+        return;
+    }
+    const WriteResult added = database_.AppendRecord(name, text);
+    if (!added.ok()) {
+        services_.prompts->inform(QString(), QStringLiteral("The notes were not added.\n\n") +
+                                                 added.message());
+        return;
+    }
+    txtTitle->clear();
+    showTemplate(QString());
+    // Hidden, so that its list holds the new entry the next time it is shown.
+    reloadedForm2();
+}
+
+void Form1::Command2_Click()
+{
+    Form2* editor = reloadedForm2();
+    // Beside this window, as far as the screen allows.
+    const QRect frame = frameGeometry();
+    QPoint at(frame.right() + 1, frame.top());
+    if (const QScreen* shownOn = screen()) {
+        const QRect room = shownOn->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - editor->width())));
+    }
+    editor->move(at);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+void Form1::Command3_Click()
+{
+    close();
+}
+
+Form2* Form1::reloadedForm2()
+{
+    if (!form2_)
+        form2_ = new Form2(*services_.prompts, services_.programFolder.path(), this);
+    form2_->close();
+    form2_->load();
+    return form2_;
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (form2_)
+        form2_->close();
+    // Scratch file of the database's older readers.
+    QFile::remove(services_.programFolder.file(QStringLiteral("tempfile.dat")));
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Escape) {
+            Command3_Click();
+            return true;
+        }
+        if (watched == txtInfo && isEnterWithModifier(key)) {
+            Command1_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ostrel
