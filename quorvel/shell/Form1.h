@@ -16,6 +16,7 @@ class SatelliteListPopulation;
 class SatelliteSearch;
 class SearchReturn;
 class TleBreakdownCommand;
+class Form4;
 class Form5;
 class HtmlView;
 class QAction;
@@ -51,6 +52,10 @@ public:
     void Command2_Click();
     // Starts the database editor.
     void run_Click();
+    // Shows the folder chooser; the scheduler's "Select" does the same.
+    void Label6_Click();
+    // The scheduler window while it is loaded, else null.
+    Form4* scheduler() const;
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -110,7 +115,8 @@ private:
     void load();
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
-    void Label6_Click();
+    // Shows the scheduler, loading it afresh when it was unloaded.
+    void showScheduler();
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
@@ -126,4 +132,5 @@ private:
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;
     QPointer<Form5> form5_;
+    QPointer<Form4> form4_;
 };
