@@ -9,6 +9,7 @@
 #include "FixedLayout.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form4.h"
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
@@ -264,6 +265,8 @@ void Form1::createReactions()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     // Enter in the search box searches too; the key goes on to the box.
     connect(Text2, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::showScheduler);
+    connect(actPreset, &QAction::triggered, this, &Form1::showScheduler);
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -283,6 +286,7 @@ void Form1::load()
     InformationPage::writeBlank(services_.pageFile);
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
+    form4_ = new Form4(services_, *this, this);
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
 }
 
@@ -401,10 +405,25 @@ void Form1::extensionBoxChanged(ExtensionChoice::Box box, bool checked)
 void Form1::Label6_Click()
 {
     if (!form5_)
-        form5_ = new Form5([this] { return Text3; }, this);
+        form5_ = new Form5([this] { return form4_ && form4_->isVisible() ? form4_->Text3 : Text3; },
+                           this);
     form5_->show();
     form5_->raise();
     form5_->activateWindow();
+}
+
+void Form1::showScheduler()
+{
+    if (!form4_)
+        form4_ = new Form4(services_, *this, this);
+    form4_->show();
+    form4_->raise();
+    form4_->activateWindow();
+}
+
+Form4* Form1::scheduler() const
+{
+    return form4_;
 }
 
 void Form1::escapePressed()
