@@ -54,7 +54,6 @@ CategoryRunReport TitleTransfer::transferTitles(const QStringList& titles) const
         listNames << CategoryCatalogue::textFileName(FirstCategory + k);
     removeLeftoverParts(listFolder, listNames);
 
-    QStringList transferred;
     for (int k = 0; k < CategoryCount; ++k) {
         const int row = FirstCategory + k;
         const QString pick = folder_.file(CategoryCatalogue::pickFileName(row));
@@ -74,24 +73,18 @@ CategoryRunReport TitleTransfer::transferTitles(const QStringList& titles) const
             list += line;
             list += "\r\n";
         }
-        // Written beside the old list and moved over it, so a failure leaves the old list.
+        // Written beside the old list and moved over it, so a failure leaves the old list and
+        // its title. The pick file goes without waiting for the list to reach the disk: the
+        // picker can make it again from the element files.
         const QString path = listPath(row);
         error = replaceFileContents(path, list);
         if (!error.isEmpty()) {
             report.fail(QStringLiteral("write"), path, error);
             break;
         }
-        transferred << pick;
-    }
-
-    // A pick file goes only once the list made from it is on disk.
-    if (!transferred.isEmpty())
-        flushToDisk(listFolder);
-    for (const QString& pick : std::as_const(transferred)) {
-        QFile file(pick);
-        if (!file.remove()) {
-            if (!report.failed())
-                report.fail(QStringLiteral("delete"), pick, file.errorString());
+        QFile pickFile(pick);
+        if (!pickFile.remove()) {
+            report.fail(QStringLiteral("delete"), pick, pickFile.errorString());
             break;
         }
     }
