@@ -16,7 +16,6 @@
 #include "InformationPageView.h"
 #include "ProgramIcon.h"
 #include "QuorvelServices.h"
-#include "SatelliteList.h"
 #include "SatelliteListPopulation.h"
 #include "SatelliteSearch.h"
 #include "SearchReturn.h"
@@ -25,8 +24,8 @@
 #include "TrayPresence.h"
 #include "Twips.h"
 #include "WebPageCommand.h"
-#include "openwin.h"
 #include "WrappingPushButton.h"
+#include "openwin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -223,14 +222,14 @@ void Form1::createReactions()
 {
     listPopulation_ = std::make_unique<SatelliteListPopulation>(
         this, List1, List2, Label3, wb1, services_.pageFile,
-        services_.programFolder.file(SatelliteList::ListFolder));
+        services_.programFolder.file(CategoryCatalogue::ListFolder));
     pageView_ = std::make_unique<InformationPageView>(List2, wb1, Label1, services_.pageFile,
                                                       services_.programFolder.path());
     breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
                                                        *services_.prompts);
 
     search_ = std::make_unique<SatelliteSearch>(
-        services_.programFolder.file(SatelliteList::ListFolder), *services_.prompts, [this] {
+        services_.programFolder.file(CategoryCatalogue::ListFolder), *services_.prompts, [this] {
             if (!form2_) {
                 form2_ = new Form2(this);
                 connect(form2_, &Form2::returnRequested, this,
