@@ -9,6 +9,7 @@
 #include "HtmlView.h"
 #include "LookupEntry.h"
 #include "NativeSettingsStore.h"
+#include "ProcessStatus.h"
 #include "QtClipboard.h"
 #include "QtHttpClient.h"
 #include "QtProcessLauncher.h"
@@ -31,18 +32,6 @@
 
 namespace {
 constexpr int Records = 10000;
-
-qint64 statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // quorvel as it runs, with its program folder holding the generated catalogue's lists.
 struct Program
@@ -117,7 +106,7 @@ void PeakMemoryWithEveryCategoryListed(benchmark::State& state)
         quorvel.form->List1->clearSelection();
         quorvel.selectAllCategories();
     }
-    const double peakMiB = static_cast<double>(statusKiB("VmHWM:")) / 1024.0;
+    const double peakMiB = static_cast<double>(processStatusKiB("VmHWM:")) / 1024.0;
     state.counters["listed"] = quorvel.form->List2->count();
     state.counters["peak_MiB"] = peakMiB;
     BenchTargets::printFigure("quorvel peak memory, all 32 categories listed", peakMiB, "MiB", 150);

@@ -9,6 +9,7 @@
 #include "DownloadStatus.h"
 #include "Median.h"
 #include "NoPrompts.h"
+#include "ProcessStatus.h"
 #include "QtHttpClient.h"
 
 #include <QDir>
@@ -121,18 +122,6 @@ double timedMs(void (*fetch)(const QString&))
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-qint64 statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 qint64 largestCategoryFileBytes()
 {
     qint64 largest = 0;
@@ -176,7 +165,7 @@ void DownloadRunPeakMemory(benchmark::State& state)
         for (int run = 0; run < Runs; ++run) {
             QTemporaryDir folder;
             malloc_trim(0);
-            const qint64 before = statusKiB("VmRSS:");
+            const qint64 before = processStatusKiB("VmRSS:");
             QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
             if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1) {
                 state.SkipWithError("cannot reset the peak memory figure");
@@ -184,7 +173,7 @@ void DownloadRunPeakMemory(benchmark::State& state)
             }
             clearRefs.close();
             runDownload(folder.path() + QLatin1Char('/'));
-            const qint64 over = statusKiB("VmHWM:") - before;
+            const qint64 over = processStatusKiB("VmHWM:") - before;
             if (over >= overIdleKiB) {
                 overIdleKiB = over;
                 idleKiB = before;

@@ -12,6 +12,9 @@ public:
     // Row 0 is the combined file, served by a second site and fetched apart from the others.
     static constexpr int CombinedRow = 0;
     static constexpr int FirstSiteRow = 1;
+    // The folder below the program folder that holds the satellite list files, one per row
+    // under the row's text file name.
+    static inline const QString ListFolder = QStringLiteral("text files for tle/");
 
     static QString categoryName(int index);
     static QString textFileName(int index);

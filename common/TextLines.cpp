@@ -51,20 +51,23 @@ QStringList TextLines::split(QByteArrayView bytes)
     return lines;
 }
 
-std::optional<QByteArray> TextLines::readBytes(const QString& path)
+std::optional<QByteArray> TextLines::readBytes(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    }
     return bytes;
 }
 
-std::optional<QStringList> TextLines::readFile(const QString& path)
+std::optional<QStringList> TextLines::readFile(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> bytes = readBytes(path);
+    const std::optional<QByteArray> bytes = readBytes(path, error);
     if (!bytes)
         return std::nullopt;
     return split(*bytes);

@@ -18,10 +18,10 @@ public:
     static QString decodeLine(QByteArrayView line);
     static QStringList split(QByteArrayView bytes);
 
-    // The bytes of a file, or nothing when it cannot be read.
-    static std::optional<QByteArray> readBytes(const QString& path);
-    // The lines of a file, or nothing when it cannot be read.
-    static std::optional<QStringList> readFile(const QString& path);
+    // The bytes of a file, or nothing when it cannot be read; then error, if given, says why.
+    static std::optional<QByteArray> readBytes(const QString& path, QString* error = nullptr);
+    // The lines of a file, or nothing when it cannot be read; then error, if given, says why.
+    static std::optional<QStringList> readFile(const QString& path, QString* error = nullptr);
 
     static QByteArray encodeLine(const QString& line);
     // Each line followed by CR LF.

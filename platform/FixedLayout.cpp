@@ -18,6 +18,21 @@ void prepareWindow(QWidget* window, const QColor& background, int clientWidth, i
     Twips::resizeClientArea(window, clientWidth, clientHeight);
 }
 
+void fitText(QWidget* control)
+{
+    // A word-wrapping label has to fit its height, any other control its width.
+    const auto fits = [control] {
+        if (control->hasHeightForWidth())
+            return control->heightForWidth(control->width()) <= control->height();
+        return control->sizeHint().width() <= control->width();
+    };
+    QFont font = control->font();
+    while (font.pointSize() > 6 && !fits()) {
+        font.setPointSize(font.pointSize() - 1);
+        control->setFont(font);
+    }
+}
+
 void setEmptyCaption(QWidget* window)
 {
     window->setWindowTitle(QStringLiteral(" "));

@@ -10,9 +10,6 @@
 class SatelliteList
 {
 public:
-    // Below the program folder.
-    static inline const QString ListFolder = QStringLiteral("text files for tle/");
-
     // selected holds one flag per catalogue row; listFolder ends in a separator. A list file
     // that is missing or cannot be read adds nothing.
     static SatelliteList ofCategories(const QList<bool>& selected, const QString& listFolder);

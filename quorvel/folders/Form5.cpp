@@ -8,7 +8,6 @@
 #include "Twips.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -23,18 +22,6 @@ ClickableLabel* labelButton(const QString& text, const char* name, QWidget* pare
     label->setPalette(palette);
     label->setAutoFillBackground(false);
     return label;
-}
-
-// Desktop fonts run wider than the one the layout was made for: a caption that does not fit its
-// place is set smaller rather than cut off.
-void fitCaption(QLabel* label)
-{
-    QFont font = label->font();
-    while (font.pointSize() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    label->setFont(font);
 }
 
 QLineEdit* nameBox(const char* name, QWidget* parent)
@@ -74,7 +61,7 @@ Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
     Text2 = nameBox("Text2", this);
     Twips::place(Text2, 1200, 3960, 1695, 285);
     for (QLabel* label : {Label1, Label2, Label3})
-        fitCaption(label);
+        FixedLayout::fitText(label);
 
     connect(Drive1, &DriveList::driveChosen, this, &Form5::Drive1_Change);
     connect(Dir1, &FolderList::pathChanged, Drive1, &DriveList::showDriveOf);

@@ -102,6 +102,11 @@ void Form3::showLaidOut(const Form3Layout& layout, const QString& text)
     // A line break in the texts is CR LF or a lone CR.
     Label1->setText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // Fonts here run taller than the one the layout was drawn for: a label too low for its
+    // text grows downwards rather than lose its last lines.
+    const int needed = Label1->heightForWidth(Label1->width());
+    if (needed > Label1->height())
+        Label1->resize(Label1->width(), needed);
 }
 
 void Form3::paintEvent(QPaintEvent*)

@@ -9,13 +9,13 @@
 #include "FixedLayout.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form4.h"
 #include "Form5.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "InformationPageView.h"
 #include "ProgramIcon.h"
 #include "QuorvelServices.h"
-#include "SatelliteList.h"
 #include "SatelliteListPopulation.h"
 #include "SatelliteSearch.h"
 #include "SearchReturn.h"
@@ -24,8 +24,8 @@
 #include "TrayPresence.h"
 #include "Twips.h"
 #include "WebPageCommand.h"
-#include "openwin.h"
 #include "WrappingPushButton.h"
+#include "openwin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,14 +222,14 @@ void Form1::createReactions()
 {
     listPopulation_ = std::make_unique<SatelliteListPopulation>(
         this, List1, List2, Label3, wb1, services_.pageFile,
-        services_.programFolder.file(SatelliteList::ListFolder));
+        services_.programFolder.file(CategoryCatalogue::ListFolder));
     pageView_ = std::make_unique<InformationPageView>(List2, wb1, Label1, services_.pageFile,
                                                       services_.programFolder.path());
     breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
                                                        *services_.prompts);
 
     search_ = std::make_unique<SatelliteSearch>(
-        services_.programFolder.file(SatelliteList::ListFolder), *services_.prompts, [this] {
+        services_.programFolder.file(CategoryCatalogue::ListFolder), *services_.prompts, [this] {
             if (!form2_) {
                 form2_ = new Form2(this);
                 connect(form2_, &Form2::returnRequested, this,
@@ -264,6 +264,8 @@ void Form1::createReactions()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     // Enter in the search box searches too; the key goes on to the box.
     connect(Text2, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::showScheduler);
+    connect(actPreset, &QAction::triggered, this, &Form1::showScheduler);
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -283,6 +285,7 @@ void Form1::load()
     InformationPage::writeBlank(services_.pageFile);
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
+    form4_ = new Form4(services_, *this, this);
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
 }
 
@@ -401,10 +404,25 @@ void Form1::extensionBoxChanged(ExtensionChoice::Box box, bool checked)
 void Form1::Label6_Click()
 {
     if (!form5_)
-        form5_ = new Form5([this] { return Text3; }, this);
+        form5_ = new Form5([this] { return form4_ && form4_->isVisible() ? form4_->Text3 : Text3; },
+                           this);
     form5_->show();
     form5_->raise();
     form5_->activateWindow();
+}
+
+void Form1::showScheduler()
+{
+    if (!form4_)
+        form4_ = new Form4(services_, *this, this);
+    form4_->show();
+    form4_->raise();
+    form4_->activateWindow();
+}
+
+Form4* Form1::scheduler() const
+{
+    return form4_;
 }
 
 void Form1::escapePressed()

@@ -21,6 +21,7 @@ class TleBreakdownCommand;
 class TrayPresence;
 class WebPageCommand;
 class ClearFilesCommand;
+class Form4;
 class Form5;
 class HtmlView;
 class QAction;
@@ -58,6 +59,10 @@ public:
     void run_Click();
     // Restore: brings the window back from the tray, maximised.
     void open_Click();
+    // Shows the folder chooser; the scheduler's "Select" does the same.
+    void Label6_Click();
+    // The scheduler window while it is loaded, else null.
+    Form4* scheduler() const;
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -124,7 +129,8 @@ private:
     void load();
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
-    void Label6_Click();
+    // Shows the scheduler, loading it afresh when it was unloaded.
+    void showScheduler();
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;
@@ -146,4 +152,5 @@ private:
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;
     QPointer<Form5> form5_;
+    QPointer<Form4> form4_;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +58,13 @@ protected:
     {
         EXPECT_EQ(form->frameGeometry(), pixels(layout.window, form)) << name;
         EXPECT_EQ(form->minimumSize(), form->maximumSize()) << name;
-        EXPECT_EQ(form->Label1->geometry(), pixels(layout.label, form)) << name;
+        // A label too low for its text grows downwards.
+        const QRect label = pixels(layout.label, form);
+        EXPECT_EQ(form->Label1->geometry().topLeft(), label.topLeft()) << name;
+        EXPECT_EQ(form->Label1->width(), label.width()) << name;
+        EXPECT_EQ(form->Label1->height(),
+                  std::max(label.height(), form->Label1->heightForWidth(label.width())))
+            << name;
         EXPECT_EQ(form->Command1->geometry(), pixels(layout.button, form)) << name;
     }
 

@@ -1,0 +1,78 @@
+#include "Form1.h"
+
+#include "FixedLayout.h"
+#include "PromptService.h"
+#include "TitleTransfer.h"
+#include "Twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mervane {
+
+Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), folder_(std::move(folder)),
+      prompts_(prompts)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 4185, 7410);
+    setFixedSize(size());
+
+    // Made in tab order; List2, made after List1, lies over it.
+    Command1 = new QPushButton(QStringLiteral("Show Titles"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 1320, 6840, 1455, 255);
+    Command2 = new QPushButton(QStringLiteral("Transfer Titles"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Twips::place(Command2, 1320, 7080, 1455, 255);
+    // Titles are needed first.
+    Command2->setEnabled(false);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    Twips::place(List1, 120, 120, 2055, 6495);
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    Twips::place(List2, 120, 120, 3975, 6690);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+void Form1::Command1_Click()
+{
+    List2->clear();
+    Command2->setEnabled(false);
+    const TitleTransfer::Titles shown = TitleTransfer(folder_).showTitles();
+    if (shown.report.failed()) {
+        endWith(shown.report.message(QString()));
+        return;
+    }
+    List2->addItems(shown.titles);
+    Command2->setEnabled(true);
+}
+
+void Form1::Command2_Click()
+{
+    QStringList titles;
+    for (int k = 0; k < List2->count(); ++k)
+        titles << List2->item(k)->text();
+    const CategoryRunReport report = TitleTransfer(folder_).transferTitles(titles);
+    if (report.failed()) {
+        endWith(report.message(QString()));
+        return;
+    }
+    // Another transfer would have no pick files to read until the picker has run again.
+    Command2->setEnabled(false);
+    prompts_.inform(QString(),
+                    report.message(QStringLiteral("The satellite lists are written from the "
+                                                  "pick files, and the pick files deleted.")));
+}
+
+void Form1::endWith(const QString& message)
+{
+    prompts_.inform(QString(), message);
+    close();
+}
+
+} // namespace mervane

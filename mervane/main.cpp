@@ -1,0 +1,16 @@
+#include "Form1.h"
+#include "QtPromptService.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(mervane::Form1::Caption);
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+
+    QtPromptService prompts(mervane::Form1::Caption);
+    mervane::Form1 form1(ProgramFolder::ofRunningExecutable(), prompts);
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#include "Form1.h"
+
+#include "FixedLayout.h"
+#include "PickRun.h"
+#include "PromptService.h"
+#include "Twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace picker {
+
+Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), folder_(std::move(folder)),
+      prompts_(prompts)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 1725, 825);
+    setFixedSize(size());
+
+    Command1 = new QPushButton(QStringLiteral("Pick"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 240, 120, 1215, 495);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    Twips::place(List1, 480, 960, 1815, 2205);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+void Form1::Command1_Click()
+{
+    Command1->setEnabled(false);
+    const CategoryRunReport report = PickRun(folder_).run();
+    const QString message = report.message(QString());
+    if (!message.isEmpty())
+        prompts_.inform(QString(), message);
+    if (report.failed()) {
+        close();
+        return;
+    }
+    Command1->setEnabled(true);
+}
+
+} // namespace picker

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ProgramFolder.h"
+
+#include <QWidget>
+
+class PromptService;
+class QListWidget;
+class QPushButton;
+
+namespace picker {
+
+// The picker's one window: "Pick" picks the satellites of the element files in the program
+// folder into their pick files. A failure is reported and ends the program.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString Caption = QStringLiteral("Picker");
+
+    Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent = nullptr);
+
+    QPushButton* Command1;
+    // The work list lies outside the client area, never seen. The run keeps the lines in memory,
+    // so it stays empty as the work list is between runs.
+    QListWidget* List1;
+
+private:
+    void Command1_Click();
+
+    ProgramFolder folder_;
+    PromptService& prompts_;
+};
+
+} // namespace picker

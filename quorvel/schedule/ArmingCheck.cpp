@@ -1,0 +1,59 @@
+#include "ArmingCheck.h"
+
+#include "ScheduleTexts.h"
+
+ArmingCheck::ArmingCheck(const QString& dateText, const QString& timeText,
+                         const QString& folderText, bool fileSelected, const QDateTime& now)
+    : dateText_(dateText), timeText_(timeText), now_(now)
+{
+    if (dateText.isEmpty() || timeText.isEmpty() || folderText.isEmpty() || !fileSelected) {
+        fault_ = Fault::MissingEntry;
+        return;
+    }
+    const std::optional<QDate> date = ScheduleTexts::readDate(dateText, now.date());
+    if (!date) {
+        fault_ = Fault::BadDate;
+        return;
+    }
+    const std::optional<QTime> time = ScheduleTexts::readTime(timeText);
+    if (!time) {
+        fault_ = Fault::BadTime;
+        return;
+    }
+    moment_ = QDateTime(*date, *time);
+    // The clock shows whole seconds: the second now showing is still to come.
+    if (moment_ < now.addMSecs(-now.time().msec()))
+        fault_ = Fault::Passed;
+}
+
+QString ArmingCheck::message() const
+{
+    switch (fault_) {
+    case Fault::None:
+        break;
+    case Fault::MissingEntry:
+        return MissingEntryText;
+    case Fault::BadDate:
+        return QStringLiteral("The download date \"%1\" is not a real date written "
+                              "day/month/year, such as 5/3/2004, nor the word today.")
+            .arg(dateText_);
+    case Fault::BadTime:
+        return QStringLiteral("The download time \"%1\" is not a time written "
+                              "hours:minutes:seconds on the 24-hour clock, such as 14:05:09, "
+                              "nor hours:minutes, such as 14:05.")
+            .arg(timeText_);
+    case Fault::Passed:
+        return QStringLiteral("The download date and time have already passed: it is now %1 "
+                              "on %2. Please set a time still to come.")
+            .arg(ScheduleTexts::clockText(now_.time()), ScheduleTexts::dateText(now_.date()));
+    }
+    return QString();
+}
+
+QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText)
+{
+    return QStringLiteral("You have set this program to download the selected files at: ") +
+           timeText + QStringLiteral(" on ") + dateText +
+           QStringLiteral(". The program will only download if it is running, either maximised "
+                          "or from the system tray.");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Whether the scheduler's entries set a download that can happen: a file chosen, a folder, a
+// real date and time, and that moment not already gone. Otherwise the schedule would sit armed
+// and never fire.
+class ArmingCheck
+{
+public:
+    enum class Fault
+    {
+        None,
+        MissingEntry, // an empty box or no file selected
+        BadDate,
+        BadTime,
+        Passed,
+    };
+
+    static inline const QString FaultTitle = QStringLiteral("Information Entry Error");
+    static inline const QString MissingEntryText =
+        QStringLiteral("You either have not selected a file to download or one of the text "
+                       "boxes does not have a value in it");
+    static inline const QString ConfirmTitle = QStringLiteral("Download confirm");
+
+    ArmingCheck(const QString& dateText, const QString& timeText, const QString& folderText,
+                bool fileSelected, const QDateTime& now);
+
+    Fault fault() const { return fault_; }
+    // The moment set, when there is no fault.
+    QDateTime moment() const { return moment_; }
+    // What the user is told of the fault.
+    QString message() const;
+
+    // The question before arming, quoting the texts as they were typed.
+    static QString confirmation(const QString& timeText, const QString& dateText);
+
+private:
+    Fault fault_ = Fault::None;
+    QDateTime moment_;
+    QString dateText_;
+    QString timeText_;
+    QDateTime now_;
+};

@@ -1,0 +1,76 @@
+#include "ArmingCheck.h"
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Half a second into 12:00:00 on 1 January 2026.
+const QDateTime Now(QDate(2026, 1, 1), QTime(12, 0, 0, 500));
+const QString Folder = QStringLiteral("/data/tle/");
+} // namespace
+
+TEST(ArmingCheckTest, AcceptsOnlyEntriesThatCanStillFire)
+{
+    using Fault = ArmingCheck::Fault;
+    const struct
+    {
+        const char* date;
+        const char* time;
+        QString folder;
+        bool fileSelected;
+        Fault fault;
+        QDateTime moment; // when accepted
+    } cases[] = {
+        {"1/1/2026", "12:00:05", Folder, true, Fault::None, QDateTime(Now.date(), QTime(12, 0, 5))},
+        {"today", "12:30", Folder, true, Fault::None, QDateTime(Now.date(), QTime(12, 30))},
+        {"2/1/2026", "0:00", Folder, true, Fault::None, QDateTime(QDate(2026, 1, 2), QTime(0, 0))},
+        // The second the clock shows still fires, at the next tick.
+        {"1/1/2026", "12:00:00", Folder, true, Fault::None, QDateTime(Now.date(), QTime(12, 0))},
+        {"1/1/2026", "11:59:59", Folder, true, Fault::Passed, {}},
+        {"1/1/2026", "11:59", Folder, true, Fault::Passed, {}},
+        {"31/12/2025", "23:00:00", Folder, true, Fault::Passed, {}},
+        {"", "12:00:05", Folder, true, Fault::MissingEntry, {}},
+        {"1/1/2026", "", Folder, true, Fault::MissingEntry, {}},
+        {"1/1/2026", "12:00:05", QString(), true, Fault::MissingEntry, {}},
+        {"1/1/2026", "12:00:05", Folder, false, Fault::MissingEntry, {}},
+        {"", "nonsense", Folder, true, Fault::MissingEntry, {}},
+        {"31/2/2026", "12:00:05", Folder, true, Fault::BadDate, {}},
+        {"2026-01-02", "12:00:05", Folder, true, Fault::BadDate, {}},
+        {"tomorrow", "nonsense", Folder, true, Fault::BadDate, {}},
+        {"1/1/2026", "12:00:5", Folder, true, Fault::BadTime, {}},
+        {"1/1/2026", "25:00", Folder, true, Fault::BadTime, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.date << "\" \"" << c.time << '"');
+        const ArmingCheck check(c.date, c.time, c.folder, c.fileSelected, Now);
+        EXPECT_EQ(check.fault(), c.fault);
+        if (c.fault == Fault::None) {
+            EXPECT_EQ(check.moment(), c.moment);
+        }
+    }
+}
+
+TEST(ArmingCheckTest, MessagesSayWhatIsWrong)
+{
+    EXPECT_EQ(ArmingCheck("", "", Folder, true, Now).message(),
+              "You either have not selected a file to download or one of the text boxes does "
+              "not have a value in it");
+    const QString badDate = ArmingCheck("31/2/2026", "12:00:05", Folder, true, Now).message();
+    EXPECT_TRUE(badDate.contains("\"31/2/2026\"")) << qPrintable(badDate);
+    EXPECT_TRUE(badDate.contains("day/month/year")) << qPrintable(badDate);
+    const QString badTime = ArmingCheck("1/1/2026", "12.05", Folder, true, Now).message();
+    EXPECT_TRUE(badTime.contains("\"12.05\"")) << qPrintable(badTime);
+    EXPECT_TRUE(badTime.contains("hours:minutes")) << qPrintable(badTime);
+    const QString passed = ArmingCheck("1/1/2026", "11:00", Folder, true, Now).message();
+    EXPECT_TRUE(passed.contains("already passed")) << qPrintable(passed);
+    EXPECT_TRUE(passed.contains("12:00:00 on 1/1/2026")) << qPrintable(passed);
+    EXPECT_TRUE(ArmingCheck("1/1/2026", "13:00", Folder, true, Now).message().isEmpty());
+}
+
+TEST(ArmingCheckTest, TheConfirmationQuotesTheTextsAsTyped)
+{
+    EXPECT_EQ(ArmingCheck::confirmation("10:30", "05/03/2004"),
+              "You have set this program to download the selected files at: 10:30 on "
+              "05/03/2004. The program will only download if it is running, either maximised "
+              "or from the system tray.");
+}

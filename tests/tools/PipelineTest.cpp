@@ -1,0 +1,130 @@
+#include "CategoryCatalogue.h"
+#include "FakeServices.h"
+#include "QStringPrinting.h"
+#include "SatelliteList.h"
+#include "SearchCategoryFiles.h"
+#include "TextLines.h"
+#include "ToolFolder.h"
+#include "mervane/Form1.h"
+#include "mervane/TitleTransfer.h"
+#include "picker/Form1.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using mervane::TitleTransfer;
+
+namespace {
+QList<int> toolRows()
+{
+    QList<int> rows;
+    for (int k = 0; k < TitleTransfer::CategoryCount; ++k)
+        rows << TitleTransfer::FirstCategory + k;
+    return rows;
+}
+
+// The satellites of a sample category file, read set by set: the catalog number from line 2,
+// a blank and the name line. Names led by "1" or "2" are left out: the picker takes them for
+// element lines.
+QStringList satellitesOf(int row)
+{
+    const std::optional<QStringList> lines = TextLines::readFile(
+        QStringLiteral(QUORVEL_TEST_DATA "/tle/") + CategoryCatalogue::textFileName(row));
+    EXPECT_TRUE(lines) << row;
+    QStringList satellites;
+    for (qsizetype set = 0; lines && set + 2 < lines->size(); set += 3) {
+        const QString& name = lines->at(set);
+        if (!name.startsWith('1') && !name.startsWith('2'))
+            satellites << lines->at(set + 2).mid(2, 5) + ' ' + name;
+    }
+    return satellites;
+}
+
+// The title an installed list file stands under: its line after the two empty ones.
+QString installedTitle(int row)
+{
+    const std::optional<QStringList> lines = TextLines::readFile(
+        QStringLiteral(QUORVEL_SATELLITE_LISTS "/") + CategoryCatalogue::textFileName(row));
+    return lines ? lines->value(2) : QString("<missing>");
+}
+} // namespace
+
+// The sample category files saved as ".tle" files beside the installed satellite lists, then
+// "Pick", "Show Titles" and "Transfer Titles" in the two windows, as a user would.
+class PipelineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new ToolFolder;
+        folder->saveSampleElementFiles();
+        folder->installLists();
+
+        ScriptedPrompts prompts;
+        picker::Form1 picker(folder->programFolder(), prompts);
+        picker.show();
+        picker.Command1->click();
+        mervane::Form1 mervane(folder->programFolder(), prompts);
+        mervane.show();
+        mervane.Command1->click();
+        mervane.Command2->click();
+        for (const ScriptedPrompts::Shown& shown : std::as_const(prompts.shown))
+            told << shown.text;
+    }
+    static void TearDownTestSuite() { delete folder; }
+
+    static QString listFolder() { return folder->path(CategoryCatalogue::ListFolder); }
+
+    static ToolFolder* folder;
+    static QStringList told;
+};
+
+ToolFolder* PipelineTest::folder = nullptr;
+QStringList PipelineTest::told;
+
+TEST_F(PipelineTest, QuorvelListsEachCategorysSatellitesUnderItsTitle)
+{
+    int total = 0;
+    for (const int row : toolRows()) {
+        QList<bool> selected(CategoryCatalogue::RowCount, false);
+        selected[row] = true;
+        const SatelliteList list = SatelliteList::ofCategories(selected, listFolder());
+        const QStringList satellites = satellitesOf(row);
+        EXPECT_EQ(list.entries, QStringList{installedTitle(row)} + satellites)
+            << CategoryCatalogue::textFileName(row).toStdString();
+        EXPECT_EQ(list.satellites, satellites.size());
+        total += satellites.size();
+    }
+    QList<bool> all(CategoryCatalogue::RowCount, true);
+    all[CategoryCatalogue::CombinedRow] = false;
+    EXPECT_EQ(SatelliteList::ofCategories(all, listFolder()).satellites, total);
+    EXPECT_GT(total, 1000);
+}
+
+TEST_F(PipelineTest, QuorvelsSearchFindsExactlyTheListedSatellites)
+{
+    for (const QString text : {"25544", "noaa", "oscar", "(", "2015-049G"}) {
+        QStringList expected;
+        for (const int row : toolRows()) {
+            for (const QString& line : QStringList{installedTitle(row)} + satellitesOf(row)) {
+                if (line.contains(text, Qt::CaseInsensitive))
+                    expected << CategoryCatalogue::textFileName(row) + ' ' + line;
+            }
+        }
+        QStringList found;
+        for (const SearchHit& hit : SearchCategoryFiles(text, listFolder()))
+            found << hit.text;
+        EXPECT_EQ(found, expected) << text.toStdString();
+    }
+}
+
+TEST_F(PipelineTest, LeavesNoPickFileAndNamesTheCategoriesWithoutSatellites)
+{
+    for (const int row : toolRows())
+        EXPECT_FALSE(folder->exists(CategoryCatalogue::pickFileName(row)));
+    // Only the transfer speaks: every category file is there, but the empty ones give no pick
+    // file, so their lists stay as they were.
+    ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+    EXPECT_TRUE(told[0].contains("globalstar2.tle, gorizont2.tle, intelsat2.tle"))
+        << told[0].toStdString();
+}
