@@ -55,6 +55,9 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3840, 4560, 1575, 375);
 
+    for (QWidget* control : std::initializer_list<QWidget*>{Label1, Command3, Command2, Command1})
+        FixedLayout::fitText(control);
+
     setTabOrder(txtTitle, txtInfo);
     setTabOrder(txtInfo, Command3);
     setTabOrder(Command3, Command2);

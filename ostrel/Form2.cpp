@@ -43,6 +43,10 @@ Form2::Form2(PromptService& prompts, const QString& databaseFolder, QWidget* par
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Twips::place(Label1, 120, 6120, 1815, 375);
+    // Room for the count on a second line.
+    Label1->setWordWrap(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{Command2, Command1, Command3})
+        FixedLayout::fitText(control);
 
     setTabOrder(List1, Text1);
     setTabOrder(Text1, Command2);
@@ -62,6 +66,7 @@ void Form2::load()
     List1->clear();
     List1->addItems(editor_.names());
     Label1->setText(QStringLiteral("Files contained in list: %1").arg(List1->count()));
+    FixedLayout::fitText(Label1);
     if (!read)
         report(QStringLiteral("The list of names could not be read."), whyNot);
 }
