@@ -11,9 +11,9 @@
 #include "NoPrompts.h"
 #include "ProcessStatus.h"
 #include "QtHttpClient.h"
+#include "TimedMs.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -110,16 +110,13 @@ void runCurl(const QString& folder)
         std::abort();
 }
 
-double timedMs(void (*fetch)(const QString&))
+double timedIntoNewFolderMs(void (*fetch)(const QString&))
 {
     QTemporaryDir folder;
     // Each side starts with nothing left to write back: curl leaves its files to the page
     // cache, and the run's syncs would otherwise flush them too.
     sync();
-    QElapsedTimer timer;
-    timer.start();
-    fetch(folder.path() + QLatin1Char('/'));
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return timedMs([&] { fetch(folder.path() + QLatin1Char('/')); });
 }
 
 qint64 largestCategoryFileBytes()
@@ -138,10 +135,10 @@ void DownloadRunAgainstCurl(benchmark::State& state)
     std::vector<double> run;
     std::vector<double> curl;
     for (auto _ : state) {
-        timedMs(runDownload); // brings up the network client, once per program life
+        timedIntoNewFolderMs(runDownload); // brings up the network client, once per program life
         for (int round = 0; round < Rounds; ++round) {
-            run.push_back(timedMs(runDownload));
-            curl.push_back(timedMs(runCurl));
+            run.push_back(timedIntoNewFolderMs(runDownload));
+            curl.push_back(timedIntoNewFolderMs(runCurl));
         }
     }
     state.counters["run_ms"] = median(run);

@@ -9,10 +9,10 @@
 #include "NoPrompts.h"
 #include "SatelliteSearch.h"
 #include "SearchCategoryFiles.h"
+#include "TimedMs.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
@@ -52,15 +52,6 @@ qint64 grepCount()
             count += line.mid(line.lastIndexOf(':') + 1).toLongLong();
     }
     return count;
-}
-
-template <typename Scan>
-double timedMs(Scan scan)
-{
-    QElapsedTimer timer;
-    timer.start();
-    scan();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 void SearchAgainstGrep(benchmark::State& state)

@@ -6,12 +6,12 @@
 #include "CategoryCatalogue.h"
 #include "Median.h"
 #include "NoPrompts.h"
+#include "TimedMs.h"
 #include "mervane/Form1.h"
 #include "mervane/TitleTransfer.h"
 #include "picker/Form1.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -86,15 +86,6 @@ bool awkPick()
     awk.start(QStringLiteral("awk"), arguments);
     return awk.waitForFinished(60'000) && awk.exitStatus() == QProcess::NormalExit &&
            awk.exitCode() == 0;
-}
-
-template <typename Run>
-double timedMs(Run run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 void PickAgainstAwk(benchmark::State& state)
