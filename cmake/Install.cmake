@@ -32,6 +32,7 @@ foreach(program ${QUORVEL_PROGRAMS})
              \"\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/${program}\")
         message(STATUS \"Installing: \${bin}/${command}\")
         file(CREATE_LINK \"\${target}\" \"\${bin}/${command}\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin}/${command}\")
     ")
 endforeach()
 
@@ -67,5 +68,6 @@ Icon=quorvel
 Terminal=false
 Categories=Science;Astronomy;
 \")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${file}\")
     ")
 endforeach()
