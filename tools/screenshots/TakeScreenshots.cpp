@@ -1,0 +1,195 @@
+// Shows each window of the four programs over sample data, as a user would see it, and saves
+// a PNG of each: take_screenshots OUTPUT_FOLDER. Run on a real X server (tools/screenshots/run).
+#include "Dialog.h"
+#include "EllReg.h"
+#include "FakeServices.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "Form6.h"
+#include "LocalHttpServer.h"
+#include "QtHttpClient.h"
+#include "QuorvelServices.h"
+#include "ReferenceDatabase.h"
+#include "mervane/Form1.h"
+#include "openwin.h"
+#include "ostrel/Form1.h"
+#include "ostrel/Form2.h"
+#include "ostrel/OstrelServices.h"
+#include "picker/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+QString output;
+
+void save(QWidget* window, const char* name)
+{
+    QTest::qWait(400);
+    if (!window->window()->grab().save(output + QLatin1Char('/') + QLatin1String(name) + ".png"))
+        std::fprintf(stderr, "could not save %s\n", name);
+}
+
+void selectRows(QListWidget* list, std::initializer_list<int> rows)
+{
+    for (int row : rows)
+        list->item(row)->setSelected(true);
+}
+
+int rowOf(QListWidget* list, const QString& start)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(start))
+            return row;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+
+    // A program folder with the installed lists and a few notes, a sky-chart folder with the
+    // sample element files, and the sample files served on 127.0.0.1.
+    QTemporaryDir temp;
+    const QString program = temp.filePath(QStringLiteral("program"));
+    const QString lists = program + QStringLiteral("/text files for tle");
+    QDir().mkpath(lists);
+    const QDir installed(QStringLiteral(QUORVEL_PROGRAM_DIR "/text files for tle"));
+    for (const QString& name : installed.entryList(QDir::Files))
+        QFile::copy(installed.filePath(name), lists + QLatin1Char('/') + name);
+    ReferenceDatabase notes(program);
+    notes.AppendRecord(QStringLiteral("25544 ISS (ZARYA)"),
+                       QStringLiteral("The International Space Station.\r\nCrewed since "
+                                      "November 2000; easily seen at dusk and dawn."));
+    notes.AppendRecord(QStringLiteral("07530 OSCAR 7 (AO-7)"),
+                       QStringLiteral("Launched 1974; came back to life in 2002."));
+    const QString ciel = temp.filePath(QStringLiteral("ciel"));
+    QDir().mkpath(ciel + QStringLiteral("/cat/satellites"));
+    const QDir samples(QStringLiteral(QUORVEL_TEST_DATA "/tle"));
+    for (const QString& name : samples.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile::copy(samples.filePath(name), ciel + QStringLiteral("/cat/satellites/") +
+                                                name.chopped(3) + QStringLiteral("tle"));
+    }
+    LocalHttpServer server(samples.path());
+    server.listen();
+
+    MemorySettingsStore settings;
+    settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, ciel);
+    ScriptedPrompts prompts;
+    ManualClock clock;
+    clock.current = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 5));
+    FakeClipboard clipboard;
+    clipboard.value = QStringLiteral("25544 ISS (ZARYA)");
+    RecordingLauncher launcher;
+    QtHttpClient http;
+    QuorvelServices services;
+    services.settings = &settings;
+    services.http = &http;
+    services.prompts = &prompts;
+    services.clock = &clock;
+    services.clipboard = &clipboard;
+    services.launcher = &launcher;
+    services.programFolder = ProgramFolder(program);
+    services.pageFile = temp.filePath(QStringLiteral("satoutput.html"));
+    services.config.categoryAddress = server.address() + QStringLiteral("/NORAD/elements/{file}");
+
+    Form1 form1(services);
+    openwin* splash = form1.splash();
+    splash->showAtStart();
+    save(splash, "splash");
+    splash->Command1->click();
+
+    selectRows(form1.List1, {1, 26});
+    form1.List2->item(rowOf(form1.List2, QStringLiteral("25544")))->setSelected(true);
+    save(&form1, "main-window");
+
+    form1.Text3->setText(ciel);
+    form1.Command1_Click();
+    const bool downloaded = QTest::qWaitFor([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
+                return dialog->OKButton->isEnabled();
+        }
+        return false;
+    });
+    if (!downloaded)
+        std::fprintf(stderr, "the download did not end\n");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Dialog*>(window) && window->isVisible())
+            save(window, "status-window");
+    }
+
+    form1.actTLEShow->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form6*>(window)) {
+            save(window, "breakdown");
+            window->close();
+        }
+    }
+
+    form1.Text2->setText(QStringLiteral("oscar"));
+    form1.Command2_Click();
+    if (Form2* results = form1.findChild<Form2*>()) {
+        save(results, "search-results");
+        results->hide();
+    }
+
+    form1.Command4->click();
+    if (Form4* scheduler = form1.scheduler()) {
+        save(scheduler, "scheduler");
+        form1.Label6_Click();
+        if (Form5* chooser = form1.findChild<Form5*>()) {
+            save(chooser, "folder-chooser");
+            chooser->close();
+        }
+        scheduler->hide();
+    }
+
+    form1.actAbout->trigger();
+    if (Form3* about = form1.findChild<Form3*>()) {
+        save(about, "about");
+        about->hide();
+    }
+
+    ostrel::OstrelServices editorServices;
+    editorServices.prompts = &prompts;
+    editorServices.clipboard = &clipboard;
+    editorServices.programFolder = ProgramFolder(program);
+    ostrel::Form1 entry(editorServices);
+    entry.start();
+    save(&entry, "ostrel-entry");
+    entry.Command2_Click();
+    if (ostrel::Form2* editor = entry.form2()) {
+        save(editor, "ostrel-data-editor");
+        editor->hide();
+    }
+    entry.hide();
+
+    picker::Form1 pick(ProgramFolder(program), prompts);
+    pick.show();
+    save(&pick, "picker");
+    pick.hide();
+    mervane::Form1 titles(ProgramFolder(program), prompts);
+    titles.show();
+    save(&titles, "mervane");
+    return 0;
+}
