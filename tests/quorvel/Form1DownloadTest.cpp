@@ -1,8 +1,8 @@
 #include "Dialog.h"
+#include "DownloadFixture.h"
 #include "Form1.h"
 #include "LocalHttpServer.h"
 #include "QtHttpClient.h"
-#include "QuorvelFixture.h"
 #include "ScopedHome.h"
 
 #include <QApplication>
@@ -16,18 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-class Form1DownloadTest : public QuorvelFixture
+class Form1DownloadTest : public DownloadFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.listen());
-        ASSERT_TRUE(QDir(temp.path()).mkpath("target"));
-        services.http = &http;
-        services.config.categoryAddress = server.address() + "/NORAD/elements/{file}";
-        services.config.combinedAddress = server.address() + "/files/SPACE/ALLDAT.TLE";
-    }
-
     static Dialog* statusDialog()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -36,8 +27,6 @@ protected:
         }
         return nullptr;
     }
-
-    QString target() const { return temp.filePath("target") + '/'; }
 
     // Starts a download of amateur.txt, whose fetch stalls, and waits until it is asked for.
     void startStalledRun(Form1& form)
@@ -49,17 +38,6 @@ protected:
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
     }
-
-    static HttpLimits quickLimits()
-    {
-        HttpLimits limits;
-        limits.connectTimeoutMs = 1000;
-        limits.stallTimeoutMs = 1000;
-        return limits;
-    }
-
-    LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
-    QtHttpClient http{quickLimits()};
 };
 
 TEST_F(Form1DownloadTest, DownloadSavesTheSelectionAndReportsInTheStatusWindow)

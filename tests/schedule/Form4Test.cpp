@@ -1,6 +1,7 @@
 #include "Form4.h"
 #include "ArmingCheck.h"
 #include "ClickableLabel.h"
+#include "DownloadFixture.h"
 #include "EllReg.h"
 #include "ExtensionChoice.h"
 #include "Form1.h"
@@ -8,7 +9,6 @@
 #include "LocalHttpServer.h"
 #include "QStringPrinting.h"
 #include "QtHttpClient.h"
-#include "QuorvelFixture.h"
 #include "ScopedHome.h"
 
 #include <QAction>
@@ -65,16 +65,12 @@ void clickDay(QCalendarWidget* calendar, const QDate& day)
 }
 } // namespace
 
-class Form4Test : public QuorvelFixture
+class Form4Test : public DownloadFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listen());
-        ASSERT_TRUE(QDir(temp.path()).mkpath("target"));
-        services.http = &http;
-        services.config.categoryAddress = server.address() + "/NORAD/elements/{file}";
-        services.config.combinedAddress = server.address() + "/files/SPACE/ALLDAT.TLE";
+        DownloadFixture::SetUp();
         clock.current = at(12, 0, 0);
     }
 
@@ -90,8 +86,6 @@ protected:
         QTest::mouseClick(form1->Command4, Qt::LeftButton);
         return form1->scheduler();
     }
-
-    QString target() const { return temp.filePath("target") + '/'; }
 
     // Chooses files, date and time in the shown scheduler and presses "Set Download Time".
     void setDownload(const QList<int>& rows, const QString& date, const QString& time)
@@ -114,16 +108,6 @@ protected:
         form1->scheduler()->Timer2_Timer();
     }
 
-    static HttpLimits quickLimits()
-    {
-        HttpLimits limits;
-        limits.connectTimeoutMs = 1000;
-        limits.stallTimeoutMs = 1000;
-        return limits;
-    }
-
-    LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
-    QtHttpClient http{quickLimits()};
     std::unique_ptr<Form1> form1;
 };
 
