@@ -17,11 +17,6 @@ TleBreakdownCommand::~TleBreakdownCommand()
     delete form6_;
 }
 
-Form6* TleBreakdownCommand::window() const
-{
-    return form6_;
-}
-
 void TleBreakdownCommand::run()
 {
     const QString installFolder = EllReg::ReadInstallFolder(settings_);

@@ -19,8 +19,6 @@ public:
     TleBreakdownCommand& operator=(const TleBreakdownCommand&) = delete;
 
     void run();
-    // The breakdown window while it is loaded, else null.
-    Form6* window() const;
 
 private:
     QListWidget* categories_;
