@@ -1,11 +1,10 @@
 #include "Form1.h"
 #include "QuorvelFixture.h"
 #include "TrayPresence.h"
+#include "XdoTool.h"
 
 #include <QAction>
-#include <QMap>
 #include <QMenu>
-#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -13,35 +12,6 @@ namespace {
 bool withTray()
 {
     return qEnvironmentVariable("QUORVEL_DESKTOP") == QLatin1String("tray");
-}
-
-// A click as the user makes it, through the X server.
-void clickAt(const QPoint& screenPoint, int button)
-{
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QString::number(screenPoint.x()),
-                       QString::number(screenPoint.y()), QStringLiteral("click"),
-                       QString::number(button)});
-}
-// The middle of the notification area's panel, which holds the one icon; null while it is too
-// narrow to hold one.
-QPoint trayPanelCentre()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$"),
-                   QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
-    xdotool.waitForFinished();
-    QMap<QString, int> geometry;
-    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> pair = line.split('=');
-        if (pair.size() == 2)
-            geometry[QString::fromLatin1(pair[0])] = pair[1].toInt();
-    }
-    if (geometry.value(QStringLiteral("WIDTH")) < 16)
-        return {};
-    return {geometry[QStringLiteral("X")] + geometry[QStringLiteral("WIDTH")] / 2,
-            geometry[QStringLiteral("Y")] + geometry[QStringLiteral("HEIGHT")] / 2};
 }
 } // namespace
 
@@ -71,15 +41,15 @@ TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheIconWhichRestoresIt)
     EXPECT_EQ(icon->toolTip(), "Quorvel - Left Click to Maximise");
     QPoint onIcon;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        onIcon = trayPanelCentre();
+        onIcon = XdoTool::trayPanelCentre();
         return !onIcon.isNull();
     }));
 
     // The right button shows the tray menu, the left one brings the window back maximised.
-    clickAt(onIcon, 3);
+    XdoTool::click(onIcon, 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.menuMain->isVisible(); }));
     form.menuMain->hide();
-    clickAt(onIcon, 1);
+    XdoTool::click(onIcon, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isVisible(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
     EXPECT_FALSE(icon->isVisible());

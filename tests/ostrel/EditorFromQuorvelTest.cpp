@@ -5,11 +5,11 @@
 #include "QtClipboard.h"
 #include "QtProcessLauncher.h"
 #include "QuorvelFixture.h"
+#include "XdoTool.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QTest>
 #include <csignal>
 
@@ -19,20 +19,9 @@ const QString IssEntry = QStringLiteral("25544 ISS (ZARYA)             ");
 const QString EntryWindow = QStringLiteral("^Satellite Reference Entry Window$");
 constexpr int StartTimeoutMs = 20000;
 
-// xdotool's output lines; none when it fails or finds nothing.
-QStringList xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return {};
-    return QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 QStringList entryWindows()
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), EntryWindow});
+    return XdoTool::windowsNamed(EntryWindow);
 }
 
 QByteArray readBytes(const QString& path)
@@ -69,9 +58,8 @@ protected:
     void TearDown() override
     {
         for (const QString& window : entryWindows()) {
-            const QStringList pid = xdotool({QStringLiteral("getwindowpid"), window});
-            if (!pid.isEmpty() && pid.first().toInt() > 0)
-                ::kill(pid.first().toInt(), SIGTERM);
+            if (const int pid = XdoTool::processOf(window); pid > 0)
+                ::kill(pid, SIGTERM);
         }
     }
 
@@ -111,10 +99,9 @@ TEST_F(EditorFromQuorvelTest, EscapeOpensTheEditorWithTheSelectedNameAndItsNotes
     EXPECT_TRUE(prompts.shown.isEmpty());
 
     // The user types the details after the template and adds them with Ctrl+Enter.
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-             QStringLiteral("Crew of 7")});
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
+    XdoTool::activate(editor);
+    XdoTool::type(QStringLiteral("Crew of 7"));
+    XdoTool::key(QStringLiteral("ctrl+Return"));
     const QByteArray index = "\"25544 ISS (ZARYA)\",1,82\r\n";
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return readBytes(file("lookup.dat")) == index; }, StartTimeoutMs))
@@ -130,8 +117,8 @@ TEST_F(EditorFromQuorvelTest, EscapeOpensTheEditorWithTheSelectedNameAndItsNotes
     EXPECT_TRUE(readBytes(services.pageFile).contains("Name: 25544 ISS (ZARYA)<br>"));
 
     // Escape in the editor ends it, leaving no scratch file.
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor});
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    XdoTool::activate(editor);
+    XdoTool::key(QStringLiteral("Escape"));
     EXPECT_TRUE(QTest::qWaitFor([] { return entryWindows().isEmpty(); }, StartTimeoutMs));
     EXPECT_FALSE(QFile::exists(file("tempfile.dat")));
 }

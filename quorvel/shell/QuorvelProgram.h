@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Form1.h"
+#include "NativeSettingsStore.h"
+#include "QtClipboard.h"
+#include "QtHttpClient.h"
+#include "QtProcessLauncher.h"
+#include "QtPromptService.h"
+#include "QuorvelConfig.h"
+#include "QuorvelServices.h"
+#include "SystemClock.h"
+
+// quorvel as it runs on the desktop: the system's own services over one program folder, and the
+// main window made over them.
+class QuorvelProgram
+{
+public:
+    explicit QuorvelProgram(const ProgramFolder& programFolder);
+    QuorvelProgram(const QuorvelProgram&) = delete;
+    QuorvelProgram& operator=(const QuorvelProgram&) = delete;
+
+    // Opens the program with the splash. The application quits when the program ends, or when
+    // a key on the splash ends it before the main window opens.
+    void start();
+
+    Form1& mainWindow() { return form1_; }
+
+private:
+    // The services above, with the page file in the user's cache folder.
+    QuorvelServices servicesOver(const ProgramFolder& programFolder);
+
+    QuorvelConfig config_;
+    NativeSettingsStore settings_;
+    QtHttpClient http_;
+    QtPromptService prompts_;
+    SystemClock clock_;
+    QtClipboard clipboard_;
+    QtProcessLauncher launcher_;
+    QuorvelServices services_;
+    Form1 form1_;
+};

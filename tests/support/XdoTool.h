@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// The X server's mouse, keyboard and windows as a user reaches them, through the xdotool
+// program. Windows are named by xdotool's window ids.
+namespace XdoTool {
+
+// xdotool's output lines; none when it fails or finds nothing.
+QStringList run(const QStringList& arguments);
+
+void click(const QPoint& screenPoint, int button = 1);
+// Keys in xdotool's names ("ctrl+Return"), sent to the window that has the focus.
+void key(const QString& keys);
+void type(const QString& text);
+
+// The visible windows whose title matches the pattern, oldest first.
+QStringList windowsNamed(const QString& titlePattern);
+void activate(const QString& window);
+QRect geometry(const QString& window);
+int processOf(const QString& window);
+
+// The middle of the notification area's panel, which holds the one icon; null while it is too
+// narrow to hold one.
+QPoint trayPanelCentre();
+
+} // namespace XdoTool
