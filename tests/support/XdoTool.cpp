@@ -14,10 +14,22 @@ QStringList run(const QStringList& arguments)
     return QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-void click(const QPoint& screenPoint, int button)
+void click(const QPoint& screenPoint, int button, const QString& holding)
 {
-    run({QStringLiteral("mousemove"), QString::number(screenPoint.x()),
-         QString::number(screenPoint.y()), QStringLiteral("click"), QString::number(button)});
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(screenPoint.x()),
+                          QString::number(screenPoint.y()), QStringLiteral("click"),
+                          QString::number(button)};
+    if (!holding.isEmpty())
+        arguments = QStringList{QStringLiteral("keydown"), holding} + arguments +
+                    QStringList{QStringLiteral("keyup"), holding};
+    run(arguments);
+}
+
+void clickInWindow(const QString& window, const QPoint& point)
+{
+    run({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+         QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+         QStringLiteral("1")});
 }
 
 void key(const QString& keys)
@@ -41,33 +53,6 @@ void activate(const QString& window)
     run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 }
 
-namespace {
-QMap<QString, int> shellValues(const QStringList& lines)
-{
-    QMap<QString, int> values;
-    for (const QString& line : lines) {
-        const QStringList pair = line.split('=');
-        if (pair.size() == 2)
-            values[pair[0]] = pair[1].toInt();
-    }
-    return values;
-}
-
-QRect geometryOf(const QStringList& searchOrWindow)
-{
-    const QMap<QString, int> values =
-        shellValues(run(searchOrWindow + QStringList{QStringLiteral("getwindowgeometry"),
-                                                     QStringLiteral("--shell")}));
-    return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-            values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT"))};
-}
-} // namespace
-
-QRect geometry(const QString& window)
-{
-    return geometryOf({window});
-}
-
 int processOf(const QString& window)
 {
     const QStringList pid = run({QStringLiteral("getwindowpid"), window});
@@ -76,11 +61,19 @@ int processOf(const QString& window)
 
 QPoint trayPanelCentre()
 {
-    const QRect panel =
-        geometryOf({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$")});
-    if (panel.width() < 16)
+    QMap<QString, int> panel;
+    for (const QString& line :
+         run({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$"),
+              QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")})) {
+        const QStringList pair = line.split('=');
+        if (pair.size() == 2)
+            panel[pair[0]] = pair[1].toInt();
+    }
+    const int width = panel.value(QStringLiteral("WIDTH"));
+    if (width < 16)
         return {};
-    return panel.center();
+    return {panel.value(QStringLiteral("X")) + width / 2,
+            panel.value(QStringLiteral("Y")) + panel.value(QStringLiteral("HEIGHT")) / 2};
 }
 
 } // namespace XdoTool

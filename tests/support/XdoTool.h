@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +11,10 @@ namespace XdoTool {
 // xdotool's output lines; none when it fails or finds nothing.
 QStringList run(const QStringList& arguments);
 
-void click(const QPoint& screenPoint, int button = 1);
+// A click of the button at the point, holding the modifier key ("ctrl") when one is named.
+void click(const QPoint& screenPoint, int button = 1, const QString& holding = {});
+// A left click at a point of the window, counted from its top left corner.
+void clickInWindow(const QString& window, const QPoint& point);
 // Keys in xdotool's names ("ctrl+Return"), sent to the window that has the focus.
 void key(const QString& keys);
 void type(const QString& text);
@@ -20,7 +22,6 @@ void type(const QString& text);
 // The visible windows whose title matches the pattern, oldest first.
 QStringList windowsNamed(const QString& titlePattern);
 void activate(const QString& window);
-QRect geometry(const QString& window);
 int processOf(const QString& window);
 
 // The middle of the notification area's panel, which holds the one icon; null while it is too
