@@ -1,3 +1,4 @@
+#include "DesktopAutostart.h"
 #include "Form1.h"
 #include "InformationPage.h"
 #include "NativeSettingsStore.h"
@@ -6,6 +7,7 @@
 #include "QtProcessLauncher.h"
 #include "QtPromptService.h"
 #include "QuorvelServices.h"
+#include "ScheduleStore.h"
 #include "SystemClock.h"
 #include "openwin.h"
 
@@ -39,14 +41,21 @@ int main(int argc, char* argv[])
     services.launcher = &launcher;
     services.programFolder = programFolder;
     services.pageFile = InformationPage::defaultPath();
+    services.ownSettingsFile = ScheduleStore::defaultPath();
     services.config = config;
 
     Form1 form1(services);
     QObject::connect(&form1, &Form1::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    // The program opens with the splash; a key pressed there before it continues ends it.
-    openwin* splash = form1.splash();
-    QObject::connect(splash, &openwin::endRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
-    splash->showAtStart();
+    if (QApplication::arguments().contains(DesktopAutostart::TrayFlag)) {
+        // Started with the desktop: no one is there to press on past the splash.
+        form1.startInTray();
+    } else {
+        form1.resumeStoredSchedule();
+        // The program opens with the splash; a key pressed there before it continues ends it.
+        openwin* splash = form1.splash();
+        QObject::connect(splash, &openwin::endRequested, &app, &QApplication::quit,
+                         Qt::QueuedConnection);
+        splash->showAtStart();
+    }
     return app.exec();
 }
