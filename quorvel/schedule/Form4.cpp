@@ -72,7 +72,7 @@ QLineEdit* textBox(const char* name, QWidget* parent)
     return box;
 }
 
-QCheckBox* formatBox(const QString& text, const char* name, QWidget* parent)
+QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
@@ -135,10 +135,10 @@ void Form4::createControls()
     Text2 = textBox("Text2", this);
     Twips::place(Text2, 1320, 1920, 1095, 375);
 
-    Check1 = formatBox(QStringLiteral(".txt Format"), "Check1", this);
+    Check1 = checkBox(QStringLiteral(".txt Format"), "Check1", this);
     Twips::place(Check1, 3000, 240, 1095, 255);
     Check1->setChecked(true);
-    Check2 = formatBox(QStringLiteral(".tle Format"), "Check2", this);
+    Check2 = checkBox(QStringLiteral(".tle Format"), "Check2", this);
     Twips::place(Check2, 3000, 600, 1095, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -161,7 +161,7 @@ void Form4::createControls()
     Twips::place(Command1, 5640, 2280, 1335, 495);
     Command4 = button(QStringLiteral("Return to main window"), "Command4", this);
     Twips::place(Command4, 4560, 2880, 1935, 375);
-    Check3 = formatBox(QStringLiteral("Repeat every day"), "Check3", this);
+    Check3 = checkBox(QStringLiteral("Repeat every day"), "Check3", this);
     Twips::place(Check3, 4200, 3300, 3015, 255);
     Label9 = label(QString(), "Label9", this);
     Twips::place(Label9, 120, 2520, 2295, 975);
