@@ -1,6 +1,22 @@
 #include "SystemClock.h"
 
+#include <QElapsedTimer>
+#include <ctime>
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+qint64 SystemClock::steadyMs() const
+{
+#ifdef CLOCK_BOOTTIME
+    // Unlike the monotonic clock, this one counts the time spent suspended.
+    timespec reading{};
+    if (clock_gettime(CLOCK_BOOTTIME, &reading) == 0)
+        return qint64(reading.tv_sec) * 1000 + reading.tv_nsec / 1000000;
+#endif
+    QElapsedTimer timer;
+    timer.start();
+    return timer.msecsSinceReference();
 }

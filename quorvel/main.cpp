@@ -11,6 +11,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QuorvelProgram program(ProgramFolder::ofRunningExecutable());
-    program.start();
+    program.start(QApplication::arguments());
     return app.exec();
 }

@@ -1,10 +1,12 @@
 #include "ArmingCheck.h"
 
+#include "ScheduleStore.h"
 #include "ScheduleTexts.h"
 
 ArmingCheck::ArmingCheck(const QString& dateText, const QString& timeText,
-                         const QString& folderText, bool fileSelected, const QDateTime& now)
-    : dateText_(dateText), timeText_(timeText), now_(now)
+                         const QString& folderText, bool fileSelected, const QDateTime& now,
+                         bool daily)
+    : dateText_(dateText), timeText_(timeText), folderText_(folderText), now_(now)
 {
     if (dateText.isEmpty() || timeText.isEmpty() || folderText.isEmpty() || !fileSelected) {
         fault_ = Fault::MissingEntry;
@@ -24,6 +26,8 @@ ArmingCheck::ArmingCheck(const QString& dateText, const QString& timeText,
     // The clock shows whole seconds: the second now showing is still to come.
     if (moment_ < now.addMSecs(-now.time().msec()))
         fault_ = Fault::Passed;
+    else if (daily && !ScheduleStore::isSoundFolder(folderText))
+        fault_ = Fault::FolderNotFull;
 }
 
 QString ArmingCheck::message() const
@@ -46,14 +50,20 @@ QString ArmingCheck::message() const
         return QStringLiteral("The download date and time have already passed: it is now %1 "
                               "on %2. Please set a time still to come.")
             .arg(ScheduleTexts::clockText(now_.time()), ScheduleTexts::dateText(now_.date()));
+    case Fault::FolderNotFull:
+        return QStringLiteral("A download that repeats every day needs the full path of its "
+                              "target folder, such as /home/me/tle/, without \"..\": \"%1\" is "
+                              "not one.")
+            .arg(folderText_);
     }
     return QString();
 }
 
-QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText)
+QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText, bool daily)
 {
     return QStringLiteral("You have set this program to download the selected files at: ") +
            timeText + QStringLiteral(" on ") + dateText +
+           (daily ? QStringLiteral(", and again at that time every day after that") : QString()) +
            QStringLiteral(". The program will only download if it is running, either maximised "
                           "or from the system tray.");
 }

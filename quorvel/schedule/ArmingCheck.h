@@ -16,6 +16,7 @@ public:
         BadDate,
         BadTime,
         Passed,
+        FolderNotFull, // a daily download is kept for later runs: its folder must stand alone
     };
 
     static inline const QString FaultTitle = QStringLiteral("Information Entry Error");
@@ -25,7 +26,7 @@ public:
     static inline const QString ConfirmTitle = QStringLiteral("Download confirm");
 
     ArmingCheck(const QString& dateText, const QString& timeText, const QString& folderText,
-                bool fileSelected, const QDateTime& now);
+                bool fileSelected, const QDateTime& now, bool daily = false);
 
     Fault fault() const { return fault_; }
     // The moment set, when there is no fault.
@@ -34,12 +35,14 @@ public:
     QString message() const;
 
     // The question before arming, quoting the texts as they were typed.
-    static QString confirmation(const QString& timeText, const QString& dateText);
+    static QString confirmation(const QString& timeText, const QString& dateText,
+                                bool daily = false);
 
 private:
     Fault fault_ = Fault::None;
     QDateTime moment_;
     QString dateText_;
     QString timeText_;
+    QString folderText_;
     QDateTime now_;
 };

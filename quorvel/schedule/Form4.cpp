@@ -72,22 +72,13 @@ QLineEdit* textBox(const char* name, QWidget* parent)
     return box;
 }
 
-QCheckBox* formatBox(const QString& text, const char* name, QWidget* parent)
+QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
     whiteText(box);
     return box;
 }
-
-// What the schedule hands to the main window, taken from this window in one go.
-struct ScheduledChoices
-{
-    QList<bool> selected;
-    bool txt = false;
-    bool tle = false;
-    QString folder;
-};
 
 // Sets the main window as the user would, so its reactions run, its extension question
 // included; then starts its download.
@@ -108,7 +99,8 @@ void runInMainWindow(Form1& mainWindow, const ScheduledChoices& choices)
 Form4::Form4(QuorvelServices& services, Form1& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), mainWindow_(mainWindow)
+      services_(services), mainWindow_(mainWindow),
+      daily_(services.ownSettingsFile, *services.clock)
 {
     setObjectName(QStringLiteral("Form4"));
     // Unloading discards the window and its schedule; the next showing loads it afresh.
@@ -120,7 +112,7 @@ Form4::Form4(QuorvelServices& services, Form1& mainWindow, QWidget* parent)
     load();
     // Fitted once the load has put in the instructions.
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label2, Label6, Label5, Check1,
-                                                            Check2, Label8, Label7, Label9})
+                                                            Check2, Check3, Label8, Label7, Label9})
         FixedLayout::fitText(control);
 }
 
@@ -143,10 +135,10 @@ void Form4::createControls()
     Text2 = textBox("Text2", this);
     Twips::place(Text2, 1320, 1920, 1095, 375);
 
-    Check1 = formatBox(QStringLiteral(".txt Format"), "Check1", this);
+    Check1 = checkBox(QStringLiteral(".txt Format"), "Check1", this);
     Twips::place(Check1, 3000, 240, 1095, 255);
     Check1->setChecked(true);
-    Check2 = formatBox(QStringLiteral(".tle Format"), "Check2", this);
+    Check2 = checkBox(QStringLiteral(".tle Format"), "Check2", this);
     Twips::place(Check2, 3000, 600, 1095, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -169,6 +161,8 @@ void Form4::createControls()
     Twips::place(Command1, 5640, 2280, 1335, 495);
     Command4 = button(QStringLiteral("Return to main window"), "Command4", this);
     Twips::place(Command4, 4560, 2880, 1935, 375);
+    Check3 = checkBox(QStringLiteral("Repeat every day"), "Check3", this);
+    Twips::place(Check3, 4200, 3300, 3015, 255);
     Label9 = label(QString(), "Label9", this);
     Twips::place(Label9, 120, 2520, 2295, 975);
     Label9->setWordWrap(true);
@@ -230,6 +224,23 @@ void Form4::load()
     if (folder.isEmpty())
         folder = TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
     Text3->setText(folder);
+    resumeDaily();
+}
+
+void Form4::resumeDaily()
+{
+    const std::optional<QDateTime> moment = daily_.resume();
+    if (!moment)
+        return;
+    const RepeatingSchedule& stored = daily_.schedule();
+    for (int row = 0; row < stored.choices.selected.size() && row < List1->count(); ++row)
+        List1->item(row)->setSelected(stored.choices.selected[row]);
+    Check1->setChecked(stored.choices.txt);
+    Text3->setText(stored.choices.folder);
+    Text1->setText(ScheduleTexts::dateText(daily_.shownDate()));
+    Text2->setText(ScheduleTexts::clockText(stored.time));
+    Check3->setChecked(true);
+    arm(*moment);
 }
 
 void Form4::Timer1_Timer()
@@ -275,17 +286,24 @@ void Form4::formatBoxChanged(ExtensionChoice::Box box, bool checked)
 
 void Form4::Command3_Click()
 {
+    const bool daily = Check3->isChecked();
     const ArmingCheck check(Text1->text(), Text2->text(), Text3->text(),
-                            !List1->selectedItems().isEmpty(), services_.clock->now());
+                            !List1->selectedItems().isEmpty(), services_.clock->now(), daily);
     if (check.fault() != ArmingCheck::Fault::None) {
         services_.prompts->inform(ArmingCheck::FaultTitle, check.message());
         return;
     }
-    if (services_.prompts->askOkCancel(ArmingCheck::ConfirmTitle,
-                                       ArmingCheck::confirmation(Text2->text(), Text1->text())))
-        arm(check.moment());
-    else
+    if (!services_.prompts->askOkCancel(
+            ArmingCheck::ConfirmTitle,
+            ArmingCheck::confirmation(Text2->text(), Text1->text(), daily))) {
         disarm();
+        return;
+    }
+    arm(check.moment());
+    if (daily)
+        daily_.start(choices(), check.moment());
+    else
+        daily_.stop();
 }
 
 void Form4::Command1_Click()
@@ -311,20 +329,42 @@ void Form4::disarm()
 {
     schedule_.disarm();
     Timer2->stop();
+    daily_.stop();
 }
 
-void Form4::fire()
+ScheduledChoices Form4::choices() const
 {
-    Timer2->stop();
-    // Taken before the main window reacts: its extension question runs the event loop, in which
-    // this window may be unloaded.
     ScheduledChoices choices;
     for (int row = 0; row < List1->count(); ++row)
         choices.selected << List1->item(row)->isSelected();
     choices.txt = Check1->isChecked();
     choices.tle = Check2->isChecked();
     choices.folder = Text3->text();
-    runInMainWindow(mainWindow_, choices);
+    return choices;
+}
+
+void Form4::fire()
+{
+    if (daily_.isOn()) {
+        fireDaily();
+        return;
+    }
+    Timer2->stop();
+    // Taken before the main window reacts: its extension question runs the event loop, in which
+    // this window may be unloaded.
+    runInMainWindow(mainWindow_, choices());
+}
+
+void Form4::fireDaily()
+{
+    // Armed for the next day before the download starts, so no tick meanwhile runs it again.
+    const bool runs = daily_.takeRun();
+    schedule_.arm(daily_.nextMoment());
+    Text1->setText(ScheduleTexts::dateText(daily_.nextMoment().date()));
+    // The choices armed, as stored: what the boxes show may have been changed since.
+    const ScheduledChoices armed = daily_.schedule().choices;
+    if (runs)
+        runInMainWindow(mainWindow_, armed);
 }
 
 void Form4::showEvent(QShowEvent* event)

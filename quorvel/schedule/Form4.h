@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DailyRepeat.h"
 #include "ExtensionChoice.h"
 #include "ScheduleCheck.h"
 
@@ -17,14 +18,16 @@ class QTimer;
 struct QuorvelServices;
 
 // The scheduler: one download of chosen category files, in a chosen format and folder, run by
-// the main window when a chosen date and time comes, whether this window is shown or not.
+// the main window when a chosen date and time comes, whether this window is shown or not; with
+// "Repeat every day", again at that time every day, also across restarts of the program.
 // Unloading it (deleting it) drops the schedule, so while one is armed "Return to main window"
 // and the close box only hide it.
 class Form4 : public QWidget
 {
     Q_OBJECT
 public:
-    // Loads the window, hidden: its clock runs from now on.
+    // Loads the window, hidden: its clock runs from now on, and a repeating schedule stored by
+    // an earlier run of the program is armed again.
     Form4(QuorvelServices& services, Form1& mainWindow, QWidget* parent = nullptr);
 
     // The clock: today's date and the time in their labels.
@@ -50,6 +53,7 @@ public:
     QPushButton* Command3;
     QPushButton* Command1;
     QPushButton* Command4;
+    QCheckBox* Check3;
     QLabel* Label9;
     QCalendarWidget* cal1;
     QPushButton* Command2;
@@ -76,9 +80,13 @@ private:
     void arm(const QDateTime& moment);
     void disarm();
     void fire();
+    void fireDaily();
+    void resumeDaily();
+    ScheduledChoices choices() const;
 
     QuorvelServices& services_;
     Form1& mainWindow_;
     ScheduleCheck schedule_;
+    DailyRepeat daily_;
     bool centred_ = false;
 };

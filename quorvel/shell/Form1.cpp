@@ -3,6 +3,7 @@
 #include "CategoryCatalogue.h"
 #include "ClearFilesCommand.h"
 #include "ClickableLabel.h"
+#include "DesktopAutostart.h"
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
 #include "EllReg.h"
@@ -15,9 +16,11 @@
 #include "InformationPage.h"
 #include "InformationPageView.h"
 #include "ProgramIcon.h"
+#include "PromptService.h"
 #include "QuorvelServices.h"
 #include "SatelliteListPopulation.h"
 #include "SatelliteSearch.h"
+#include "ScheduleStore.h"
 #include "SearchReturn.h"
 #include "TargetFolder.h"
 #include "TleBreakdownCommand.h"
@@ -204,6 +207,9 @@ void Form1::createMenus()
     actRun = addNamedAction(menuAddEx, "run", QStringLiteral("Open editing package"));
     actClear = addNamedAction(menuAddEx, "clear", QStringLiteral("Clear files"));
     actSplash = addNamedAction(menuMain, "splash", QStringLiteral("Show Splash Screen"));
+    actDesktopStart =
+        addNamedAction(menuMain, "desktopStart", QStringLiteral("Start with the desktop"));
+    actDesktopStart->setCheckable(true);
 
     menuHelp = namedMenu(this, "Help", QStringLiteral("Help"));
     actAbout = addNamedAction(menuHelp, "About", QStringLiteral("About"));
@@ -252,6 +258,12 @@ void Form1::createReactions()
         connect(action, &QAction::triggered, this, [this, page = page] { webPages_->open(page); });
     connect(actClear, &QAction::triggered, this, [this] { clearFiles_->run(); });
     connect(actSplash, &QAction::triggered, this, [this] { splash()->showFromMenu(); });
+    autostart_ =
+        std::make_unique<DesktopAutostart>(services_.programFolder.file(QStringLiteral("quorvel")));
+    // The entry may be added or removed outside the program: the mark follows the file.
+    connect(menuMain, &QMenu::aboutToShow, this,
+            [this] { actDesktopStart->setChecked(autostart_->isOn()); });
+    connect(actDesktopStart, &QAction::triggered, this, &Form1::desktopStart_Click);
     connect(actAbout, &QAction::triggered, this, [this] { form3()->showAbout(); });
     connect(actHistory, &QAction::triggered, this, [this] { form3()->showHistory(); });
     connect(actReadme, &QAction::triggered, this, [this] { form3()->showReadme(); });
@@ -270,11 +282,39 @@ void Form1::createReactions()
 
 void Form1::showEvent(QShowEvent* event)
 {
+    ensureLoaded();
+    QWidget::showEvent(event);
+}
+
+void Form1::ensureLoaded()
+{
     if (!loaded_) {
         loaded_ = true;
         load();
     }
-    QWidget::showEvent(event);
+}
+
+void Form1::resumeStoredSchedule()
+{
+    if (ScheduleStore(services_.ownSettingsFile).load())
+        ensureLoaded();
+}
+
+void Form1::startInTray()
+{
+    ensureLoaded();
+    tray_->windowClosedByUser();
+}
+
+void Form1::desktopStart_Click(bool on)
+{
+    if (!autostart_->set(on))
+        services_.prompts->inform(
+            QString(), on ? QStringLiteral("quorvel could not write its autostart entry %1.")
+                                .arg(DesktopAutostart::entryPath())
+                          : QStringLiteral("quorvel could not remove its autostart entry %1.")
+                                .arg(DesktopAutostart::entryPath()));
+    actDesktopStart->setChecked(autostart_->isOn());
 }
 
 void Form1::load()

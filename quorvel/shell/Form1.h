@@ -9,6 +9,7 @@
 #include <memory>
 
 class ClickableLabel;
+class DesktopAutostart;
 class DownloadRun;
 class Form2;
 class Form3;
@@ -63,6 +64,11 @@ public:
     void Label6_Click();
     // The scheduler window while it is loaded, else null.
     Form4* scheduler() const;
+    // At the program's start: when a repeating schedule is stored, loads the window without
+    // showing it, so that the scheduler takes the schedule up at once.
+    void resumeStoredSchedule();
+    // Started with the desktop: loads the window and puts it straight into the tray.
+    void startInTray();
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -97,6 +103,7 @@ public:
     QAction* actRun;
     QAction* actClear;
     QAction* actSplash;
+    QAction* actDesktopStart;
     QMenu* menuHelp;
     QAction* actAbout;
     QAction* actReadme;
@@ -126,7 +133,9 @@ private:
     void createMenus();
     void createReactions();
     Form3* form3();
+    void ensureLoaded();
     void load();
+    void desktopStart_Click(bool on);
     void escapePressed();
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
     // Shows the scheduler, loading it afresh when it was unloaded.
@@ -146,6 +155,7 @@ private:
     QPointer<openwin> splash_;
     std::unique_ptr<WebPageCommand> webPages_;
     std::unique_ptr<ClearFilesCommand> clearFiles_;
+    std::unique_ptr<DesktopAutostart> autostart_;
     TrayPresence* tray_ = nullptr;
     bool exiting_ = false;
     bool loaded_ = false;

@@ -1,6 +1,8 @@
 #include "QuorvelProgram.h"
 
+#include "DesktopAutostart.h"
 #include "InformationPage.h"
+#include "ScheduleStore.h"
 #include "openwin.h"
 
 #include <QApplication>
@@ -22,14 +24,22 @@ QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
     services.launcher = &launcher_;
     services.programFolder = programFolder;
     services.pageFile = InformationPage::defaultPath();
+    services.ownSettingsFile = ScheduleStore::defaultPath();
     services.config = config_;
     return services;
 }
 
-void QuorvelProgram::start()
+void QuorvelProgram::start(const QStringList& arguments)
 {
     QObject::connect(&form1_, &Form1::programEnded, qApp, &QApplication::quit,
                      Qt::QueuedConnection);
+    if (arguments.contains(DesktopAutostart::TrayFlag)) {
+        // Started with the desktop: no one is there to press on past the splash.
+        form1_.startInTray();
+        return;
+    }
+    form1_.resumeStoredSchedule();
+    // The program opens with the splash; a key pressed there before it continues ends it.
     openwin* splash = form1_.splash();
     QObject::connect(splash, &openwin::endRequested, qApp, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -19,14 +19,15 @@ public:
     QuorvelProgram(const QuorvelProgram&) = delete;
     QuorvelProgram& operator=(const QuorvelProgram&) = delete;
 
-    // Opens the program with the splash. The application quits when the program ends, or when
-    // a key on the splash ends it before the main window opens.
-    void start();
+    // Opens the program with the splash, taking up a stored daily schedule; with the desktop's
+    // start flag among the arguments, straight into the tray. The application quits when the
+    // program ends, or when a key on the splash ends it before the main window opens.
+    void start(const QStringList& arguments);
 
     Form1& mainWindow() { return form1_; }
 
 private:
-    // The services above, with the page file in the user's cache folder.
+    // The services above, with the page file and quorvel's own settings in the user's folders.
     QuorvelServices servicesOver(const ProgramFolder& programFolder);
 
     QuorvelConfig config_;

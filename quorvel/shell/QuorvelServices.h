@@ -22,5 +22,7 @@ struct QuorvelServices
     ProcessLauncher* launcher = nullptr;
     ProgramFolder programFolder{QString()};
     QString pageFile;
+    // quorvel's own settings file, which keeps a repeating schedule; empty keeps nothing.
+    QString ownSettingsFile;
     QuorvelConfig config;
 };

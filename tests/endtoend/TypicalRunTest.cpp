@@ -250,7 +250,7 @@ protected:
 TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
 {
     // 1. The splash, then the main window with the 32 files and the sky-chart program's folder.
-    quorvel->start();
+    quorvel->start({});
     openwin* splash = form().splash();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
     EXPECT_FALSE(form().isVisible());

@@ -102,7 +102,7 @@ TEST_F(Form1Test, ControlsCarryTheirNamesTextsAndMenus)
     };
     EXPECT_EQ(captions(form.menuMain),
               QStringList({"Restore", "Close", "Preset Download Time", "-", "URL's", "Addon Extras",
-                           "Show Splash Screen"}));
+                           "Show Splash Screen", "Start with the desktop"}));
     EXPECT_EQ(captions(form.menuUrl),
               QStringList({"CDC Homepage", "Celestrak", "Varnel", "Online Sat Info"}));
     EXPECT_EQ(captions(form.menuAddEx), QStringList({"Open editing package", "Clear files"}));

@@ -13,4 +13,5 @@ QuorvelFixture::QuorvelFixture()
     services.launcher = &launcher;
     services.programFolder = ProgramFolder(temp.filePath("program"));
     services.pageFile = temp.filePath("cache/satoutput.html");
+    services.ownSettingsFile = temp.filePath("config/quorvel/quorvel.conf");
 }

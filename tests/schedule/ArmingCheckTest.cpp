@@ -50,6 +50,30 @@ TEST(ArmingCheckTest, AcceptsOnlyEntriesThatCanStillFire)
     }
 }
 
+TEST(ArmingCheckTest, ADailyDownloadNeedsAFolderThatCanBeKept)
+{
+    using Fault = ArmingCheck::Fault;
+    const struct
+    {
+        QString folder;
+        Fault fault;
+    } cases[] = {
+        {Folder, Fault::None},
+        {"/data/tle", Fault::None},
+        {"tle/", Fault::FolderNotFull},
+        {"/data/../etc/", Fault::FolderNotFull},
+        {"/data/tle\n/", Fault::FolderNotFull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        EXPECT_EQ(ArmingCheck("1/1/2026", "13:00", c.folder, true, Now, true).fault(), c.fault);
+        // Once only, the folder is the download's to judge, as before.
+        EXPECT_EQ(ArmingCheck("1/1/2026", "13:00", c.folder, true, Now).fault(), Fault::None);
+    }
+    const QString message = ArmingCheck("1/1/2026", "13:00", "tle/", true, Now, true).message();
+    EXPECT_TRUE(message.contains("\"tle/\"")) << qPrintable(message);
+}
+
 TEST(ArmingCheckTest, MessagesSayWhatIsWrong)
 {
     EXPECT_EQ(ArmingCheck("", "", Folder, true, Now).message(),
@@ -73,4 +97,8 @@ TEST(ArmingCheckTest, TheConfirmationQuotesTheTextsAsTyped)
               "You have set this program to download the selected files at: 10:30 on "
               "05/03/2004. The program will only download if it is running, either maximised "
               "or from the system tray.");
+    EXPECT_EQ(ArmingCheck::confirmation("10:30", "05/03/2004", true),
+              "You have set this program to download the selected files at: 10:30 on "
+              "05/03/2004, and again at that time every day after that. The program will only "
+              "download if it is running, either maximised or from the system tray.");
 }

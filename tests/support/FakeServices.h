@@ -75,7 +75,10 @@ class ManualClock : public Clock
 {
 public:
     QDateTime now() const override { return current; }
+    qint64 steadyMs() const override { return steady; }
     QDateTime current = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    // Moves on only when a test says so: setting `current` alone is a change of the clock.
+    qint64 steady = 0;
 };
 
 // A settings store held in memory: key path and value name to stored data.

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
+#include "ScopedVariable.h"
 
 // Points the user's home folder at a test folder for the life of the object, so code that
 // falls back on the home folder writes into the test's own space.
-class ScopedHome
+class ScopedHome : public ScopedVariable
 {
 public:
-    explicit ScopedHome(const QString& folder) : saved_(qgetenv("HOME"))
-    {
-        qputenv("HOME", folder.toLocal8Bit());
-    }
-    ~ScopedHome() { qputenv("HOME", saved_); }
-    ScopedHome(const ScopedHome&) = delete;
-    ScopedHome& operator=(const ScopedHome&) = delete;
-
-private:
-    QByteArray saved_;
+    explicit ScopedHome(const QString& folder) : ScopedVariable("HOME", folder) {}
 };

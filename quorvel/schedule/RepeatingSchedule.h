@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ScheduledChoices.h"
+
+#include <QDateTime>
+#include <optional>
+
+// A schedule that runs every day at the same time, as it is kept between runs of the program.
+struct RepeatingSchedule
+{
+    ScheduledChoices choices;
+    // The time of day, in whole seconds.
+    QTime time;
+    // The day of the next run.
+    QDate nextDate;
+    // When it last ran, if it has.
+    std::optional<QDateTime> lastRun;
+
+    QDateTime nextMoment() const { return QDateTime(nextDate, time); }
+};

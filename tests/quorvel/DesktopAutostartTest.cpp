@@ -1,0 +1,97 @@
+#include "DesktopAutostart.h"
+#include "Form1.h"
+#include "Form4.h"
+#include "QStringPrinting.h"
+#include "QuorvelFixture.h"
+#include "ScopedVariable.h"
+#include "TrayPresence.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TEST(DesktopAutostartExecTest, QuotesAndEscapesThePathAsTheEntryFormatAsks)
+{
+    const struct
+    {
+        const char* program;
+        std::optional<QString> exec;
+    } cases[] = {
+        {"/opt/quorvel/bin/quorvel", "/opt/quorvel/bin/quorvel --tray"},
+        {"/home/me/my programs/quorvel", "\"/home/me/my programs/quorvel\" --tray"},
+        // In quotes " ` $ \ take a backslash; the value's own escape doubles every backslash.
+        {"/home/me/$HOME/a\"b`c\\d/quorvel",
+         "\"/home/me/\\\\$HOME/a\\\\\"b\\\\`c\\\\\\\\d/quorvel\" --tray"},
+        {"/home/me/100%/quorvel", "/home/me/100%%/quorvel --tray"},
+        {"quorvel", std::nullopt},
+        {"/home/me/a\nExec=rm/quorvel", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(DesktopAutostart::execValue(c.program), c.exec);
+    }
+}
+
+class DesktopAutostartTest : public QuorvelFixture
+{
+protected:
+    QString entry() const { return temp.filePath("config/autostart/quorvel.desktop"); }
+
+    ScopedVariable configHome{"XDG_CONFIG_HOME", temp.filePath("config")};
+};
+
+TEST_F(DesktopAutostartTest, TheTrayMenuItemWritesAndRemovesTheEntry)
+{
+    Form1 form(services);
+    QAction* item = form.menuMain->actions().last();
+    ASSERT_EQ(item, form.actDesktopStart);
+    EXPECT_EQ(item->text(), "Start with the desktop");
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_EQ(DesktopAutostart::entryPath(), entry());
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    QFile file(entry());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("\nType=Application\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("\nExec=" + services.programFolder.file("quorvel") + " --tray\n"))
+        << qPrintable(text);
+
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(QFile::exists(entry()));
+
+    // Made or removed outside the program, the entry shows when the menu next opens.
+    ASSERT_TRUE(DesktopAutostart(services.programFolder.file("quorvel")).set(true));
+    emit form.menuMain->aboutToShow();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(DesktopAutostartTest, AnEntryThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(entry())); // a folder where the entry should go
+    Form1 form(services);
+    form.actDesktopStart->trigger();
+    EXPECT_FALSE(form.actDesktopStart->isChecked());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].text.contains(entry())) << qPrintable(prompts.shown[0].text);
+}
+
+TEST_F(DesktopAutostartTest, StartedWithTheDesktopItGoesStraightIntoTheTray)
+{
+    Form1 form(services);
+    form.startInTray();
+    EXPECT_NE(form.scheduler(), nullptr); // loaded: a schedule can run
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.tray()->icon()->isVisible());
+    } else {
+        EXPECT_TRUE(form.isMinimized());
+    }
+}

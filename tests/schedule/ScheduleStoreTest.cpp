@@ -1,0 +1,107 @@
+#include "ScheduleStore.h"
+
+#include "QStringPrinting.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+RepeatingSchedule sample()
+{
+    RepeatingSchedule schedule;
+    schedule.choices.selected = QList<bool>(32, false);
+    schedule.choices.selected[1] = true;  // amateur.txt
+    schedule.choices.selected[30] = true; // weather.txt
+    schedule.choices.txt = false;
+    schedule.choices.tle = true;
+    schedule.choices.folder = QStringLiteral("/home/me/ciel, and more/");
+    schedule.time = QTime(6, 30, 5);
+    schedule.nextDate = QDate(2026, 1, 2);
+    return schedule;
+}
+} // namespace
+
+class ScheduleStoreTest : public ::testing::Test
+{
+protected:
+    QString path() const { return temp.filePath("config/quorvel/quorvel.conf"); }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(ScheduleStoreTest, KeepsASchedulePlainlyInItsOwnFileAndRemovesIt)
+{
+    const ScheduleStore store(path());
+    EXPECT_FALSE(store.load());
+    store.remove();
+    EXPECT_FALSE(QFile::exists(path())); // nothing to remove makes no file
+
+    RepeatingSchedule schedule = sample();
+    ASSERT_TRUE(store.save(schedule));
+    QSettings written(path(), QSettings::IniFormat);
+    EXPECT_EQ(written.value("RepeatingSchedule/Files").toStringList(),
+              QStringList({"amateur.txt", "weather.txt"}));
+    EXPECT_EQ(written.value("RepeatingSchedule/Format").toString(), "tle");
+    EXPECT_EQ(written.value("RepeatingSchedule/Time").toString(), "06:30:05");
+    EXPECT_EQ(written.value("RepeatingSchedule/NextDate").toString(), "2026-01-02");
+    EXPECT_FALSE(written.contains("RepeatingSchedule/LastRun"));
+
+    for (const std::optional<QDateTime>& lastRun :
+         {std::optional<QDateTime>(), std::optional(QDateTime(QDate(2026, 1, 1), QTime(6, 31)))}) {
+        schedule.lastRun = lastRun;
+        ASSERT_TRUE(store.save(schedule));
+        const std::optional<RepeatingSchedule> loaded = store.load();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->choices.selected, schedule.choices.selected);
+        EXPECT_FALSE(loaded->choices.txt);
+        EXPECT_TRUE(loaded->choices.tle);
+        EXPECT_EQ(loaded->choices.folder, schedule.choices.folder);
+        EXPECT_EQ(loaded->time, schedule.time);
+        EXPECT_EQ(loaded->nextDate, schedule.nextDate);
+        EXPECT_EQ(loaded->lastRun, lastRun);
+    }
+
+    store.remove();
+    EXPECT_FALSE(store.load());
+    EXPECT_TRUE(QSettings(path(), QSettings::IniFormat).childGroups().isEmpty());
+}
+
+TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
+{
+    const struct
+    {
+        const char* key;
+        QVariant value;
+    } cases[] = {
+        {"Files", QStringList({"amateur.txt", "../../.bashrc"})},
+        {"Files", QStringList()},
+        {"Format", "TXT"},
+        {"Folder", "tle/"},
+        {"Folder", "/home/me/../../etc/"},
+        {"Folder", "/home/me/\ttle/"},
+        {"Folder", QString()},
+        {"Time", "6:30"},
+        {"Time", "24:00:00"},
+        {"NextDate", "2/1/2026"},
+        {"LastRun", "yesterday"},
+    };
+    const ScheduleStore store(path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << '=' << c.value.toString().toStdString());
+        ASSERT_TRUE(store.save(sample()));
+        {
+            QSettings settings(path(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("RepeatingSchedule/") + c.key, c.value);
+        }
+        EXPECT_FALSE(store.load());
+    }
+}
+
+TEST_F(ScheduleStoreTest, AnEmptyPathKeepsNothing)
+{
+    const ScheduleStore store{QString()};
+    EXPECT_FALSE(store.save(sample()));
+    EXPECT_FALSE(store.load());
+}
