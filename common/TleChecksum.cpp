@@ -8,10 +8,9 @@ std::optional<int> TleChecksum::computed(QStringView line)
         return std::nullopt;
     int sum = 0;
     for (const QChar c : line.left(Column - 1)) {
-        if (c == QLatin1Char('-'))
-            ++sum;
-        else
-            sum += qMax(TleNumber::digitValue(c), 0);
+        // Branch-free, as every set of a catalogue is summed twice.
+        const auto digit = static_cast<unsigned>(c.unicode()) - '0';
+        sum += digit < 10 ? static_cast<int>(digit) : int(c == QLatin1Char('-'));
     }
     return sum % 10;
 }

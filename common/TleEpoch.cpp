@@ -14,6 +14,19 @@ void appendTwoDigits(QString& out, int value)
     out += QLatin1Char(static_cast<char>('0' + value / 10));
     out += QLatin1Char(static_cast<char>('0' + value % 10));
 }
+
+void appendDate(QString& out, const QDate& date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    appendTwoDigits(out, day);
+    out += QLatin1Char('/');
+    appendTwoDigits(out, month);
+    out += QLatin1Char('/');
+    out += QString::number(year);
+}
 } // namespace
 
 int TleEpoch::fullYear(int twoDigitYear)
@@ -25,11 +38,7 @@ QString TleEpoch::dateText(const QDate& date)
 {
     QString text;
     text.reserve(10);
-    appendTwoDigits(text, date.day());
-    text += QLatin1Char('/');
-    appendTwoDigits(text, date.month());
-    text += QLatin1Char('/');
-    text += QString::number(date.year());
+    appendDate(text, date);
     return text;
 }
 
@@ -50,7 +59,9 @@ QString TleEpoch::utcText() const
     // Only day 0 lies before 1 January.
     const qint64 days = seconds >= 0 ? seconds / SecondsPerDay : -1;
     const auto secondOfDay = static_cast<int>(seconds - days * SecondsPerDay);
-    QString text = dateText(QDate(year_, 1, 1).addDays(days));
+    QString text;
+    text.reserve(23);
+    appendDate(text, QDate(year_, 1, 1).addDays(days));
     text += QLatin1Char(' ');
     appendTwoDigits(text, secondOfDay / 3600);
     text += QLatin1Char(':');

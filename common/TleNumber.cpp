@@ -2,15 +2,18 @@
 
 #include "SpaceTrim.h"
 
-#include <cmath>
+#include <array>
 #include <cstdint>
 
 namespace {
+constexpr int MaxDigits = 15;
+constexpr std::array<double, MaxDigits + 1> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The digits as one integer scaled down by the digits after the point; empty when the text
 // holds anything else, no digit at all, or more digits than a double carries exactly.
 std::optional<double> scaled(QStringView text, bool pointAllowed, bool pointAssumedInFront)
 {
-    constexpr int MaxDigits = 15;
     std::int64_t digits = 0;
     int count = 0;
     int afterPoint = 0;
@@ -30,14 +33,9 @@ std::optional<double> scaled(QStringView text, bool pointAllowed, bool pointAssu
     if (count == 0)
         return std::nullopt;
     // One division by an exact power of ten rounds the value once.
-    return static_cast<double>(digits) / std::pow(10.0, afterPoint);
+    return static_cast<double>(digits) / PowersOfTen.at(static_cast<size_t>(afterPoint));
 }
 } // namespace
-
-int TleNumber::digitValue(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1;
-}
 
 std::optional<int> TleNumber::digits(QStringView text)
 {

@@ -10,7 +10,10 @@ class TleNumber
 {
 public:
     // The value of an ASCII digit, or -1 for any other character.
-    static int digitValue(QChar c);
+    static int digitValue(QChar c)
+    {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1;
+    }
     // "25544", "03": digits only, nothing around them.
     static std::optional<int> digits(QStringView text);
     // "15.72125391", " 51.6416", "7": an unsigned decimal with at most one point, blanks around

@@ -7,11 +7,33 @@
 #include "TleNumber.h"
 #include "TleOrbit.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
 const QLatin1String CrLf("\r\n");
 const QLatin1String Unknown("unknown");
+
+// The value rounded to that many decimals, written without the cost of a general conversion:
+// a large catalogue holds 30,000 sets.
+void appendFixed(QString& out, double value, int decimals)
+{
+    constexpr std::array<double, 4> Scales = {1, 10, 100, 1000};
+    qint64 scaled = std::llround(std::fabs(value) * Scales.at(static_cast<size_t>(decimals)));
+    const bool negative = value < 0 && scaled != 0;
+    std::array<char, 32> text{};
+    char* at = text.data() + text.size();
+    for (int place = 0; place <= decimals || scaled > 0; ++place) {
+        if (place == decimals && decimals > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (negative)
+        *--at = '-';
+    out += QLatin1String(at, text.data() + text.size());
+}
 
 // A field of a line that is of its kind and long enough to hold all of it; empty otherwise, so
 // that a line of another kind or one cut short reads as unknown rather than as a wrong value.
@@ -36,9 +58,9 @@ void appendChecksum(QString& out, QLatin1String label, QStringView line)
         out += QLatin1String("valid");
     } else {
         out += QLatin1String("wrong, the line says ");
-        out += QString::number(*stated);
+        out += QLatin1Char(static_cast<char>('0' + *stated));
         out += QLatin1String(" but its digits give ");
-        out += QString::number(*computed);
+        out += QLatin1Char(static_cast<char>('0' + *computed));
     }
     out += CrLf;
 }
@@ -86,10 +108,10 @@ void appendEpoch(QString& out, QStringView line1, const QDateTime& now)
         out += Unknown;
     } else if (const double age = epoch->ageDays(now); age < 0) {
         out += QLatin1String("the epoch is ");
-        out += QString::number(-age, 'f', 1);
+        appendFixed(out, -age, 1);
         out += QLatin1String(" days in the future");
     } else {
-        out += QString::number(age, 'f', 1);
+        appendFixed(out, age, 1);
         out += QLatin1String(" days");
         if (age > TleTrustReport::PoorAfterDays)
             out += QLatin1String(", old: positions from it are poor");
@@ -104,7 +126,7 @@ void appendMeasure(QString& out, QLatin1String label, const std::optional<TleOrb
 {
     out += label;
     if (orbit) {
-        out += QString::number((*orbit).*measure, 'f', decimals);
+        appendFixed(out, (*orbit).*measure, decimals);
         out += unit;
     } else {
         out += Unknown;

@@ -105,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Checksum of line 2: valid", "Period: 101.348 min",
                    "Semi-major axis: 7200.65 km", "Apogee height: 822.51 km",
                    "Perigee height: 822.51 km"}},
+        // A set that has the satellite dip below the surface still shows what it says.
+        TrustCase{"PerigeeBelowTheSurface",
+                  MadeLine1,
+                  "2 40000  51.6000 123.4567 0500000 100.0000 260.0000 16.40000000 12341",
+                  Now,
+                  {"Checksum of line 2: valid", "Period: 87.816 min", "Apogee height: 493.56 km",
+                   "Perigee height: -160.89 km"}},
         TrustCase{"AlphaFive",
                   "1 A0001U 20001A   18020.00000000  .00000100  00000-0  10000-3 0  9990",
                   "2 A0001  97.5000 123.4567 0001000 100.0000 260.0000 14.80000000 12345",
