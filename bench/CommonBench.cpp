@@ -5,6 +5,7 @@
 #include "TextLines.h"
 #include "TleDecoder.h"
 #include "TleSet.h"
+#include "TleTrustReport.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -39,7 +40,8 @@ void ReadAndCollapseSatelliteLists(benchmark::State& state)
 }
 BENCHMARK(ReadAndCollapseSatelliteLists)->Unit(benchmark::kMillisecond);
 
-void DecodeTleOfEverySet(benchmark::State& state)
+// Every set of the combined file, which holds each satellite once.
+std::vector<TleSet> everySet()
 {
     const QString path = CatalogueGenerator::tleFolder(catalogueRoot()) + QLatin1Char('/') +
                          CategoryCatalogue::textFileName(CategoryCatalogue::CombinedRow);
@@ -47,6 +49,12 @@ void DecodeTleOfEverySet(benchmark::State& state)
     std::vector<TleSet> sets;
     for (qsizetype i = 0; i + 2 < lines.size(); i += 3)
         sets.push_back({lines[i], lines[i + 1], lines[i + 2]});
+    return sets;
+}
+
+void DecodeTleOfEverySet(benchmark::State& state)
+{
+    const std::vector<TleSet> sets = everySet();
     for (auto _ : state) {
         for (const TleSet& set : sets) {
             const QString name = set.nameLine.trimmed();
@@ -59,9 +67,24 @@ void DecodeTleOfEverySet(benchmark::State& state)
 }
 BENCHMARK(DecodeTleOfEverySet)->Unit(benchmark::kMillisecond);
 
+void TrustReportOfEverySet(benchmark::State& state)
+{
+    const std::vector<TleSet> sets = everySet();
+    const QDateTime now(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    for (auto _ : state) {
+        for (const TleSet& set : sets) {
+            QString report = TleTrustReport::of(set.line1, set.line2, now);
+            benchmark::DoNotOptimize(report);
+        }
+    }
+    state.counters["sets"] = static_cast<double>(sets.size());
+}
+BENCHMARK(TrustReportOfEverySet)->Unit(benchmark::kMillisecond);
+
 const bool targets = [] {
     BenchTargets::timeUnder("ReadAndCollapseSatelliteLists", 20);
     BenchTargets::timeUnder("DecodeTleOfEverySet", 50);
+    BenchTargets::timeUnder("TrustReportOfEverySet", 60);
     return true;
 }();
 } // namespace

@@ -1,5 +1,7 @@
 #include "TleDecoder.h"
 
+#include "TleEpoch.h"
+
 #include <QDate>
 #include <array>
 
@@ -45,12 +47,6 @@ int leadingNumber(QStringView text)
     return value;
 }
 
-void appendTwoDigits(QString& out, int value)
-{
-    out += QLatin1Char(static_cast<char>('0' + value / 10));
-    out += QLatin1Char(static_cast<char>('0' + value % 10));
-}
-
 void appendLabelled(QString& out, QLatin1String label, QStringView value)
 {
     out += label;
@@ -85,16 +81,7 @@ QString formatTleEpoch(QStringView epochSlot)
 {
     const int yy = leadingNumber(epochSlot.left(2));
     const int ddd = leadingNumber(epochSlot.mid(qMin<qsizetype>(2, epochSlot.size())).left(3));
-    const int year = yy < 57 ? 2000 + yy : 1900 + yy;
-    const QDate date = QDate(year, 1, 1).addDays(ddd - 1);
-    QString text;
-    text.reserve(10);
-    appendTwoDigits(text, date.day());
-    text += QLatin1Char('/');
-    appendTwoDigits(text, date.month());
-    text += QLatin1Char('/');
-    text += QString::number(date.year());
-    return text;
+    return TleEpoch::dateText(QDate(TleEpoch::fullYear(yy), 1, 1).addDays(ddd - 1));
 }
 
 QString DecodeTle(const QString& commonName, QStringView line, const QString& breakdown)

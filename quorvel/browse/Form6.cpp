@@ -26,6 +26,10 @@ Form6::Form6(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setTextFormat(Qt::PlainText);
+    // Selectable by mouse and keyboard, so the element lines can be copied elsewhere. The text
+    // takes the focus when the window opens, so Ctrl+A and Ctrl+C work at once.
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Label1->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(palette);

@@ -5,8 +5,9 @@
 class QLabel;
 class QPushButton;
 
-// The breakdown window: shows one satellite's element lines and their decoded fields, sized
-// around the text each time it becomes the active window. "Close" unloads it.
+// The breakdown window: shows one satellite's element lines and their decoded fields as text
+// that can be selected and copied, sized around the text each time it becomes the active
+// window. "Close" unloads it.
 class Form6 : public QWidget
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "TargetFolder.h"
 #include "TextLines.h"
 #include "TleDecoder.h"
+#include "TleTrustReport.h"
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -30,7 +31,8 @@ QString TleBreakdown::headingOf(const QStringList& entries, int row)
 }
 
 TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& selectedRows,
-                              const QStringList& categoryFiles, const QString& installFolder)
+                              const QStringList& categoryFiles, const QString& installFolder,
+                              const QDateTime& now)
 {
     const TleBreakdown nothingFound = failure(NothingFoundTitle, NothingFoundMessage);
     if (selectedRows.isEmpty())
@@ -67,7 +69,8 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
         TleBreakdown breakdown;
         breakdown.text = QStringLiteral("Line 1 of TLE Data: ") + line1 + CrLf +
                          QStringLiteral("Line 2 of TLE Data: ") + line2 + CrLf +
-                         DecodeTle(name, line2, DecodeTle(name, line1, QString()));
+                         DecodeTle(name, line2, DecodeTle(name, line1, QString())) + CrLf + CrLf +
+                         TleTrustReport::of(line1, line2, now);
         return breakdown;
     }
     return nothingFound;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// One satellite's element lines and their decoded fields, found for the selected entry of the
+// One satellite's element lines, their decoded fields and what tells whether the set can be
+// trusted, found for the selected entry of the
 // satellite list in its category's ".tle" file in the sky-chart program's satellite folder.
 class TleBreakdown
 {
@@ -23,9 +25,10 @@ public:
 
     // entries: the satellite list; selectedRows: the selected positions in it; categoryFiles:
     // the category text file names of the file list, in order; installFolder: the sky-chart
-    // program's folder as read.
+    // program's folder as read; now: the time the set's age is counted to.
     static TleBreakdown of(const QStringList& entries, const QList<int>& selectedRows,
-                           const QStringList& categoryFiles, const QString& installFolder);
+                           const QStringList& categoryFiles, const QString& installFolder,
+                           const QDateTime& now);
 
     // The text to show, or empty when a message says why there is none.
     QString text;

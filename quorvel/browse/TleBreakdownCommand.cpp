@@ -1,5 +1,6 @@
 #include "TleBreakdownCommand.h"
 
+#include "Clock.h"
 #include "EllReg.h"
 #include "Form6.h"
 #include "PromptService.h"
@@ -8,8 +9,10 @@
 #include <QListWidget>
 
 TleBreakdownCommand::TleBreakdownCommand(QListWidget* categories, QListWidget* satellites,
-                                         const SettingsStore& settings, PromptService& prompts)
-    : categories_(categories), satellites_(satellites), settings_(settings), prompts_(prompts)
+                                         const SettingsStore& settings, PromptService& prompts,
+                                         const Clock& clock)
+    : categories_(categories), satellites_(satellites), settings_(settings), prompts_(prompts),
+      clock_(clock)
 {}
 
 TleBreakdownCommand::~TleBreakdownCommand()
@@ -33,7 +36,7 @@ void TleBreakdownCommand::run()
         categoryFiles << categories_->item(row)->text();
 
     const TleBreakdown breakdown =
-        TleBreakdown::of(entries, selectedRows, categoryFiles, installFolder);
+        TleBreakdown::of(entries, selectedRows, categoryFiles, installFolder, clock_.now());
     if (breakdown.text.isEmpty()) {
         prompts_.inform(breakdown.messageTitle, breakdown.message);
         return;

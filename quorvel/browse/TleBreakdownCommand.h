@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+class Clock;
 class Form6;
 class PromptService;
 class QListWidget;
@@ -13,7 +14,7 @@ class TleBreakdownCommand
 {
 public:
     TleBreakdownCommand(QListWidget* categories, QListWidget* satellites,
-                        const SettingsStore& settings, PromptService& prompts);
+                        const SettingsStore& settings, PromptService& prompts, const Clock& clock);
     ~TleBreakdownCommand();
     TleBreakdownCommand(const TleBreakdownCommand&) = delete;
     TleBreakdownCommand& operator=(const TleBreakdownCommand&) = delete;
@@ -25,5 +26,6 @@ private:
     QListWidget* satellites_;
     const SettingsStore& settings_;
     PromptService& prompts_;
+    const Clock& clock_;
     QPointer<Form6> form6_;
 };

@@ -232,7 +232,7 @@ void Form1::createReactions()
     pageView_ = std::make_unique<InformationPageView>(List2, wb1, Label1, services_.pageFile,
                                                       services_.programFolder.path());
     breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
-                                                       *services_.prompts);
+                                                       *services_.prompts, *services_.clock);
 
     search_ = std::make_unique<SatelliteSearch>(
         services_.programFolder.file(CategoryCatalogue::ListFolder), *services_.prompts, [this] {

@@ -1,5 +1,6 @@
 #include "TleBreakdown.h"
 #include "TleDecoder.h"
+#include "TleTrustReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,13 @@
 namespace {
 const QString IssLine1 = "1 25544U 98067A   03360.51782528  .00016717  00000-0  10270-3 0  9005";
 const QString IssLine2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+const QDateTime Now(QDate(2004, 1, 2), QTime(12, 0), Qt::UTC);
 
 QString expectedIss(const QString& name = "ISS (ZARYA)")
 {
     return "Line 1 of TLE Data: " + IssLine1 + "\r\nLine 2 of TLE Data: " + IssLine2 + "\r\n" +
-           DecodeTle(name, IssLine2, DecodeTle(name, IssLine1, QString()));
+           DecodeTle(name, IssLine2, DecodeTle(name, IssLine1, QString())) + "\r\n\r\n" +
+           TleTrustReport::of(IssLine1, IssLine2, Now);
 }
 } // namespace
 
@@ -39,7 +42,7 @@ protected:
 
     TleBreakdown of(const QStringList& entries, const QList<int>& selected) const
     {
-        return TleBreakdown::of(entries, selected, categories, temp.filePath("Ciel"));
+        return TleBreakdown::of(entries, selected, categories, temp.filePath("Ciel"), Now);
     }
 
     QTemporaryDir temp;
@@ -111,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TleBreakdownTest, WithoutAnInstallFolderThereIsNoFile)
 {
     const TleBreakdown breakdown =
-        TleBreakdown::of(list, {5}, categories, QStringLiteral("Not Found"));
+        TleBreakdown::of(list, {5}, categories, QStringLiteral("Not Found"), Now);
     EXPECT_EQ(breakdown.messageTitle, TleBreakdown::NothingFoundTitle);
 }

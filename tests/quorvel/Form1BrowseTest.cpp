@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -154,13 +155,26 @@ TEST_F(Form1BrowseTest, TheBreakdownMenuShowsTheSatellitesElementLines)
     EXPECT_EQ(form.List2->selectedItems().size(), 1);
     EXPECT_TRUE(form.List2->item(iss)->isSelected());
 
+    clock.current = QDateTime(QDate(2018, 2, 5), QTime(0, 0), Qt::UTC);
     form.actTLEShow->trigger();
     Form6* window = breakdownWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->Label1->text().startsWith("Line 1 of TLE Data: 1 25544U"));
-    EXPECT_TRUE(window->Label1->text().contains("\nCommon Satellite Name: ISS (ZARYA)\n"));
+    const QString text = window->Label1->text();
+    EXPECT_TRUE(text.startsWith("Line 1 of TLE Data: 1 25544U"));
+    EXPECT_TRUE(text.contains("\nCommon Satellite Name: ISS (ZARYA)\n"));
+    EXPECT_TRUE(
+        text.contains("\nRevolution Number at Epoch:  9561\n\nChecksum of line 1: valid\n"));
+    EXPECT_TRUE(text.endsWith("\nAge: 15.1 days, old\nPeriod: 92.663 min\n"
+                              "Semi-major axis: 6783.15 km\nApogee height: 407.49 km\n"
+                              "Perigee height: 402.54 km"));
     EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
     EXPECT_TRUE(prompts.shown.isEmpty());
+
+    // The window grows around all 32 lines.
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    EXPECT_GE(window->Label1->height(), lines * window->Label1->fontMetrics().lineSpacing());
+    EXPECT_NEAR(Twips::fromPixels(window->height(), window),
+                Twips::fromPixels(window->Label1->height(), window) + 1000, 15);
 
     // "Close" unloads it; the next breakdown loads it afresh.
     QPointer<Form6> closed(window);
@@ -200,6 +214,29 @@ TEST(Form6, LaysItselfOutAroundItsText)
     EXPECT_NEAR(twips(window.Command1->x()), 2000 - 1215 / 4, 15);
     EXPECT_NEAR(twips(window.Label1->x()), 250, 15);
     EXPECT_EQ(window.Label1->text(), "a\nb");
+}
+
+TEST(Form6, ItsTextCanBeSelectedAndCopied)
+{
+    Form6 window;
+    window.setText("Line 1 of TLE Data: 1 25544U\r\nCatalogue number: 25544");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    // The text has the focus when the window opens, so the keys work at once.
+    EXPECT_EQ(QApplication::focusWidget(), window.Label1);
+    QTest::keyClick(window.Label1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.Label1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "Line 1 of TLE Data: 1 25544U\nCatalogue number: 25544");
+
+    // A double click selects a word.
+    window.Label1->setSelection(0, 0);
+    QTest::mouseDClick(window.Label1, Qt::LeftButton, {}, QPoint(2, window.Label1->height() / 4));
+    EXPECT_EQ(window.Label1->selectedText(), "Line");
+    QTest::keyClick(window.Label1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "Line");
 }
 
 TEST_F(Form1BrowseTest, RightClicksOnControlsLeaveTheHelpMenuClosed)

@@ -1,0 +1,32 @@
+#include "CatalogueNumber.h"
+
+#include "TleNumber.h"
+
+#include <QLatin1String>
+
+namespace {
+// The letters in the order they stand for 10, 11, ... 33.
+constexpr QLatin1String Letters("ABCDEFGHJKLMNPQRSTUVWXYZ");
+constexpr int FourDigits = 10000;
+} // namespace
+
+bool CatalogueNumber::writtenWithLetter(QStringView field)
+{
+    return !field.isEmpty() && Letters.contains(field.front());
+}
+
+std::optional<int> CatalogueNumber::read(QStringView field)
+{
+    if (field.size() != Width)
+        return std::nullopt;
+    if (writtenWithLetter(field)) {
+        const std::optional<int> rest = TleNumber::digits(field.mid(1));
+        if (!rest)
+            return std::nullopt;
+        return (10 + static_cast<int>(Letters.indexOf(field.front()))) * FourDigits + *rest;
+    }
+    qsizetype firstDigit = 0;
+    while (firstDigit < Width && field.at(firstDigit) == QLatin1Char(' '))
+        ++firstDigit;
+    return TleNumber::digits(field.mid(firstDigit));
+}
