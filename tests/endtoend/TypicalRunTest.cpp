@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -311,6 +312,13 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
         QLatin1String("1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992")))
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("Catalog No.: 25544"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QLatin1String("Checksum of line 1: valid"))) << shown.toStdString();
+    // The user takes the text elsewhere through the clipboard.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(breakdown));
+    XdoTool::key(QStringLiteral("ctrl+a"));
+    XdoTool::key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::clipboard()->text() == breakdown->Label1->text(); }));
     XdoTool::click(centreOf(breakdown->Command1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow<Form6>(); }));
 
