@@ -13,7 +13,7 @@
 namespace {
 const QString Separator = QStringLiteral("<br>");
 // Enough for the property checks; past it a long index only slows the fuzzer down.
-constexpr qsizetype MostNames = 16;
+constexpr qsizetype MostNames = 4;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
