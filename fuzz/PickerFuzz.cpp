@@ -10,24 +10,15 @@
 #include <algorithm>
 
 namespace {
-constexpr qsizetype Files = 3;
-
-QString inFolder(const QString& name)
-{
-    return QStringLiteral("picker/") + name;
-}
+constexpr int Files = 3;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QList<QByteArrayView> files = FuzzInput::parts(FuzzInput(data, size).bytes(), Files);
-    for (int row = 0; row < Files; ++row) {
-        FuzzFolder::remove(inFolder(CategoryCatalogue::pickFileName(row)));
-        if (row < files.size())
-            FuzzFolder::write(inFolder(CategoryCatalogue::elementFileName(row)), files.at(row));
-        else
-            FuzzFolder::remove(inFolder(CategoryCatalogue::elementFileName(row)));
-    }
+    FuzzFolder::writeRows(QStringLiteral("picker"), CategoryCatalogue::elementFileName, Files,
+                          files);
+    FuzzFolder::writeRows(QStringLiteral("picker"), CategoryCatalogue::pickFileName, Files, {});
     const ProgramFolder folder(FuzzFolder::path() + QStringLiteral("/picker"));
     fuzzExpect(!picker::PickRun(folder).run().failed(), "every category is picked");
 

@@ -9,7 +9,7 @@
 #include "TextLines.h"
 
 namespace {
-constexpr qsizetype Files = 3;
+constexpr int Files = 3;
 
 QList<SearchHit> linesHolding(const QString& searchText, const QList<QByteArrayView>& files)
 {
@@ -30,14 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzInput input(data, size);
     const QList<QByteArrayView> files = FuzzInput::parts(input.afterFirstLine(), Files);
-    for (qsizetype row = 0; row < Files; ++row) {
-        const QString name =
-            QStringLiteral("search/") + CategoryCatalogue::textFileName(static_cast<int>(row));
-        if (row < files.size())
-            FuzzFolder::write(name, files.at(row));
-        else
-            FuzzFolder::remove(name);
-    }
+    FuzzFolder::writeRows(QStringLiteral("search"), CategoryCatalogue::textFileName, Files, files);
     const QString searchText = TextLines::decodeLine(input.firstLine());
     fuzzExpect(SearchCategoryFiles(searchText, FuzzFolder::path() + QStringLiteral("/search")) ==
                    linesHolding(searchText, files),

@@ -37,3 +37,15 @@ void FuzzFolder::remove(const QString& relativeName)
 {
     QFile::remove(folder().filePath(relativeName));
 }
+
+void FuzzFolder::writeRows(const QString& subfolder, QString (*fileName)(int), int rows,
+                           const QList<QByteArrayView>& parts)
+{
+    for (int row = 0; row < rows; ++row) {
+        const QString name = subfolder + QLatin1Char('/') + fileName(row);
+        if (row < parts.size())
+            write(name, parts.at(row));
+        else
+            remove(name);
+    }
+}
