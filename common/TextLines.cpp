@@ -34,7 +34,11 @@ QString TextLines::decodeLine(QByteArrayView line)
     }
     if (ascii)
         return QString::fromLatin1(line);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte-order mark stays in the text: by default the decoder drops one that opens the
+    // bytes, which would take it off the front of any line and make the line read back other
+    // than it was written.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(line);
     if (utf8.hasError())
         return QString::fromLatin1(line);

@@ -10,7 +10,9 @@
 // How every program reads and writes its text files. A line ends at CR LF, at a lone CR or at
 // a lone LF (files made with ordinary Linux tools end lines in LF alone), and the last line may
 // lack a terminator. A line that is not valid UTF-8 is read as Latin-1, so files written by
-// older tools in a single-byte code page still read. Writers end every line in CR LF.
+// older tools in a single-byte code page still read. Text is read exactly as written, a
+// byte-order mark included, so every line read writes back the same. Writers end every line in
+// CR LF.
 class TextLines
 {
 public:

@@ -40,6 +40,18 @@ TEST(TextLines, ReadsUtf8AndFallsBackToLatin1PerLine)
     EXPECT_EQ(lines[1], QString::fromUtf8("caf\xc3\xa9"));
 }
 
+// A line is not a file: a byte-order mark at its start is text like any other, and every line
+// read writes back as the same text.
+TEST(TextLines, ReadsByteOrderMarksAsText)
+{
+    const QByteArray bytes("\xef\xbb\xbf\xef\xbb\xbfx\r\n\xef\xbb\xbfy\r\nz\xef\xbb\xbf\r\n");
+    const QStringList lines = TextLines::split(bytes);
+    const QChar mark(0xfeff);
+    EXPECT_EQ(lines,
+              QStringList({QString(mark) + mark + "x", QString(mark) + "y", "z" + QString(mark)}));
+    EXPECT_EQ(TextLines::encode(lines), bytes);
+}
+
 TEST(TextLines, WritesCrLfAfterEveryLine)
 {
     EXPECT_EQ(TextLines::encode({"a", "", QString::fromUtf8("\xc3\xa9")}),

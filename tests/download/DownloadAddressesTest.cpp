@@ -28,11 +28,14 @@ TEST(DownloadAddresses, FillsTheRowIntoEitherForm)
     EXPECT_EQ(both.ofRow(28), "http://m/last-30-days/tle-new.txt");
 }
 
+// Local to this file: the executable's other tests have a FolderCase of their own.
+namespace {
 struct FolderCase
 {
     const char* address;
     const char* folder;
 };
+} // namespace
 
 class CombinedFolder : public ::testing::TestWithParam<FolderCase>
 {

@@ -86,8 +86,11 @@ TEST_F(Form1BrowseTest, SelectingCategoriesListsTheirSatellitesWithTheCount)
     EXPECT_EQ(form.List2->findItems("25544 ISS (ZARYA)             ", Qt::MatchExactly).size(),
               2); // an amateur satellite as well
     int satellites = 0;
-    for (int row = 0; row < form.List2->count(); ++row)
-        satellites += form.List2->item(row)->text().front().isDigit() ? 1 : 0;
+    for (int row = 0; row < form.List2->count(); ++row) {
+        // The list holds blank lines, which have no first character to look at.
+        const QString entry = form.List2->item(row)->text();
+        satellites += !entry.isEmpty() && entry.front().isDigit() ? 1 : 0;
+    }
     EXPECT_EQ(form.Label3->text(),
               "Number of Satellites In Selected TLE Files: " + QString::number(satellites));
     EXPECT_EQ(page(), InformationPage::blankPage());

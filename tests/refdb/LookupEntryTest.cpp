@@ -71,7 +71,8 @@ TEST(LookupEntry, WritesBackEveryNameItReads)
 {
     for (const QByteArray& line :
          {QByteArray("X\"Y,9,2"), QByteArray("  \"X,9,2"), QByteArray("X\""),
-          QByteArray("caf\xe9 \"a\",9,2"), QByteArray("\"X, 1, 2"), QByteArray(",9,2")}) {
+          QByteArray("caf\xe9 \"a\",9,2"), QByteArray("\"X, 1, 2"), QByteArray(",9,2"),
+          QByteArray("\"\xef\xbb\xbf\xef\xbb\xbfX\",9,2")}) {
         const std::optional<LookupEntry> read = LookupEntry::parse(line);
         ASSERT_TRUE(read.has_value()) << line.toStdString();
         const LookupEntry moved{read->name, 57, 4};

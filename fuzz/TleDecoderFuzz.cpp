@@ -1,0 +1,20 @@
+// Element lines as read from a file: each line decoded with the two after it, the way the
+// breakdown decodes a name line's set, and each epoch slot formatted.
+#include "FuzzExpect.h"
+#include "FuzzInput.h"
+#include "TextLines.h"
+#include "TleDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList lines = TextLines::split(FuzzInput(data, size).bytes());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& name = lines.at(i);
+        const QString line1 = lines.value(i + 1);
+        const QString line2 = lines.value(i + 2);
+        DecodeTle(name, line2, DecodeTle(name, line1, QString()));
+        fuzzExpect(formatTleEpoch(cutTleField(name, TleField::UDD)).size() == 10,
+                   "an epoch reads as dd/MM/yyyy");
+    }
+    return 0;
+}
