@@ -7,6 +7,8 @@
 #include "TextLines.h"
 #include "TleBreakdown.h"
 
+#include <QDateTime>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const FuzzInput input(data, size);
@@ -15,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList entries = {QStringLiteral("Amateur Radio amateur.txt"),
                                  TextLines::decodeLine(input.firstLine())};
     const TleBreakdown breakdown =
-        TleBreakdown::of(entries, {1}, {QStringLiteral("amateur.txt")}, FuzzFolder::path());
+        TleBreakdown::of(entries, {1}, {QStringLiteral("amateur.txt")}, FuzzFolder::path(),
+                         QDateTime(QDate(2018, 1, 25), QTime(0, 0), Qt::UTC));
     fuzzExpect(breakdown.text.isEmpty() != breakdown.message.isEmpty(),
                "a breakdown either shows text or says why not");
     return 0;
