@@ -108,7 +108,7 @@ bool ScheduleStore::save(const RepeatingSchedule& schedule) const
     settings.setValue(TimeKey, schedule.time.toString(TimeForm));
     settings.setValue(NextDateKey, schedule.nextDate.toString(Qt::ISODate));
     if (schedule.lastRun)
-        settings.setValue(LastRunKey, schedule.lastRun->toString(Qt::ISODate));
+        settings.setValue(LastRunKey, schedule.lastRun->toString(Qt::ISODateWithMs));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

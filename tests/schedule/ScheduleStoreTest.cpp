@@ -48,8 +48,10 @@ TEST_F(ScheduleStoreTest, KeepsASchedulePlainlyInItsOwnFileAndRemovesIt)
     EXPECT_EQ(written.value("RepeatingSchedule/NextDate").toString(), "2026-01-02");
     EXPECT_FALSE(written.contains("RepeatingSchedule/LastRun"));
 
+    // The clock's time of a run has milliseconds; they are kept too.
     for (const std::optional<QDateTime>& lastRun :
-         {std::optional<QDateTime>(), std::optional(QDateTime(QDate(2026, 1, 1), QTime(6, 31)))}) {
+         {std::optional<QDateTime>(), std::optional(QDateTime(QDate(2026, 1, 1), QTime(6, 31))),
+          std::optional(QDateTime(QDate(2026, 1, 1), QTime(6, 31, 5, 250)))}) {
         schedule.lastRun = lastRun;
         ASSERT_TRUE(store.save(schedule));
         const std::optional<RepeatingSchedule> loaded = store.load();
