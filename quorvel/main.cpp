@@ -1,4 +1,6 @@
+#include "DesktopAutostart.h"
 #include "QuorvelProgram.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 
@@ -10,7 +12,17 @@ int main(int argc, char* argv[])
     // Closing the last window does not end the program: only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Two quorvels would each run the stored schedule. A later start from the menu brings the
+    // running one up; one with the desktop, which finds it running already, ends quietly.
+    SingleInstance instance(SingleInstance::defaultFolder());
+    if (!instance.claim()) {
+        if (!QApplication::arguments().contains(DesktopAutostart::TrayFlag))
+            instance.askOwnerToShow();
+        return 0;
+    }
     QuorvelProgram program(ProgramFolder::ofRunningExecutable());
+    QObject::connect(&instance, &SingleInstance::showRequested, &program.mainWindow(),
+                     [&program] { program.mainWindow().open_Click(); });
     program.start(QApplication::arguments());
     return app.exec();
 }

@@ -17,4 +17,10 @@ struct DownloadChoices
     std::function<bool()> textExtension;
     // Called with the folder text when the run replaces it (the home folder for an empty box).
     std::function<void(const QString&)> showFolderText;
+    // A scheduled run, which no one may be there to answer: it asks nothing, fetches the
+    // combined file when it is selected (the user agreed to it when arming), and reports in the
+    // status window what a manual run shows in a message box.
+    bool unattended = false;
+    // The line the run's report opens with; none when empty.
+    QString heading;
 };

@@ -77,7 +77,7 @@ void DownloadRun::start(const DownloadChoices& choices)
 {
     choices_ = choices;
     status_.show();
-    status_.setText(QString());
+    status_.setText(choices_.heading.isEmpty() ? QString() : choices_.heading + CrLf + CrLf);
     target_.emplace(choices_.installFolder, choices_.folderText);
     if (target_->folderText() != choices_.folderText && choices_.showFolderText)
         choices_.showFolderText(target_->folderText());
@@ -110,11 +110,13 @@ void DownloadRun::fetchNextRow()
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
     const QString folder = target_->forSaving();
+    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
     const QString refusal = refusalOf(response);
     if (!refusal.isEmpty()) {
-        ++failed_;
-        status_.append(CrLf + QStringLiteral("Download from ") + address +
-                       QStringLiteral(" failed: ") + refusal + CrLf + CrLf);
+        const QString line =
+            QStringLiteral("Download from ") + address + QStringLiteral(" failed: ") + refusal;
+        failedWith(line);
+        status_.append(CrLf + line + CrLf + CrLf);
         if (!response.ok && asksToStop(response.status)) {
             stopped_ = true;
             status_.append(QStringLiteral("The site asks clients to stop after this answer, "
@@ -132,13 +134,15 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
     const Saved saved =
         save(folder, CategoryCatalogue::textFileName(row), response.body, choices_.textExtension());
     if (!saved.ok) {
-        ++failed_;
-        status_.append(CrLf + QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") +
-                       saved.error + CrLf + CrLf);
+        const QString line =
+            QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") + saved.error;
+        failedWith(line);
+        status_.append(CrLf + line + CrLf + CrLf);
         fetchNextRow();
         return;
     }
     wroteFiles_ = true;
+    ++outcome_.saved;
     if (!saved.superseded.isEmpty())
         superseded_ << saved.superseded;
     status_.append(CrLf + QStringLiteral("File download to ") + saved.path +
@@ -165,7 +169,9 @@ void DownloadRun::endPass()
 void DownloadRun::askForCombined()
 {
     const QPointer<DownloadRun> alive(this);
-    const bool agreed = prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
+    // An unattended run was agreed to when it was armed.
+    const bool agreed = choices_.unattended ||
+                        prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
     // The program may have ended the run while the question was open.
     if (!alive)
         return;
@@ -173,8 +179,12 @@ void DownloadRun::askForCombined()
         finish();
         return;
     }
-    status_.close();
     const QString address = addresses_.combined();
+    // An unattended run keeps its report open: it is all the user will see of it.
+    if (choices_.unattended)
+        status_.append(CrLf + CrLf + QStringLiteral("Downloading ") + CrLf + address);
+    else
+        status_.close();
     transfer_ = http_.fetch(address, [this, address](const HttpResponse& response) {
         combinedFetched(address, response);
     });
@@ -183,15 +193,18 @@ void DownloadRun::askForCombined()
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
     const QString folder = target_->forSaving();
+    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
     const QString refusal = refusalOf(response);
     QString message;
     if (!refusal.isEmpty()) {
         message = QStringLiteral("Download of ") + CombinedName + QStringLiteral(" from ") +
                   address + QStringLiteral(" failed: ") + refusal;
+        failedWith(message);
     } else {
         const Saved saved = save(folder, CombinedName, response.body, choices_.textExtension());
         if (saved.ok) {
             wroteFiles_ = true;
+            ++outcome_.saved;
             if (!saved.superseded.isEmpty())
                 superseded_ << saved.superseded;
             removeSuperseded();
@@ -201,12 +214,30 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
         } else {
             message =
                 QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") + saved.error;
+            failedWith(message);
         }
     }
     const QPointer<DownloadRun> alive(this);
-    prompts_.inform(QString(), message);
+    tell(message);
     if (alive)
         finish();
+}
+
+void DownloadRun::failedWith(const QString& line)
+{
+    ++failed_;
+    if (outcome_.firstFailure.isEmpty())
+        outcome_.firstFailure = line;
+}
+
+void DownloadRun::tell(const QString& message)
+{
+    if (choices_.unattended) {
+        status_.append(CrLf + CrLf + message);
+        status_.showEnd();
+    } else {
+        prompts_.inform(QString(), message);
+    }
 }
 
 void DownloadRun::removeSuperseded()
@@ -222,6 +253,7 @@ void DownloadRun::removeSuperseded()
 void DownloadRun::finish()
 {
     transfer_.reset();
+    outcome_.failed = failed_;
     emit finished();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
+#include "DownloadOutcome.h"
 #include "HttpClient.h"
 #include "TargetFolder.h"
 
@@ -33,6 +34,11 @@ public:
 
     // Starts the run and returns at once; finished follows its last step.
     void start(const DownloadChoices& choices);
+    // How the run went so far; whole once finished is emitted.
+    const DownloadOutcome& outcome() const { return outcome_; }
+
+    // The question before the combined file, naming the folder it comes from.
+    static QString combinedQuestion(const QString& folder);
 
 signals:
     void finished();
@@ -40,8 +46,6 @@ signals:
 private:
     // The status window's last line: always ends in "completed", which lets the user close it.
     static QString finalLine(int selected, int failed);
-    // The question before the combined file, naming the folder it comes from.
-    static QString combinedQuestion(const QString& folder);
     // The site asks clients to stop after 403, 429 and any server error.
     static bool asksToStop(int httpStatus);
     // Why a fetched file is not saved, or empty text when it is saved.
@@ -71,6 +75,10 @@ private:
     // Once the files written are on disk, removes the copies they replace.
     void removeSuperseded();
     void finish();
+    // A file failed: counted, and the first failure kept for the outcome.
+    void failedWith(const QString& line);
+    // Tells the user what a manual run shows in a message box.
+    void tell(const QString& message);
 
     HttpClient& http_;
     PromptService& prompts_;
@@ -83,6 +91,7 @@ private:
     int nextRow_ = 0;
     int selected_ = 0;
     int failed_ = 0;
+    DownloadOutcome outcome_;
     bool stopped_ = false;
     bool wroteFiles_ = false;
     QStringList superseded_;

@@ -1,5 +1,6 @@
 #include "ArmingCheck.h"
 
+#include "LocalMoment.h"
 #include "ScheduleStore.h"
 #include "ScheduleTexts.h"
 
@@ -22,7 +23,9 @@ ArmingCheck::ArmingCheck(const QString& dateText, const QString& timeText,
         fault_ = Fault::BadTime;
         return;
     }
-    moment_ = QDateTime(*date, *time);
+    day_ = *date;
+    time_ = *time;
+    moment_ = LocalMoment::on(day_, time_, now.timeZone());
     // The clock shows whole seconds: the second now showing is still to come.
     if (moment_ < now.addMSecs(-now.time().msec()))
         fault_ = Fault::Passed;

@@ -29,8 +29,12 @@ public:
                 bool fileSelected, const QDateTime& now, bool daily = false);
 
     Fault fault() const { return fault_; }
-    // The moment set, when there is no fault.
+    // The moment set, when there is no fault: when the clock shows the day and time set, or
+    // first shows a time after them where the clocks skip them.
     QDateTime moment() const { return moment_; }
+    // The day and time as set, when there is no fault.
+    QDate day() const { return day_; }
+    QTime time() const { return time_; }
     // What the user is told of the fault.
     QString message() const;
 
@@ -41,6 +45,8 @@ public:
 private:
     Fault fault_ = Fault::None;
     QDateTime moment_;
+    QDate day_;
+    QTime time_;
     QString dateText_;
     QString timeText_;
     QString folderText_;

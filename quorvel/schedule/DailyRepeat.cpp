@@ -1,56 +1,127 @@
 #include "DailyRepeat.h"
 
 #include "Clock.h"
+#include "LocalMoment.h"
+
+#include <algorithm>
 
 DailyRepeat::DailyRepeat(const QString& storePath, const Clock& clock)
     : store_(storePath), clock_(clock), guard_(clock.steadyMs())
 {}
 
-void DailyRepeat::start(const ScheduledChoices& choices, const QDateTime& first)
+QDateTime DailyRepeat::nextMoment() const
+{
+    return dailyMomentOn(schedule_.nextDate);
+}
+
+QDateTime DailyRepeat::dueMoment() const
+{
+    const QDateTime next = nextMoment();
+    return pending_ ? std::min(*pending_, next) : next;
+}
+
+bool DailyRepeat::start(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time)
 {
     schedule_ = RepeatingSchedule();
     schedule_.choices = choices;
-    schedule_.time = first.time();
-    schedule_.nextDate = first.date();
+    schedule_.time = time;
+    schedule_.nextDate = firstDay;
     on_ = true;
-    store_.save(schedule_);
+    pending_.reset();
+    failedTries_ = 0;
+    nextDayFromRun_ = false;
+    store();
+    return !storeFailed_;
 }
 
 void DailyRepeat::stop()
 {
     on_ = false;
+    pending_.reset();
+    failedTries_ = 0;
     store_.remove();
 }
 
-std::optional<QDateTime> DailyRepeat::resume()
+bool DailyRepeat::resume(QString* fault)
 {
-    const std::optional<RepeatingSchedule> stored = store_.load();
+    const std::optional<RepeatingSchedule> stored = store_.load(fault);
     if (!stored)
-        return std::nullopt;
+        return false;
     schedule_ = *stored;
     on_ = true;
+    nextDayFromRun_ = schedule_.lastRun.has_value();
     if (schedule_.lastRun)
         guard_.ranEarlier(*schedule_.lastRun);
     const QDateTime now = clock_.now();
     // The next run is stored as soon as a run is taken, so a next run already past is one
-    // that the program was not running for.
-    if (schedule_.nextMoment() <= now)
-        return now.addSecs(CatchUpDelaySecs);
-    return schedule_.nextMoment();
+    // that the program was not running for. It is made up; the store keeps the missed day
+    // until then, so a program that ends first makes it up at its next start.
+    if (nextMoment() <= now) {
+        pending_ = now.addSecs(CatchUpDelaySecs);
+        schedule_.nextDate = dayAfter(now);
+    } else {
+        followClock();
+    }
+    return true;
 }
 
 bool DailyRepeat::takeRun()
 {
     const QDateTime now = clock_.now();
     const qint64 steady = clock_.steadyMs();
+    pending_.reset();
     const bool runs = guard_.mayRun(now, steady);
     if (runs) {
-        guard_.ran(steady);
-        schedule_.lastRun = now;
+        takenAt_ = now;
+        takenAtSteady_ = steady;
+    } else {
+        failedTries_ = 0;
     }
     schedule_.nextDate = dayAfter(now);
-    store_.save(schedule_);
+    nextDayFromRun_ = true;
+    store();
     return runs;
+}
+
+bool DailyRepeat::runEnded(bool reachedSite)
+{
+    if (!on_)
+        return false;
+    if (reachedSite) {
+        guard_.ran(takenAtSteady_);
+        schedule_.lastRun = takenAt_;
+        failedTries_ = 0;
+        store();
+        return false;
+    }
+    if (failedTries_ >= Tries - 1) {
+        failedTries_ = 0;
+        return false;
+    }
+    const QDateTime now = clock_.now();
+    const qint64 waitMs =
+        std::max(RetryDelayMinutes[failedTries_] * 60'000LL, guard_.waitMs(now, clock_.steadyMs()));
+    const QDateTime retry = now.addMSecs(waitMs);
+    // The next day's run comes first: it is the next try.
+    if (retry >= nextMoment()) {
+        failedTries_ = 0;
+        return false;
+    }
+    ++failedTries_;
+    pending_ = retry;
+    return true;
+}
+
+bool DailyRepeat::followClock()
+{
+    if (!on_ || !nextDayFromRun_)
+        return false;
+    const QDate latest = dayAfter(clock_.now());
+    if (schedule_.nextDate <= latest)
+        return false;
+    schedule_.nextDate = latest;
+    store();
+    return true;
 }
 
 QDate DailyRepeat::shownDate() const
@@ -58,8 +129,18 @@ QDate DailyRepeat::shownDate() const
     return std::max(schedule_.nextDate, dayAfter(clock_.now()));
 }
 
+QDateTime DailyRepeat::dailyMomentOn(const QDate& day) const
+{
+    return LocalMoment::on(day, schedule_.time, clock_.now().timeZone());
+}
+
 QDate DailyRepeat::dayAfter(const QDateTime& moment) const
 {
-    const QDate day = moment.date();
-    return QDateTime(day, schedule_.time) > moment ? day : day.addDays(1);
+    const QDate day = moment.toTimeZone(clock_.now().timeZone()).date();
+    return dailyMomentOn(day) > moment ? day : day.addDays(1);
+}
+
+void DailyRepeat::store()
+{
+    storeFailed_ = !store_.save(schedule_);
 }

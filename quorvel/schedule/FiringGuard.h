@@ -18,7 +18,9 @@ public:
 
     // A run from before the program started, as the time of day read then.
     void ranEarlier(const QDateTime& lastRun);
-    bool mayRun(const QDateTime& now, qint64 steadyMs) const;
+    bool mayRun(const QDateTime& now, qint64 steadyMs) const { return waitMs(now, steadyMs) == 0; }
+    // How long from now until a run may go ahead; 0 when it may now.
+    qint64 waitMs(const QDateTime& now, qint64 steadyMs) const;
     void ran(qint64 steadyMs);
 
 private:

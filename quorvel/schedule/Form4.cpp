@@ -3,10 +3,12 @@
 #include "ArmingCheck.h"
 #include "CategoryCatalogue.h"
 #include "Clock.h"
+#include "DownloadAddresses.h"
+#include "DownloadRun.h"
 #include "EllReg.h"
 #include "FixedLayout.h"
-#include "Form1.h"
 #include "FormatPair.h"
+#include "NetworkStatus.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "ScheduleTexts.h"
@@ -21,12 +23,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
 constexpr int TickMs = 20;
+constexpr int StoreNoticeHeight = 420;
 
 void whiteText(QWidget* control)
 {
@@ -80,33 +84,19 @@ QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
     return box;
 }
 
-// Sets the main window as the user would, so its reactions run, its extension question
-// included; then starts its download.
-void runInMainWindow(Form1& mainWindow, const ScheduledChoices& choices)
-{
-    mainWindow.List1->clearSelection();
-    for (int row = 0; row < choices.selected.size() && row < mainWindow.List1->count(); ++row) {
-        if (choices.selected[row])
-            mainWindow.List1->item(row)->setSelected(true);
-    }
-    mainWindow.Check1->setChecked(choices.txt);
-    mainWindow.Check2->setChecked(choices.tle);
-    mainWindow.Text3->setText(choices.folder);
-    mainWindow.Command1_Click();
-}
 } // namespace
 
-Form4::Form4(QuorvelServices& services, Form1& mainWindow, QWidget* parent)
+Form4::Form4(QuorvelServices& services, SchedulerHost& host, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), mainWindow_(mainWindow),
-      daily_(services.ownSettingsFile, *services.clock)
+      services_(services), host_(host), daily_(services.ownSettingsFile, *services.clock)
 {
     setObjectName(QStringLiteral("Form4"));
     // Unloading discards the window and its schedule; the next showing loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     FixedLayout::setEmptyCaption(this);
-    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330);
+    // A strip below the calendar says when the daily download could not be kept.
+    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + StoreNoticeHeight);
     setFixedSize(size());
     createControls();
     load();
@@ -175,6 +165,12 @@ void Form4::createControls()
     // Made after the calendar, so it stands on top of it.
     Command2 = button(QStringLiteral("Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
+    Label10 = label(QString(), "Label10", this);
+    Twips::place(Label10, 120, 6330, 7095, StoreNoticeHeight);
+    Label10->setWordWrap(true);
+    QPalette notice = Label10->palette();
+    notice.setColor(QPalette::WindowText, QColor(255, 255, 128));
+    Label10->setPalette(notice);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -185,8 +181,6 @@ void Form4::createControls()
 
     connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Form4::Timer2_Timer);
-    // A schedule that came due during the user's own download runs as soon as that ends.
-    connect(&mainWindow_, &Form1::downloadEnded, this, &Form4::Timer2_Timer);
     // A day clicked, or chosen with the keys and Enter.
     connect(cal1, &QCalendarWidget::clicked, this, &Form4::cal1_Click);
     connect(cal1, &QCalendarWidget::activated, this, &Form4::cal1_Click);
@@ -201,7 +195,7 @@ void Form4::createControls()
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
     // The chooser writes into this window's Text3 while this window is visible.
-    connect(Command5, &QPushButton::clicked, this, [this] { mainWindow_.Label6_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { host_.chooseFolder(); });
 }
 
 void Form4::load()
@@ -220,7 +214,7 @@ void Form4::load()
     cal1->setSelectedDate(today);
     // The main window fills its box only after loading this window at start-up: until then
     // the sky-chart program's folder stands, rather than an empty box.
-    QString folder = mainWindow_.Text3->text();
+    QString folder = host_.targetFolderText();
     if (folder.isEmpty())
         folder = TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
     Text3->setText(folder);
@@ -229,18 +223,19 @@ void Form4::load()
 
 void Form4::resumeDaily()
 {
-    const std::optional<QDateTime> moment = daily_.resume();
-    if (!moment)
+    // A stored schedule that cannot be taken up is reported once, at the program's start.
+    if (!daily_.resume())
         return;
     const RepeatingSchedule& stored = daily_.schedule();
     for (int row = 0; row < stored.choices.selected.size() && row < List1->count(); ++row)
         List1->item(row)->setSelected(stored.choices.selected[row]);
     Check1->setChecked(stored.choices.txt);
     Text3->setText(stored.choices.folder);
-    Text1->setText(ScheduleTexts::dateText(daily_.shownDate()));
     Text2->setText(ScheduleTexts::clockText(stored.time));
     Check3->setChecked(true);
-    arm(*moment);
+    armedChoices_ = stored.choices;
+    arm(daily_.dueMoment());
+    rearmDaily();
 }
 
 void Form4::Timer1_Timer()
@@ -252,7 +247,19 @@ void Form4::Timer1_Timer()
 
 void Form4::Timer2_Timer()
 {
-    if (schedule_.takeIfDue(services_.clock->now(), mainWindow_.isDownloading()))
+    if (!schedule_.isArmed())
+        return;
+    const QDateTime now = services_.clock->now();
+    const qint64 steady = services_.clock->steadyMs();
+    if (resumeWatch_.tick(now, steady) && daily_.followClock())
+        rearmDaily();
+    if (!schedule_.isDue(now))
+        return;
+    const std::optional<bool> network =
+        services_.network ? services_.network->reachable() : std::nullopt;
+    if (resumeWatch_.holding(steady, network))
+        return;
+    if (schedule_.takeIfDue(now, host_.isDownloading()))
         fire();
 }
 
@@ -293,17 +300,35 @@ void Form4::Command3_Click()
         services_.prompts->inform(ArmingCheck::FaultTitle, check.message());
         return;
     }
+    // Asked now, since no one may be there when the download runs.
+    ScheduledChoices armed = choices();
+    if (armed.selected.value(CategoryCatalogue::CombinedRow, false) &&
+        !services_.prompts->askYesNo(
+            QString(),
+            DownloadRun::combinedQuestion(DownloadAddresses(services_.config.categoryAddress,
+                                                            services_.config.combinedAddress)
+                                              .combinedFolder()))) {
+        armed.selected[CategoryCatalogue::CombinedRow] = false;
+        if (!armed.selected.contains(true)) {
+            services_.prompts->inform(ArmingCheck::FaultTitle, ArmingCheck::MissingEntryText);
+            return;
+        }
+    }
     if (!services_.prompts->askOkCancel(
             ArmingCheck::ConfirmTitle,
             ArmingCheck::confirmation(Text2->text(), Text1->text(), daily))) {
         disarm();
         return;
     }
+    armedChoices_ = armed;
     arm(check.moment());
-    if (daily)
-        daily_.start(choices(), check.moment());
-    else
+    if (daily) {
+        daily_.start(armed, check.day(), check.time());
+        rearmDaily();
+    } else {
         daily_.stop();
+        Label10->clear();
+    }
 }
 
 void Form4::Command1_Click()
@@ -315,14 +340,27 @@ void Form4::Command1_Click()
 
 void Form4::Command4_Click()
 {
-    mainWindow_.Text3->setText(Text3->text());
+    host_.setTargetFolderText(Text3->text());
     close();
 }
 
 void Form4::arm(const QDateTime& moment)
 {
     schedule_.arm(moment);
+    // The ticks start afresh: the time since the last armed tick is no resume.
+    resumeWatch_ = ResumeWatch();
     Timer2->start();
+}
+
+void Form4::rearmDaily()
+{
+    schedule_.arm(daily_.dueMoment());
+    Text1->setText(ScheduleTexts::dateText(daily_.shownDate()));
+    Label10->setText(daily_.storeFailed()
+                         ? QStringLiteral("The daily download could not be saved in %1: it runs "
+                                          "while quorvel runs, but is lost when quorvel ends.")
+                               .arg(daily_.storePath())
+                         : QString());
 }
 
 void Form4::disarm()
@@ -343,6 +381,17 @@ ScheduledChoices Form4::choices() const
     return choices;
 }
 
+QString Form4::heading(int attempt) const
+{
+    const QDateTime now = services_.clock->now();
+    QString heading =
+        QStringLiteral("Scheduled download, started at %1 on %2")
+            .arg(ScheduleTexts::clockText(now.time()), ScheduleTexts::dateText(now.date()));
+    if (attempt > 1)
+        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
+    return heading;
+}
+
 void Form4::fire()
 {
     if (daily_.isOn()) {
@@ -350,21 +399,45 @@ void Form4::fire()
         return;
     }
     Timer2->stop();
-    // Taken before the main window reacts: its extension question runs the event loop, in which
-    // this window may be unloaded.
-    runInMainWindow(mainWindow_, choices());
+    host_.runScheduled(armedChoices_, heading(1), SchedulerHost::RunEnded());
 }
 
 void Form4::fireDaily()
 {
+    const QString opening = heading(daily_.dueTry());
     // Armed for the next day before the download starts, so no tick meanwhile runs it again.
     const bool runs = daily_.takeRun();
-    schedule_.arm(daily_.nextMoment());
-    Text1->setText(ScheduleTexts::dateText(daily_.nextMoment().date()));
-    // The choices armed, as stored: what the boxes show may have been changed since.
-    const ScheduledChoices armed = daily_.schedule().choices;
-    if (runs)
-        runInMainWindow(mainWindow_, armed);
+    rearmDaily();
+    if (!runs)
+        return;
+    // The window may be unloaded while the run is under way.
+    const QPointer<Form4> alive(this);
+    host_.runScheduled(daily_.schedule().choices, opening, [alive](const DownloadOutcome& outcome) {
+        if (alive)
+            alive->dailyRunEnded(outcome);
+    });
+}
+
+void Form4::dailyRunEnded(const DownloadOutcome& outcome)
+{
+    if (!daily_.isOn())
+        return;
+    const bool tryAgain = daily_.runEnded(outcome.reachedSite);
+    rearmDaily();
+    if (outcome.reachedSite)
+        return;
+    const QDateTime due = daily_.dueMoment();
+    const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
+                         ScheduleTexts::dateText(due.date());
+    host_.reportScheduled(
+        tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
+                                  "at %1 (try %2 of %3).")
+                       .arg(when)
+                       .arg(daily_.dueTry())
+                       .arg(DailyRepeat::Tries)
+                 : QStringLiteral("No site could be reached: the scheduled download gives up for "
+                                  "now and runs again at %1.")
+                       .arg(when));
 }
 
 void Form4::showEvent(QShowEvent* event)

@@ -2,11 +2,12 @@
 
 #include "DailyRepeat.h"
 #include "ExtensionChoice.h"
+#include "ResumeWatch.h"
 #include "ScheduleCheck.h"
+#include "SchedulerHost.h"
 
 #include <QWidget>
 
-class Form1;
 class QCalendarWidget;
 class QCheckBox;
 class QDate;
@@ -20,6 +21,7 @@ struct QuorvelServices;
 // The scheduler: one download of chosen category files, in a chosen format and folder, run by
 // the main window when a chosen date and time comes, whether this window is shown or not; with
 // "Repeat every day", again at that time every day, also across restarts of the program.
+// A scheduled run asks no one anything: what it would ask was asked when it was armed.
 // Unloading it (deleting it) drops the schedule, so while one is armed "Return to main window"
 // and the close box only hide it.
 class Form4 : public QWidget
@@ -28,7 +30,7 @@ class Form4 : public QWidget
 public:
     // Loads the window, hidden: its clock runs from now on, and a repeating schedule stored by
     // an earlier run of the program is armed again.
-    Form4(QuorvelServices& services, Form1& mainWindow, QWidget* parent = nullptr);
+    Form4(QuorvelServices& services, SchedulerHost& host, QWidget* parent = nullptr);
 
     // The clock: today's date and the time in their labels.
     void Timer1_Timer();
@@ -57,6 +59,8 @@ public:
     QLabel* Label9;
     QCalendarWidget* cal1;
     QPushButton* Command2;
+    // What went wrong with keeping the daily download; empty while all is well.
+    QLabel* Label10;
     // Runs while the window is loaded.
     QTimer* Timer1;
     // Runs while a schedule is armed.
@@ -78,15 +82,23 @@ private:
     void Command1_Click();
     void Command4_Click();
     void arm(const QDateTime& moment);
+    // Arms the daily run's due moment and shows its day.
+    void rearmDaily();
     void disarm();
     void fire();
     void fireDaily();
+    void dailyRunEnded(const DownloadOutcome& outcome);
     void resumeDaily();
     ScheduledChoices choices() const;
+    // The first line of a scheduled run's report.
+    QString heading(int attempt) const;
 
     QuorvelServices& services_;
-    Form1& mainWindow_;
+    SchedulerHost& host_;
     ScheduleCheck schedule_;
     DailyRepeat daily_;
+    ResumeWatch resumeWatch_;
+    // The choices as armed, with the user's answer on the combined file.
+    ScheduledChoices armedChoices_;
     bool centred_ = false;
 };

@@ -2,7 +2,7 @@
 
 bool ScheduleCheck::takeIfDue(const QDateTime& now, bool downloadUnderWay)
 {
-    if (!moment_ || now < *moment_ || downloadUnderWay)
+    if (!isDue(now) || downloadUnderWay)
         return false;
     disarm();
     return true;

@@ -11,6 +11,8 @@ public:
     void arm(const QDateTime& moment) { moment_ = moment; }
     void disarm() { moment_.reset(); }
     bool isArmed() const { return moment_.has_value(); }
+    // Whether the armed moment has come.
+    bool isDue(const QDateTime& now) const { return moment_ && now >= *moment_; }
 
     // Whether the tick at `now` fires the schedule; firing disarms it. While a download is
     // under way the schedule waits for it to end, armed, since a download cannot start then.

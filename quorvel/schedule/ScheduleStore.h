@@ -20,8 +20,11 @@ public:
     // ".." and without control characters.
     static bool isSoundFolder(const QString& folder);
 
-    std::optional<RepeatingSchedule> load() const;
+    // The stored schedule; nothing when none is stored, or when what is stored cannot be taken
+    // up, which `fault` then says in words for the user.
+    std::optional<RepeatingSchedule> load(QString* fault = nullptr) const;
     bool save(const RepeatingSchedule& schedule) const;
+    const QString& path() const { return path_; }
     void remove() const;
 
 private:

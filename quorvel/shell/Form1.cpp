@@ -296,14 +296,29 @@ void Form1::ensureLoaded()
 
 void Form1::resumeStoredSchedule()
 {
-    if (ScheduleStore(services_.ownSettingsFile).load())
+    const ScheduleStore store(services_.ownSettingsFile);
+    QString fault;
+    if (store.load(&fault)) {
         ensureLoaded();
+        return;
+    }
+    if (fault.isEmpty())
+        return;
+    // Said once the start is over, so the start does not wait on it; the file stays for the
+    // user to look into.
+    QTimer::singleShot(0, this, [this, path = store.path(), fault] {
+        services_.prompts->inform(
+            QString(), QStringLiteral("The daily download stored in %1 could not be taken up: "
+                                      "%2. The file is left as it is; setting a daily download "
+                                      "in the scheduler replaces it.")
+                           .arg(path, fault));
+    });
 }
 
 void Form1::startInTray()
 {
     ensureLoaded();
-    tray_->windowClosedByUser();
+    tray_->startInTray();
 }
 
 void Form1::desktopStart_Click(bool on)
@@ -325,32 +340,93 @@ void Form1::load()
     InformationPage::writeBlank(services_.pageFile);
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
-    form4_ = new Form4(services_, *this, this);
+    loadScheduler();
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
 }
 
 void Form1::Command1_Click()
 {
-    if (download_)
-        return;
-
     DownloadChoices choices;
     for (int row = 0; row < List1->count(); ++row)
         choices.selected << List1->item(row)->isSelected();
     choices.folderText = Text3->text();
-    choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
     choices.textExtension = [this] { return Check1->isChecked(); };
+    startDownload(choices, RunEnded());
+}
+
+void Form1::runScheduled(const ScheduledChoices& scheduled, const QString& heading, RunEnded ended)
+{
+    if (download_)
+        return;
+    // Shown as the schedule has them; the boxes' rule is not asked, since the schedule chose.
+    {
+        const QScopedValueRollback<bool> applying(applyingExtensionRule_, true);
+        Check1->setChecked(scheduled.txt);
+        Check2->setChecked(!scheduled.txt);
+    }
+    List1->clearSelection();
+    for (int row = 0; row < scheduled.selected.size() && row < List1->count(); ++row) {
+        if (scheduled.selected[row])
+            List1->item(row)->setSelected(true);
+    }
+    Text3->setText(scheduled.folder);
+
+    DownloadChoices choices;
+    choices.selected = scheduled.selected;
+    choices.folderText = scheduled.folder;
+    choices.textExtension = [txt = scheduled.txt] { return txt; };
+    choices.unattended = true;
+    choices.heading = heading;
+    startDownload(choices, [this, ended = std::move(ended)](const DownloadOutcome& outcome) {
+        // No one may have seen the run: the tray says how it went.
+        if (!isVisible())
+            tray_->notify(outcome.summary());
+        if (ended)
+            ended(outcome);
+    });
+}
+
+void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
+{
+    if (download_)
+        return;
+    DownloadChoices choices = chosen;
+    choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
     choices.showFolderText = [this](const QString& text) { Text3->setText(text); };
     download_ = new DownloadRun(
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
         statusWindow_, this);
-    connect(download_, &DownloadRun::finished, this, [this] {
+    connect(download_, &DownloadRun::finished, this, [this, ended = std::move(ended)] {
+        const DownloadOutcome outcome = download_->outcome();
         download_->deleteLater();
         download_ = nullptr;
+        if (ended)
+            ended(outcome);
         emit downloadEnded();
     });
     download_->start(choices);
+}
+
+void Form1::reportScheduled(const QString& line)
+{
+    statusWindow_.append(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
+    statusWindow_.showEnd();
+}
+
+QString Form1::targetFolderText() const
+{
+    return Text3->text();
+}
+
+void Form1::setTargetFolderText(const QString& text)
+{
+    Text3->setText(text);
+}
+
+void Form1::chooseFolder()
+{
+    Label6_Click();
 }
 
 bool Form1::isDownloading() const
@@ -451,10 +527,19 @@ void Form1::Label6_Click()
     form5_->activateWindow();
 }
 
+Form4* Form1::loadScheduler()
+{
+    if (!form4_) {
+        form4_ = new Form4(services_, *this, this);
+        // A schedule that came due during the user's own download runs as soon as that ends.
+        connect(this, &Form1::downloadEnded, form4_, &Form4::Timer2_Timer);
+    }
+    return form4_;
+}
+
 void Form1::showScheduler()
 {
-    if (!form4_)
-        form4_ = new Form4(services_, *this, this);
+    loadScheduler();
     form4_->show();
     form4_->raise();
     form4_->activateWindow();

@@ -2,6 +2,7 @@
 
 #include "EditorLauncher.h"
 #include "ExtensionChoice.h"
+#include "SchedulerHost.h"
 #include "StatusWindow.h"
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 class ClickableLabel;
 class DesktopAutostart;
 class DownloadRun;
+struct DownloadChoices;
 class Form2;
 class Form3;
 class openwin;
@@ -37,7 +39,7 @@ struct QuorvelServices;
 
 // quorvel's main window: the category files, the satellite list, the information page, the
 // download target and the hidden pop-up menus.
-class Form1 : public QWidget
+class Form1 : public QWidget, public SchedulerHost
 {
     Q_OBJECT
 public:
@@ -50,7 +52,7 @@ public:
     // in the status window, and returns at once. A call while a download is under way does
     // nothing.
     void Command1_Click();
-    bool isDownloading() const;
+    bool isDownloading() const override;
     // Exit: ends a download under way, unloads every window, deletes the page file and ends
     // the program.
     void Command3_Click();
@@ -69,6 +71,13 @@ public:
     void resumeStoredSchedule();
     // Started with the desktop: loads the window and puts it straight into the tray.
     void startInTray();
+
+    QString targetFolderText() const override;
+    void setTargetFolderText(const QString& text) override;
+    void chooseFolder() override;
+    void runScheduled(const ScheduledChoices& choices, const QString& heading,
+                      RunEnded ended) override;
+    void reportScheduled(const QString& line) override;
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -140,6 +149,10 @@ private:
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
     // Shows the scheduler, loading it afresh when it was unloaded.
     void showScheduler();
+    // Loads the scheduler, hidden, when it is not loaded.
+    Form4* loadScheduler();
+    // Starts a run unless one is under way; `ended` follows its last step.
+    void startDownload(const DownloadChoices& choices, RunEnded ended);
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;

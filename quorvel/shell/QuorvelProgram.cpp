@@ -22,6 +22,7 @@ QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
     services.clock = &clock_;
     services.clipboard = &clipboard_;
     services.launcher = &launcher_;
+    services.network = &network_;
     services.programFolder = programFolder;
     services.pageFile = InformationPage::defaultPath();
     services.ownSettingsFile = ScheduleStore::defaultPath();
@@ -33,12 +34,12 @@ void QuorvelProgram::start(const QStringList& arguments)
 {
     QObject::connect(&form1_, &Form1::programEnded, qApp, &QApplication::quit,
                      Qt::QueuedConnection);
+    form1_.resumeStoredSchedule();
     if (arguments.contains(DesktopAutostart::TrayFlag)) {
         // Started with the desktop: no one is there to press on past the splash.
         form1_.startInTray();
         return;
     }
-    form1_.resumeStoredSchedule();
     // The program opens with the splash; a key pressed there before it continues ends it.
     openwin* splash = form1_.splash();
     QObject::connect(splash, &openwin::endRequested, qApp, &QApplication::quit,

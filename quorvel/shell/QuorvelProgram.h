@@ -4,6 +4,7 @@
 #include "NativeSettingsStore.h"
 #include "QtClipboard.h"
 #include "QtHttpClient.h"
+#include "QtNetworkStatus.h"
 #include "QtProcessLauncher.h"
 #include "QtPromptService.h"
 #include "QuorvelConfig.h"
@@ -37,6 +38,7 @@ private:
     SystemClock clock_;
     QtClipboard clipboard_;
     QtProcessLauncher launcher_;
+    QtNetworkStatus network_;
     QuorvelServices services_;
     Form1 form1_;
 };

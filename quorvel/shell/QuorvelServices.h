@@ -6,6 +6,7 @@
 class Clipboard;
 class Clock;
 class HttpClient;
+class NetworkStatus;
 class ProcessLauncher;
 class PromptService;
 class SettingsStore;
@@ -20,6 +21,8 @@ struct QuorvelServices
     Clock* clock = nullptr;
     Clipboard* clipboard = nullptr;
     ProcessLauncher* launcher = nullptr;
+    // Null where nothing says whether the network is there.
+    NetworkStatus* network = nullptr;
     ProgramFolder programFolder{QString()};
     QString pageFile;
     // quorvel's own settings file, which keeps a repeating schedule; empty keeps nothing.

@@ -7,10 +7,16 @@
 #include <QTimer>
 #include <QWidget>
 
-TrayPresence::TrayPresence(QWidget* window, QMenu* menu, std::function<void()> restore)
+TrayPresence::TrayPresence(QWidget* window, QMenu* menu, std::function<void()> restore,
+                           std::function<bool()> trayAvailable)
     : QObject(window), window_(window), icon_(new QSystemTrayIcon(programIcon(), this)),
-      restore_(std::move(restore))
+      restore_(std::move(restore)), trayAvailable_(std::move(trayAvailable)),
+      lookForTray_(new QTimer(this))
 {
+    if (!trayAvailable_)
+        trayAvailable_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    lookForTray_->setInterval(LookIntervalMs);
+    connect(lookForTray_, &QTimer::timeout, this, &TrayPresence::lookForTray);
     icon_->setToolTip(Tip);
     icon_->setContextMenu(menu);
     connect(icon_, &QSystemTrayIcon::activated, this,
@@ -27,7 +33,41 @@ TrayPresence::~TrayPresence()
 
 bool TrayPresence::trayAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return trayAvailable_();
+}
+
+void TrayPresence::startInTray(int waitMs)
+{
+    if (trayAvailable()) {
+        toTray();
+        return;
+    }
+    waitMs_ = waitMs;
+    lookedMs_ = 0;
+    lookForTray_->start(LookIntervalMs);
+}
+
+void TrayPresence::lookForTray()
+{
+    lookedMs_ += lookForTray_->interval();
+    if (trayAvailable()) {
+        lookForTray_->stop();
+        // Unless the user has brought the window up meanwhile.
+        if (!window_->isVisible() || window_->isMinimized())
+            toTray();
+        return;
+    }
+    if (lookedMs_ >= waitMs_ && lookForTray_->interval() == LookIntervalMs) {
+        window_->showMinimized();
+        // From now on only in case an area comes up after all.
+        lookForTray_->setInterval(LateLookIntervalMs);
+    }
+}
+
+void TrayPresence::notify(const QString& text)
+{
+    if (icon_->isVisible())
+        icon_->showMessage(window_->windowTitle(), text);
 }
 
 void TrayPresence::windowMinimised()

@@ -5,6 +5,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 
 // The main window's place in the notification area. Minimising the window or closing it with
@@ -17,13 +18,27 @@ class TrayPresence : public QObject
 public:
     static inline const QString Tip = QStringLiteral("Quorvel - Left Click to Maximise");
 
-    TrayPresence(QWidget* window, QMenu* menu, std::function<void()> restore);
+    // How long a start with the desktop waits for the notification area to come up.
+    static constexpr int LoginWaitMs = 30'000;
+    static constexpr int LookIntervalMs = 500;
+    static constexpr int LateLookIntervalMs = 2'000;
+
+    // `trayAvailable`: whether the desktop has a notification area now; the system's word
+    // when not given.
+    TrayPresence(QWidget* window, QMenu* menu, std::function<void()> restore,
+                 std::function<bool()> trayAvailable = {});
     ~TrayPresence() override;
 
     // The window was minimised.
     void windowMinimised();
     // The user closed the window with its close box.
     void windowClosedByUser();
+    // Started with the desktop, whose notification area may not be up yet: the window goes
+    // to the tray once it is, and is minimised meanwhile after `waitMs`. An area that comes
+    // up later still takes a window that is minimised.
+    void startInTray(int waitMs = LoginWaitMs);
+    // Tells the user something in a notification from the icon, while it shows.
+    void notify(const QString& text);
     // The window is shown again, or the program ends: the icon goes.
     void removeIcon();
 
@@ -33,7 +48,13 @@ private:
     bool trayAvailable() const;
     void toTray();
 
+    void lookForTray();
+
     QWidget* window_;
     QSystemTrayIcon* icon_;
     std::function<void()> restore_;
+    std::function<bool()> trayAvailable_;
+    QTimer* lookForTray_;
+    int lookedMs_ = 0;
+    int waitMs_ = LoginWaitMs;
 };

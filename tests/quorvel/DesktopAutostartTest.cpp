@@ -88,10 +88,7 @@ TEST_F(DesktopAutostartTest, StartedWithTheDesktopItGoesStraightIntoTheTray)
     Form1 form(services);
     form.startInTray();
     EXPECT_NE(form.scheduler(), nullptr); // loaded: a schedule can run
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_TRUE(form.tray()->icon()->isVisible());
-    } else {
-        EXPECT_TRUE(form.isMinimized());
-    }
+    // Without a notification area yet, it waits for one before it falls back on the task bar.
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.tray()->icon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
 }

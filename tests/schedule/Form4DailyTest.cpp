@@ -1,19 +1,27 @@
 #include "ArmingCheck.h"
+#include "Dialog.h"
 #include "DownloadFixture.h"
 #include "Form1.h"
 #include "Form4.h"
 #include "QStringPrinting.h"
+#include "ResumeWatch.h"
 #include "ScheduleStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -58,12 +66,32 @@ protected:
         QTest::mouseClick(scheduler()->Command3, Qt::LeftButton);
     }
 
-    // The time of day and real time move on together to `now`, and the schedule is checked;
-    // a download it starts is waited for. Whether it ran.
+    // The time of day and real time move on together to `now`, the schedule checked every
+    // few seconds on the way, as its timer does; a download it starts is waited for. Whether
+    // one ran.
     bool tickAt(const QDateTime& now)
+    {
+        bool ran = false;
+        do {
+            const QDateTime step =
+                clock.current < now ? std::min(now, clock.current.addSecs(StepSecs)) : now;
+            clock.steady += std::max<qint64>(20, clock.current.msecsTo(step));
+            clock.current = step;
+            ran = checkAndWait() || ran;
+        } while (clock.current < now);
+        return ran;
+    }
+
+    // The machine sleeps until `now`; the first check is on waking. Whether a run started.
+    bool wakeAt(const QDateTime& now)
     {
         clock.steady += clock.current.msecsTo(now);
         clock.current = now;
+        return checkAndWait();
+    }
+
+    bool checkAndWait()
+    {
         scheduler()->Timer2_Timer();
         if (!form1->isDownloading())
             return false;
@@ -71,6 +99,17 @@ protected:
         EXPECT_TRUE(ended.wait(5000));
         return true;
     }
+
+    static QString statusText()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (const auto* status = qobject_cast<Dialog*>(window))
+                return status->Text3->toPlainText();
+        }
+        return QString();
+    }
+
+    static constexpr int StepSecs = 20;
 
     std::optional<RepeatingSchedule> stored() const
     {
@@ -233,4 +272,103 @@ TEST_F(Form4DailyTest, NoChangeOfTheClockRunsItTwiceWithinTwoHours)
         EXPECT_EQ(server.requests().size(), before + 2);
         QTest::mouseClick(scheduler()->Command1, Qt::LeftButton);
     }
+}
+
+TEST_F(Form4DailyTest, ARunThatFindsNoConnectionTriesAgainThatDay)
+{
+    // Nothing listens where the site's address points until the test starts a server there.
+    const QString nowhere = LocalHttpServer::addressWhereNothingListens();
+    services.config.categoryAddress = nowhere + "/NORAD/elements/{file}";
+    start();
+    arm(true);
+    form1->hide();
+    EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
+    EXPECT_TRUE(statusText().contains("tries again at 12:05:05 on 1/1/2026 (try 2 of 4)"))
+        << qPrintable(statusText());
+    EXPECT_FALSE(tickAt(at(1, 12, 5, 4)));
+    EXPECT_TRUE(tickAt(at(1, 12, 5, 5)));
+    EXPECT_TRUE(statusText().startsWith("Scheduled download, started at 12:05:05 on 1/1/2026, "
+                                        "try 2 of 4"))
+        << qPrintable(statusText());
+    EXPECT_TRUE(statusText().contains("tries again at 12:20:05")) << qPrintable(statusText());
+
+    LocalHttpServer site{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
+    ASSERT_TRUE(site.listen(quint16(QUrl(nowhere).port())));
+    EXPECT_TRUE(tickAt(at(1, 12, 20, 5)));
+    EXPECT_EQ(site.requests(), QStringList({"/NORAD/elements/amateur.txt"}));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(stored()->lastRun, at(1, 12, 20, 5));
+    // The day's run is done: the next is the next day's.
+    EXPECT_FALSE(tickAt(at(2, 12, 0, 4)));
+    EXPECT_TRUE(tickAt(at(2, 12, 0, 5)));
+    EXPECT_EQ(site.requests().size(), 2);
+}
+
+TEST_F(Form4DailyTest, ARunThatFellDueDuringASuspendWaitsForTheNetwork)
+{
+    const struct
+    {
+        const char* name;
+        bool hasNetworkWord;
+        int backAfterSecs; // after waking, the network is up, or the wait without word ends
+    } cases[] = {
+        {"the desktop says when the network is back", true, 20},
+        {"nothing says", false, int(ResumeWatch::NetworkWaitMs / 1000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeNetworkStatus network;
+        services.network = c.hasNetworkWord ? &network : nullptr;
+        clock.current = at(1, 12, 0, 0);
+        start();
+        arm(true);
+        EXPECT_FALSE(tickAt(at(1, 12, 0, 2)));
+        network.isReachable = false;
+        // Asleep over the daily time: on waking the run is due, but waits.
+        const QDateTime woken = at(1, 14, 0, 0);
+        EXPECT_FALSE(wakeAt(woken));
+        EXPECT_FALSE(tickAt(woken.addSecs(c.backAfterSecs - 1)));
+        network.isReachable = true;
+        EXPECT_TRUE(tickAt(woken.addSecs(c.backAfterSecs)));
+        EXPECT_EQ(scheduler()->Text1->text(), "2/1/2026");
+        QTest::mouseClick(scheduler()->Command1, Qt::LeftButton);
+    }
+}
+
+TEST_F(Form4DailyTest, AStoredScheduleThatCannotBeTakenUpIsReportedOnceAndLeftAsItIs)
+{
+    QDir().mkpath(QFileInfo(services.ownSettingsFile).absolutePath());
+    QFile file(services.ownSettingsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray cut = "[RepeatingSchedule]\nFiles=amateur.txt\nFol";
+    file.write(cut);
+    file.close();
+    start();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].text.contains(services.ownSettingsFile))
+        << qPrintable(prompts.shown[0].text);
+    EXPECT_TRUE(prompts.shown[0].text.contains("Format")) << qPrintable(prompts.shown[0].text);
+    EXPECT_EQ(scheduler(), nullptr);
+    // Opening the scheduler says nothing more, and the file stays as it was.
+    form1->show();
+    form1->actPreset->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_FALSE(scheduler()->Timer2->isActive());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), cut);
+}
+
+TEST_F(Form4DailyTest, ASaveThatFailsIsSaidInTheScheduler)
+{
+    services.ownSettingsFile = temp.filePath(QString(300, 'x'));
+    start();
+    arm(true);
+    EXPECT_TRUE(scheduler()->Timer2->isActive());
+    EXPECT_TRUE(scheduler()->Label10->text().contains("could not be saved"))
+        << qPrintable(scheduler()->Label10->text());
+    EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
+    EXPECT_FALSE(scheduler()->Label10->text().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "Form4.h"
 #include "ArmingCheck.h"
 #include "ClickableLabel.h"
+#include "Dialog.h"
 #include "DownloadFixture.h"
 #include "EllReg.h"
 #include "ExtensionChoice.h"
@@ -12,6 +13,7 @@
 #include "ScopedHome.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -100,12 +103,33 @@ protected:
         QTest::mouseClick(scheduler->Command3, Qt::LeftButton);
     }
 
-    // Moves the clock and lets both timers tick once.
+    // Moves the clock, and real time with it, and lets both timers tick once.
     void tickAt(const QDateTime& now)
     {
+        clock.steady += std::max<qint64>(0, clock.current.msecsTo(now));
         clock.current = now;
         form1->scheduler()->Timer1_Timer();
         form1->scheduler()->Timer2_Timer();
+    }
+
+    // The object names of the windows on screen.
+    static QStringList visibleWindows()
+    {
+        QStringList names;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                names << window->objectName();
+        }
+        return names;
+    }
+
+    static QString statusText()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (const auto* status = qobject_cast<Dialog*>(window))
+                return status->Text3->toPlainText();
+        }
+        return QString();
     }
 
     std::unique_ptr<Form1> form1;
@@ -196,9 +220,8 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
     EXPECT_TRUE(form1->Check1->isChecked());
     EXPECT_FALSE(form1->Check2->isChecked());
     EXPECT_EQ(form1->Text3->text(), target());
-    // Leaving ".tle" in the main window asked its question, answered Yes.
-    ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[1].title, ExtensionChoice::QuestionTitle);
+    // The main window shows ".txt" without asking the question that leaving ".tle" asks.
+    EXPECT_EQ(prompts.shown.size(), 1);
     ASSERT_TRUE(ended.wait(5000));
 
     tickAt(at(12, 0, 5));
@@ -213,6 +236,58 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
     EXPECT_EQ(scheduler->Text1->text(), "1/1/2026");
     EXPECT_EQ(scheduler->Text2->text(), "12:00:05");
     EXPECT_TRUE(scheduler->Check1->isChecked());
+}
+
+TEST_F(Form4Test, AScheduledRunAsksNothingAndReportsInTheStatusWindowAlone)
+{
+    startMainWindow();
+    ASSERT_TRUE(form1->Check2->isChecked()); // the main window starts at ".tle"
+    Form4* scheduler = openScheduler();
+    const struct
+    {
+        const char* name;
+        bool combinedAgreed; // the answer when arming
+        QStringList fetched;
+    } cases[] = {
+        {"with the combined file",
+         true,
+         {"/NORAD/elements/amateur.txt", "/files/SPACE/ALLDAT.TLE"}},
+        {"without it", false, {"/NORAD/elements/amateur.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = server.requests().size();
+        prompts.shown.clear();
+        prompts.answers = {c.combinedAgreed, true};
+        clock.current = at(12, 0, 0);
+        setDownload({0, 1}, "1/1/2026", "12:00:05"); // "alldat.txt" and "amateur.txt"
+        ASSERT_EQ(prompts.shown.size(), 2);
+        EXPECT_EQ(prompts.shown[0].kind, "yesno");
+        EXPECT_TRUE(prompts.shown[0].text.contains("alldat")) << qPrintable(prompts.shown[0].text);
+        EXPECT_EQ(prompts.shown[1].title, ArmingCheck::ConfirmTitle);
+        scheduler->hide();
+        form1->hide();
+
+        QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+        tickAt(at(12, 0, 5));
+        ASSERT_TRUE(ended.wait(5000));
+        EXPECT_EQ(prompts.shown.size(), 2);
+        EXPECT_EQ(server.requests().mid(before), c.fetched);
+        EXPECT_TRUE(form1->Check1->isChecked());
+        EXPECT_FALSE(form1->Check2->isChecked());
+        EXPECT_TRUE(QFile::exists(target() + "amateur.txt"));
+        EXPECT_FALSE(QFile::exists(target() + "amateur.tle"));
+        EXPECT_EQ(QFile::exists(target() + "alldat.txt"), c.combinedAgreed);
+        // What a manual run shows in a message box stands in the report, which stays open.
+        const QStringList shown = visibleWindows();
+        EXPECT_EQ(shown, QStringList({"Dialog"}));
+        const QString report = statusText();
+        EXPECT_TRUE(report.startsWith("Scheduled download, started at 12:00:05 on 1/1/2026"))
+            << qPrintable(report);
+        EXPECT_EQ(report.contains("Download of alldat.txt completed from"), c.combinedAgreed)
+            << qPrintable(report);
+        QFile::remove(target() + "alldat.txt");
+    }
 }
 
 TEST_F(Form4Test, FiresAtTheFirstTickAfterTicksWereMissed)

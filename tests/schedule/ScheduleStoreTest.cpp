@@ -88,6 +88,7 @@ TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
         {"Time", "24:00:00"},
         {"NextDate", "2/1/2026"},
         {"LastRun", "yesterday"},
+        {"Version", "one"},
     };
     const ScheduleStore store(path());
     for (const auto& c : cases) {
@@ -97,7 +98,45 @@ TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
             QSettings settings(path(), QSettings::IniFormat);
             settings.setValue(QStringLiteral("RepeatingSchedule/") + c.key, c.value);
         }
-        EXPECT_FALSE(store.load());
+        QString fault;
+        EXPECT_FALSE(store.load(&fault));
+        // The user is told which entry is wrong.
+        EXPECT_TRUE(fault.contains(c.key)) << qPrintable(fault);
+    }
+}
+
+TEST_F(ScheduleStoreTest, SaysWhyAStoredScheduleCannotBeTakenUpAndLeavesTheFile)
+{
+    const ScheduleStore store(path());
+    ASSERT_TRUE(store.save(sample()));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* fault; // empty: nothing stored, and nothing to say
+    } cases[] = {
+        {"cut short", whole.left(whole.indexOf("Format")), "Format"},
+        {"garbage", QByteArray("\x00\x01[Repeating\xff\nFiles==\n\n=\x02", 20),
+         "no daily download"},
+        {"a later version's", whole + "Version=7\n", "later version"},
+        {"nothing stored", "\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        QString fault;
+        EXPECT_FALSE(store.load(&fault));
+        EXPECT_EQ(fault.isEmpty(), QByteArray(c.fault).isEmpty());
+        EXPECT_TRUE(fault.contains(c.fault)) << qPrintable(fault);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.content);
+        file.close();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "Clock.h"
+#include "NetworkStatus.h"
 #include "ProcessLauncher.h"
 #include "PromptService.h"
 #include "SettingsStore.h"
@@ -79,6 +80,13 @@ public:
     QDateTime current = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     // Moves on only when a test says so: setting `current` alone is a change of the clock.
     qint64 steady = 0;
+};
+
+class FakeNetworkStatus : public NetworkStatus
+{
+public:
+    std::optional<bool> reachable() const override { return isReachable; }
+    std::optional<bool> isReachable;
 };
 
 // A settings store held in memory: key path and value name to stored data.

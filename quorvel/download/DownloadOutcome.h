@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How a download run went, for whoever started it when no one watched: the scheduler decides
+// from it whether the day's run happened, and the tray tells the user.
+struct DownloadOutcome
+{
+    int saved = 0;
+    int failed = 0;
+    // Some answer came from a site: the run was more than a network that was not there.
+    bool reachedSite = false;
+    // The first failure as the status window words it; empty when nothing failed.
+    QString firstFailure;
+
+    // One or two sentences for a notification.
+    QString summary() const;
+};
