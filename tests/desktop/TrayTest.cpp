@@ -4,6 +4,7 @@
 #include "XdoTool.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -39,6 +40,15 @@ TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheIconWhichRestoresIt)
     QSystemTrayIcon* icon = form.tray()->icon();
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(icon->toolTip(), "Quorvel - Left Click to Maximise");
+    // What a scheduled run has to tell comes from the icon.
+    form.tray()->notify(QStringLiteral("The scheduled download is done: 2 files were saved."));
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->inherits("QBalloonTip"))
+                return true;
+        }
+        return false;
+    }));
     QPoint onIcon;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         onIcon = XdoTool::trayPanelCentre();
