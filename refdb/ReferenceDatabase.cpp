@@ -10,8 +10,6 @@
 #include <QDir>
 
 namespace {
-const QString RebuildSeparator = QStringLiteral("\r\n");
-
 bool isSelected(const QList<bool>& selected, qsizetype i)
 {
     return i < selected.size() && selected.at(i);
@@ -198,8 +196,8 @@ void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook
     folder_.setStepHook(std::move(hook));
 }
 
-// Each kept record is read as lines and written back as a new record, as if looked up and
-// appended one by one, but from one read of the present files.
+// An entry that the index holds keeps its name field and, unless given a new text, its record
+// bytes as they stand: what another writer left is carried through, never reinterpreted.
 WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
                                        const IndexFingerprint& listedFrom)
 {
@@ -223,10 +221,18 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
     QByteArray data;
     data.reserve(present->dataSize());
     for (const RebuiltEntry& entry : entries) {
-        const QByteArray record = DataRecord::encode(
-            entry.newText ? *entry.newText : present->recordText(entry.name, RebuildSeparator));
+        const LookupEntry* kept = present->firstEntry(entry.name);
+        QByteArray record;
+        if (entry.newText)
+            record = DataRecord::encode(*entry.newText);
+        else if (kept)
+            record = present->recordBytes(*kept).toByteArray();
+        // An entry that points at no bytes gets an empty record, as an added empty text does.
+        if (record.isEmpty())
+            record = DataRecord::encode(QString());
         const std::optional<LookupEntry> written =
-            LookupEntry::forRecord(entry.name, data.size(), record.size());
+            kept ? kept->movedTo(data.size(), record.size())
+                 : LookupEntry::forRecord(entry.name, data.size(), record.size());
         if (!written)
             return WriteResult::tooLarge();
         index += written->toLine();

@@ -58,7 +58,8 @@ public:
     // and fail, and the caller reads the list again.
     //
     // A name that the index holds is written back as it stands, even one that a new entry could
-    // not have (from another tool's or a damaged index); any other must suit a new entry.
+    // not have (from another tool's or a damaged index); any other must suit a new entry. A
+    // record that gets no new text is carried over byte for byte.
     //
     // Rewrites the database with exactly the entries of names, in that order, each with the
     // record of its first entry in the present index, the selected ones with newText.
