@@ -1,6 +1,9 @@
 #include "ostrel/DataEditor.h"
 #include "OstrelFixture.h"
 #include "QStringPrinting.h"
+#include "ReadOnlyFolder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -69,3 +72,43 @@ TEST_F(DataEditorTest, WithoutAListNothingIsChanged)
         EXPECT_TRUE(databaseIs("\"A\",1,4\r\n", "aaa\r\n"));
     }
 }
+
+namespace {
+class ReadOnlyInstall : public OstrelFixture,
+                        public ::testing::WithParamInterface<ReadOnlyFolder::Way>
+{
+};
+} // namespace
+
+// The editor lists and shows the notes of an installation the user cannot write, and says so
+// on a change.
+TEST_P(ReadOnlyInstall, ListsAndShowsTheNotesAndRefusesChanges)
+{
+    if (const QString why = ReadOnlyFolder::unavailable(GetParam()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    writeDatabase("\"zeta\",1,4\r\n\"Alpha\",6,4\r\n", "zzz\r\naaa\r\n");
+    const QStringList wrong = ReadOnlyFolder::run(GetParam(), temp.path(), [&] {
+        QStringList found;
+        DataEditor editor(temp.path());
+        QString whyNot;
+        if (!editor.load(&whyNot) || editor.names() != QStringList({"Alpha", "zeta"}))
+            found << "the names are not listed: " + whyNot;
+        else if (editor.record(0, &whyNot) != QString("aaa\r\n"))
+            found << "the notes are not shown: " + whyNot;
+        const QString refused = editor.update(0, "new").message();
+        if (!refused.contains(QDir::toNativeSeparators(temp.path()) + " is read-only"))
+            found << "the update says: " + refused;
+        return found;
+    });
+    EXPECT_EQ(wrong, QStringList());
+    EXPECT_TRUE(databaseIs("\"zeta\",1,4\r\n\"Alpha\",6,4\r\n", "zzz\r\naaa\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyInstall,
+                         ::testing::Values(ReadOnlyFolder::Way::PermissionBits,
+                                           ReadOnlyFolder::Way::AnotherUsersFolder),
+                         [](const auto& info) {
+                             return info.param == ReadOnlyFolder::Way::PermissionBits
+                                        ? std::string("PermissionBits")
+                                        : std::string("AnotherUsersFolder");
+                         });

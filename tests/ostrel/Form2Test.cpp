@@ -245,6 +245,17 @@ TEST_F(Form2Test, ANameHoldingQuotesKeepsItsNotesThroughUpdateAndDelete)
     EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
 }
 
+// A read that fails says what could not be read, and nothing of storing or changing.
+TEST_F(Form2Test, ALockFileThatCannotBeMadeIsAReadFailure)
+{
+    write("file", "");
+    Form2 inFile(prompts, path("file"));
+    inFile.load();
+    EXPECT_EQ(shownTexts(), QStringList(" | The list of names could not be read.\n\n" +
+                                        QDir::toNativeSeparators(path("file/lookup.lock")) +
+                                        " cannot be created: Not a directory"));
+}
+
 TEST_F(Form2Test, AnIndexThatCannotBeReadIsReportedAndNothingIsChanged)
 {
     ASSERT_TRUE(QDir(temp.path()).mkdir("lookup.dat"));
