@@ -75,8 +75,6 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
 
 void Form1::start()
 {
-    // A folder that cannot be written is reported by the first Add.
-    database_.createMissingFiles();
     const QString name = services_.clipboard->text();
     txtTitle->setText(name);
     showTemplate(name);
@@ -85,6 +83,17 @@ void Form1::start()
     activateWindow();
     txtInfo->setFocus();
     txtInfo->moveCursor(QTextCursor::End);
+    // Only once the window is up: another program may hold the database. Briefly, so that the
+    // user can type meanwhile; Add waits its full time. A folder that cannot be written is
+    // reported by the first Add.
+    const WriteResult prepared =
+        ReferenceDatabase(services_.programFolder.path(), DatabaseLock::BriefWait)
+            .createMissingFiles();
+    if (prepared.busy()) {
+        services_.prompts->inform(
+            QString(), QStringLiteral("The reference database is in use by another program. The "
+                                      "notes can be typed meanwhile and added once it is done."));
+    }
 }
 
 void Form1::showTemplate(const QString& name)

@@ -1,4 +1,5 @@
 #include "ostrel/Form1.h"
+#include "DatabaseLock.h"
 #include "OstrelFixture.h"
 #include "QStringPrinting.h"
 #include "ReferenceDatabase.h"
@@ -288,4 +289,26 @@ TEST_F(Form1Test, AFailedAddSaysWhyAndKeepsTheText)
         << prompts.shown[0].text.toStdString();
     EXPECT_EQ(bytes("lookup.dat"), "");
     EXPECT_EQ(form.txtInfo->toPlainText(), typed);
+}
+
+// Another program holding the database keeps the window neither hidden nor silent.
+TEST_F(Form1Test, ABusyDatabaseIsToldOnceTheWindowIsUp)
+{
+    bool upWhenTold = false;
+    prompts.onPrompt = [&] { upWhenTold = form.isVisible(); };
+    {
+        const DatabaseLock otherProgram(path("lookup.lock"), DatabaseLock::BriefWait);
+        ASSERT_EQ(otherProgram.state(), DatabaseLock::State::Held);
+        start("25544 ISS (ZARYA)");
+        EXPECT_EQ(shownMessages(),
+                  QStringList(" | The reference database is in use by another program. The notes "
+                              "can be typed meanwhile and added once it is done."));
+        EXPECT_TRUE(upWhenTold);
+        EXPECT_EQ(form.txtTitle->text(), "25544 ISS (ZARYA)");
+        EXPECT_EQ(bytes("lookup.dat"), "(missing)");
+    }
+    QTest::keyClicks(form.txtInfo, "Crew of 7");
+    form.Command1->click();
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(databaseIs(IssIndex, IssData));
 }
