@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Clipboard.h"
+#include "EditorPlacement.h"
 #include "FixedLayout.h"
 #include "Form2.h"
 #include "PromptService.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace ostrel {
 
@@ -134,14 +134,10 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     Form2* editor = reloadedForm2();
-    // Beside this window, as far as the screen allows.
-    const QRect frame = frameGeometry();
-    QPoint at(frame.right() + 1, frame.top());
     if (const QScreen* shownOn = screen()) {
-        const QRect room = shownOn->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - editor->width())));
+        editor->move(EditorPlacement::beside(frameGeometry(), editor->frameGeometry().size(),
+                                             shownOn->availableGeometry()));
     }
-    editor->move(at);
     editor->show();
     editor->raise();
     editor->activateWindow();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using ostrel::Form1;
@@ -312,3 +313,27 @@ TEST_F(Form1Test, ABusyDatabaseIsToldOnceTheWindowIsUp)
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(databaseIs(IssIndex, IssData));
 }
+
+namespace {
+class EditorBeside : public Form1Test, public ::testing::WithParamInterface<QPoint>
+{
+};
+} // namespace
+
+TEST_P(EditorBeside, NeverCoversTheEntryWindowsButtons)
+{
+    start("");
+    const QRect room = form.screen()->availableGeometry();
+    form.move(room.topLeft() + GetParam());
+    form.Command2->click();
+    const ostrel::Form2* editor = form.form2();
+    ASSERT_TRUE(editor && editor->isVisible());
+    for (const QPushButton* button : {form.Command1, form.Command2, form.Command3}) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_FALSE(editor->frameGeometry().intersects(onScreen))
+            << button->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryAt, EditorBeside,
+                         ::testing::Values(QPoint(0, 0), QPoint(200, 100), QPoint(400, 0)));
