@@ -4,6 +4,7 @@
 #include "ReadOnlyFolder.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"SatelliteEntries",
                   {"25544 ISS (ZARYA)", "07530 OSCAR 7 (AO-7)", " Hubble", "iss"},
                   {" Hubble", "07530 OSCAR 7 (AO-7)", "25544 ISS (ZARYA)", "iss"}},
-        OrderCase{"Empty", {}, {}}),
+        OrderCase{"Empty", {}, {}},
+        // Accented letters stand with their base letters, whatever their case.
+        OrderCase{
+            "Accents",
+            {"Zeta", "\xc3\x84rger", "\xc3\x89gypte", "Alpha", "eta", "Ende", "\xc3\xa4rger"},
+            {"Alpha", "\xc3\x84rger", "\xc3\xa4rger", "\xc3\x89gypte", "Ende", "eta", "Zeta"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DataEditorTest : public OstrelFixture
@@ -71,6 +77,20 @@ TEST_F(DataEditorTest, WithoutAListNothingIsChanged)
         EXPECT_FALSE(editor.remove(0).ok());
         EXPECT_TRUE(databaseIs("\"A\",1,4\r\n", "aaa\r\n"));
     }
+}
+
+// The order is the user's language's: Swedish puts "Ä" after "Z".
+TEST_F(DataEditorTest, TheListFollowsTheUsersLanguage)
+{
+    writeDatabase("\"\xc3\x84rger\",1,1\r\n\"Zeta\",1,1\r\n\"Alpha\",1,1\r\n", "x\r\n");
+    DataEditor editor(temp.path());
+    QString whyNot;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const bool loaded = editor.load(&whyNot);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(loaded) << whyNot.toStdString();
+    EXPECT_EQ(editor.names(), QStringList({"Alpha", "Zeta", QString::fromUtf8("\xc3\x84rger")}));
 }
 
 namespace {
