@@ -62,6 +62,12 @@ void Form1::Command2_Click()
         endWith(report.message(QString()));
         return;
     }
+    if (TitleTransfer::wroteNothing(report)) {
+        // The titles still hold: once the picker has run, the transfer can follow.
+        prompts_.inform(QString(), QStringLiteral("There was nothing to transfer: none of the pick "
+                                                  "files exists. Run the picker first."));
+        return;
+    }
     // Another transfer would have no pick files to read until the picker has run again.
     Command2->setEnabled(false);
     prompts_.inform(QString(),

@@ -91,6 +91,11 @@ CategoryRunReport TitleTransfer::transferTitles(const QStringList& titles) const
     return report;
 }
 
+bool TitleTransfer::wroteNothing(const CategoryRunReport& report)
+{
+    return !report.failed() && report.skippedFiles().size() == CategoryCount;
+}
+
 QString TitleTransfer::listPath(int row) const
 {
     return folder_.file(CategoryCatalogue::ListFolder + CategoryCatalogue::textFileName(row));

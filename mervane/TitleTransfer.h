@@ -41,6 +41,9 @@ public:
     // written or deleted stops it there.
     CategoryRunReport transferTitles(const QStringList& titles) const;
 
+    // Whether a transfer that did not fail found no pick file at all, and so wrote nothing.
+    static bool wroteNothing(const CategoryRunReport& report);
+
 private:
     QString listPath(int row) const;
 

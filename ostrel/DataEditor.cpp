@@ -1,11 +1,22 @@
 #include "DataEditor.h"
 
+#include <QCollator>
 #include <algorithm>
 
 namespace ostrel {
 
 namespace {
 const QString LineEnd = QStringLiteral("\r\n");
+
+// The order of the user's language. The C locale names none and would order by character code,
+// "Ärger" after "Zeta"; it takes English order, which is the common one.
+QCollator listCollation()
+{
+    const QLocale users;
+    QCollator collation(users.language() == QLocale::C ? QLocale(QLocale::English) : users);
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    return collation;
+}
 
 WriteResult notListed()
 {
@@ -24,9 +35,10 @@ bool DataEditor::load(QString* whyNot)
         return false;
     }
     names_ = std::move(listing->names);
-    std::stable_sort(names_.begin(), names_.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    QCollator collation = listCollation();
+    std::stable_sort(
+        names_.begin(), names_.end(),
+        [&collation](const QString& a, const QString& b) { return collation.compare(a, b) < 0; });
     listedFrom_ = listing->fingerprint;
     return true;
 }

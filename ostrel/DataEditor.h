@@ -22,8 +22,9 @@ public:
     // Reads the names anew. False when the index cannot be read: the list is then empty and
     // whyNot says why.
     bool load(QString* whyNot);
-    // Alphabetical without regard to case; names equal but for case keep their index order,
-    // and duplicates stay.
+    // Alphabetical by the user's language without regard to case, so that accented letters
+    // stand with their base letters; names equal but for case keep their index order, and
+    // duplicates stay.
     const QStringList& names() const { return names_; }
     // Forgets the list, as the window does when it is closed.
     void clear();

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Clipboard.h"
+#include "EditorPlacement.h"
 #include "FixedLayout.h"
 #include "Form2.h"
 #include "PromptService.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace ostrel {
 
@@ -75,8 +75,6 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
 
 void Form1::start()
 {
-    // A folder that cannot be written is reported by the first Add.
-    database_.createMissingFiles();
     const QString name = services_.clipboard->text();
     txtTitle->setText(name);
     showTemplate(name);
@@ -85,6 +83,17 @@ void Form1::start()
     activateWindow();
     txtInfo->setFocus();
     txtInfo->moveCursor(QTextCursor::End);
+    // Only once the window is up: another program may hold the database. Briefly, so that the
+    // user can type meanwhile; Add waits its full time. A folder that cannot be written is
+    // reported by the first Add.
+    const WriteResult prepared =
+        ReferenceDatabase(services_.programFolder.path(), DatabaseLock::BriefWait)
+            .createMissingFiles();
+    if (prepared.busy()) {
+        services_.prompts->inform(
+            QString(), QStringLiteral("The reference database is in use by another program. The "
+                                      "notes can be typed meanwhile and added once it is done."));
+    }
 }
 
 void Form1::showTemplate(const QString& name)
@@ -125,14 +134,10 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     Form2* editor = reloadedForm2();
-    // Beside this window, as far as the screen allows.
-    const QRect frame = frameGeometry();
-    QPoint at(frame.right() + 1, frame.top());
     if (const QScreen* shownOn = screen()) {
-        const QRect room = shownOn->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - editor->width())));
+        editor->move(EditorPlacement::beside(frameGeometry(), editor->frameGeometry().size(),
+                                             shownOn->availableGeometry()));
     }
-    editor->move(at);
     editor->show();
     editor->raise();
     editor->activateWindow();

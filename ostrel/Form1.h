@@ -25,8 +25,8 @@ public:
 
     explicit Form1(OstrelServices& services, QWidget* parent = nullptr);
 
-    // Start: creates missing database files, takes the name from the clipboard and shows the
-    // window ready for the details.
+    // Start: takes the name from the clipboard and shows the window ready for the details, then
+    // creates missing database files; a database that another program holds is reported.
     void start();
     // "&AddInformation", or Enter with Shift, Ctrl or Alt in txtInfo: adds the record.
     void Command1_Click();

@@ -12,15 +12,19 @@ namespace {
 // Characters 3 to 7 of a set's line 2: the catalog number.
 constexpr qsizetype CatalogNumberStart = 2;
 constexpr qsizetype CatalogNumberLength = 5;
+// Line 1 and line 2 of an element set are 69 characters long.
+constexpr qsizetype ElementLineLength = 69;
 } // namespace
 
 PickRun::PickRun(ProgramFolder folder) : folder_(std::move(folder)) {}
 
 bool PickRun::IsNameLine(QByteArrayView line)
 {
-    const bool leadsLikeElements = !line.isEmpty() && (line.front() == '1' || line.front() == '2');
-    const bool blankSecond = line.size() > 1 && line.at(1) == ' ';
-    return !leadsLikeElements && !blankSecond;
+    // Names may well begin with a digit ("2015-049G"): an element line is known by its line
+    // number, a blank and its full length.
+    const bool elementLine =
+        line.size() >= ElementLineLength && (line.startsWith("1 ") || line.startsWith("2 "));
+    return !elementLine;
 }
 
 CategoryRunReport PickRun::run()

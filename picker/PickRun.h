@@ -18,8 +18,8 @@ class PickRun
 public:
     explicit PickRun(ProgramFolder folder);
 
-    // A line taken for a satellite's name: its first character is neither "1" nor "2" and its
-    // second is not a space. Empty and one-character lines other than "1" and "2" pass.
+    // A line taken for a satellite's name: any line but an element line, which begins with "1 "
+    // or "2 " and is at least 69 characters long. Empty lines pass.
     static bool IsNameLine(QByteArrayView line);
 
     // The categories in catalogue order. A missing element file is skipped; one that exists but

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -26,7 +27,7 @@ QString creationFailureReason(int error, QLockFile::LockError kind)
 } // namespace
 
 DatabaseLock::DatabaseLock(const QString& lockPath, std::chrono::milliseconds wait)
-    : file_(lockPath), outcome_(WriteResult::success())
+    : file_(lockPath)
 {
     // Stale only when its process has ended: a long rebuild must keep its lock.
     file_.setStaleLockTime(0);
@@ -38,20 +39,52 @@ DatabaseLock::DatabaseLock(const QString& lockPath, std::chrono::milliseconds wa
         if (file_.tryLock(0))
             return;
         if (file_.error() != QLockFile::LockFailedError) {
-            const QString reason = creationFailureReason(errno, file_.error());
-            outcome_ = WriteResult::fileFailure(
-                lockPath, QStringLiteral("the lock file cannot be created: %1").arg(reason));
+            reason_ = creationFailureReason(errno, file_.error());
+            state_ = file_.error() == QLockFile::PermissionError ? State::ReadOnlyFolder
+                                                                 : State::Uncreatable;
             return;
         }
         if (removeUnwrittenLock())
             continue;
         if (deadline.hasExpired()) {
-            outcome_ = WriteResult::databaseBusy();
+            state_ = State::Busy;
             return;
         }
         QThread::msleep(pauseMs);
         pauseMs = std::min(pauseMs * 2, 32UL);
     }
+}
+
+WriteResult DatabaseLock::outcome() const
+{
+    switch (state_) {
+    case State::Held:
+        break;
+    case State::Busy:
+        return WriteResult::databaseBusy();
+    case State::ReadOnlyFolder:
+        return WriteResult::readOnlyFolder(QFileInfo(file_.fileName()).absolutePath());
+    case State::Uncreatable:
+        return WriteResult::fileFailure(
+            file_.fileName(), QStringLiteral("the lock file cannot be created: %1").arg(reason_));
+    }
+    return WriteResult::success();
+}
+
+QString DatabaseLock::whyNotRead() const
+{
+    switch (state_) {
+    case State::Held:
+    case State::ReadOnlyFolder:
+        break;
+    case State::Busy:
+        return QStringLiteral("The reference database is in use by another program; please try "
+                              "again.");
+    case State::Uncreatable:
+        return QStringLiteral("%1 cannot be created: %2")
+            .arg(QDir::toNativeSeparators(file_.fileName()), reason_);
+    }
+    return QString();
 }
 
 // Checked again under the removal lock that QLockFile takes for the stale files it removes, so

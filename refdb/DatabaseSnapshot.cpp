@@ -23,11 +23,19 @@ std::optional<DatabaseSnapshot> DatabaseSnapshot::read(const DatabaseFolder& fol
     return snapshot;
 }
 
-QString DatabaseSnapshot::recordText(const QString& name, const QString& separator) const
+const LookupEntry* DatabaseSnapshot::firstEntry(const QString& name) const
 {
     const auto found = firstEntry_.constFind(name);
-    if (found == firstEntry_.constEnd())
-        return QString();
-    const LookupEntry& entry = entries_.at(*found);
-    return DataRecord::toText(DataRecord::slice(data_, entry.start, entry.length), separator);
+    return found == firstEntry_.constEnd() ? nullptr : &entries_.at(*found);
+}
+
+QString DatabaseSnapshot::recordText(const QString& name, const QString& separator) const
+{
+    const LookupEntry* entry = firstEntry(name);
+    return entry ? DataRecord::toText(recordBytes(*entry), separator) : QString();
+}
+
+QByteArrayView DatabaseSnapshot::recordBytes(const LookupEntry& entry) const
+{
+    return DataRecord::slice(data_, entry.start, entry.length);
 }

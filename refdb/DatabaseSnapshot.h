@@ -20,6 +20,8 @@ public:
 
     const QList<LookupEntry>& entries() const { return entries_; }
     bool hasEntry(const QString& name) const { return firstEntry_.contains(name); }
+    // The first entry of that name; none when no entry has it.
+    const LookupEntry* firstEntry(const QString& name) const;
     qsizetype dataSize() const { return data_.size(); }
     // The fingerprint of the index as read, to tell whether a list of names came from it.
     IndexFingerprint indexFingerprint() const { return IndexFingerprint::of(index_); }
@@ -27,6 +29,8 @@ public:
     // The record text of the first entry of that name, each line followed by the separator;
     // empty when no entry has the name.
     QString recordText(const QString& name, const QString& separator) const;
+    // The bytes of an entry's record that the data file holds.
+    QByteArrayView recordBytes(const LookupEntry& entry) const;
 
 private:
     QByteArray index_;

@@ -14,6 +14,15 @@ std::optional<qint32> readNumber(QByteArrayView field)
         return std::nullopt;
     return static_cast<qint32>(value);
 }
+
+QByteArrayView nameIn(QByteArrayView field)
+{
+    if (!field.startsWith('"'))
+        return field;
+    const qsizetype lastQuote = field.lastIndexOf('"');
+    // Without a closing quote the name runs to the field's end.
+    return lastQuote > 0 ? field.sliced(1, lastQuote - 1) : field.sliced(1);
+}
 } // namespace
 
 std::optional<LookupEntry> LookupEntry::parse(QByteArrayView line)
@@ -21,54 +30,45 @@ std::optional<LookupEntry> LookupEntry::parse(QByteArrayView line)
     if (line.isEmpty())
         return std::nullopt;
     LookupEntry entry;
-    QByteArrayView numbers;
-    if (line.front() == '"') {
-        const qsizetype close = line.indexOf('"', 1);
-        if (close < 0) {
-            entry.name = TextLines::decodeLine(line.sliced(1));
-            return entry;
+    QByteArrayView field = line;
+    const qsizetype lastComma = line.lastIndexOf(',');
+    const qsizetype middleComma = lastComma > 0 ? line.lastIndexOf(',', lastComma - 1) : -1;
+    if (middleComma >= 0) {
+        const std::optional<qint32> start =
+            readNumber(line.sliced(middleComma + 1, lastComma - middleComma - 1));
+        const std::optional<qint32> length = readNumber(line.sliced(lastComma + 1));
+        if (start && length) {
+            entry.start = *start;
+            entry.length = *length;
+            field = line.first(middleComma);
         }
-        entry.name = TextLines::decodeLine(line.sliced(1, close - 1));
-        const QByteArrayView rest = line.sliced(close + 1);
-        if (!rest.startsWith(','))
-            return entry;
-        numbers = rest.sliced(1);
-    } else {
-        const qsizetype comma = line.indexOf(',');
-        entry.name = TextLines::decodeLine(comma < 0 ? line : line.first(comma));
-        if (comma < 0)
-            return entry;
-        numbers = line.sliced(comma + 1);
     }
-    const qsizetype comma = numbers.indexOf(',');
-    if (comma < 0)
-        return entry;
-    const std::optional<qint32> start = readNumber(numbers.first(comma));
-    const std::optional<qint32> length = readNumber(numbers.sliced(comma + 1));
-    if (start && length) {
-        entry.start = *start;
-        entry.length = *length;
-    }
+    entry.name = TextLines::decodeLine(nameIn(field));
+    entry.nameField = field.toByteArray();
     return entry;
 }
 
 std::optional<LookupEntry> LookupEntry::forRecord(const QString& name, qint64 dataSize,
                                                   qint64 recordSize)
 {
+    return LookupEntry{name}.movedTo(dataSize, recordSize);
+}
+
+std::optional<LookupEntry> LookupEntry::movedTo(qint64 dataSize, qint64 recordSize) const
+{
     if (dataSize + recordSize > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return LookupEntry{name, static_cast<qint32>(dataSize + 1),
-                       static_cast<qint32>(recordSize - 1)};
+    return LookupEntry{name, static_cast<qint32>(dataSize + 1), static_cast<qint32>(recordSize - 1),
+                       nameField};
 }
 
 QByteArray LookupEntry::toLine() const
 {
     const QByteArray numbers =
         ',' + QByteArray::number(start) + ',' + QByteArray::number(length) + "\r\n";
-    // Such a name was read from an unquoted line, so it neither begins with a quote nor holds a
-    // comma, and reads back the same from one.
-    if (name.contains(QLatin1Char('"')))
-        return TextLines::encodeLine(name) + numbers;
+    // An empty field read back is the empty name, which quotes write the same.
+    if (!nameField.isEmpty())
+        return nameField + numbers;
     return '"' + TextLines::encodeLine(name) + '"' + numbers;
 }
 

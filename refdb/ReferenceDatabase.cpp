@@ -10,14 +10,12 @@
 #include <QDir>
 
 namespace {
-const QString RebuildSeparator = QStringLiteral("\r\n");
-
 bool isSelected(const QList<bool>& selected, qsizetype i)
 {
     return i < selected.size() && selected.at(i);
 }
 
-// The lock is held and an interrupted rebuild settled: the files are ready to use.
+// The lock is held and an interrupted rebuild settled: the files are ready to change.
 WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
 {
     if (!lock.outcome().ok())
@@ -25,9 +23,25 @@ WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
     return folder.recover();
 }
 
-bool ready(const DatabaseLock& lock, const DatabaseFolder& folder)
+QString unfinished(const DatabaseFolder& folder)
 {
-    return readyToUse(lock, folder).ok();
+    return QStringLiteral("An interrupted rebuild of %1 cannot be completed.")
+        .arg(QDir::toNativeSeparators(folder.indexPath()));
+}
+
+// Empty when the files can be read: the lock is held and an interrupted rebuild settled, or the
+// folder is read-only to the user, who can then neither take the lock nor settle anything.
+QString whyNotReadable(const DatabaseLock& lock, const DatabaseFolder& folder)
+{
+    if (lock.state() != DatabaseLock::State::Held)
+        return lock.whyNotRead();
+    return folder.recover().ok() ? QString() : unfinished(folder);
+}
+
+// Missing files are created where the lock is held; elsewhere they read as empty.
+bool createdWhereMissing(const DatabaseLock& lock, const DatabaseFolder& folder)
+{
+    return lock.state() != DatabaseLock::State::Held || folder.createMissingFiles();
 }
 
 void tell(QString* whyNot, const QString& reason)
@@ -57,7 +71,7 @@ QString ReferenceDatabase::ReadDataRecord(qint32 start, qint32 length,
                                           const QString& separator) const
 {
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    if (!ready(lock, folder_))
+    if (!whyNotReadable(lock, folder_).isEmpty())
         return QString();
     const std::optional<QByteArray> record = folder_.readRecord(start, length);
     return record ? DataRecord::toText(*record, separator) : QString();
@@ -73,12 +87,12 @@ std::optional<QString> ReferenceDatabase::readSatelliteInfo(const QString& name,
                                                             QString* whyNot) const
 {
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    const WriteResult usable = readyToUse(lock, folder_);
-    if (!usable.ok()) {
-        tell(whyNot, usable.message());
+    const QString unreadableFolder = whyNotReadable(lock, folder_);
+    if (!unreadableFolder.isEmpty()) {
+        tell(whyNot, unreadableFolder);
         return std::nullopt;
     }
-    if (!folder_.createMissingFiles()) {
+    if (!createdWhereMissing(lock, folder_)) {
         tell(whyNot, notCreated(folder_));
         return std::nullopt;
     }
@@ -108,7 +122,7 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
     texts.reserve(names.size());
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
     std::optional<DatabaseSnapshot> snapshot;
-    if (ready(lock, folder_) && folder_.createMissingFiles())
+    if (whyNotReadable(lock, folder_).isEmpty() && createdWhereMissing(lock, folder_))
         snapshot = DatabaseSnapshot::read(folder_);
     for (const QString& name : names)
         texts.append(snapshot ? snapshot->recordText(name, separator) : QString());
@@ -118,9 +132,9 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
 std::optional<IndexListing> ReferenceDatabase::readIndexNames(QString* whyNot) const
 {
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    const WriteResult usable = readyToUse(lock, folder_);
-    if (!usable.ok()) {
-        tell(whyNot, usable.message());
+    const QString unreadableFolder = whyNotReadable(lock, folder_);
+    if (!unreadableFolder.isEmpty()) {
+        tell(whyNot, unreadableFolder);
         return std::nullopt;
     }
     const std::optional<QByteArray> index = DatabaseFolder::readWhole(folder_.indexPath());
@@ -149,10 +163,14 @@ bool ReferenceDatabase::NameIsTaken(const QString& name) const
     return false;
 }
 
-bool ReferenceDatabase::createMissingFiles()
+WriteResult ReferenceDatabase::createMissingFiles()
 {
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
-    return ready(lock, folder_) && folder_.createMissingFiles();
+    const WriteResult usable = readyToUse(lock, folder_);
+    if (!usable.ok())
+        return usable;
+    return folder_.createMissingFiles() ? WriteResult::success()
+                                        : WriteResult::failure(notCreated(folder_));
 }
 
 WriteResult ReferenceDatabase::AppendRecord(const QString& name, const QString& text)
@@ -198,8 +216,8 @@ void ReferenceDatabase::setRebuildStepHook(std::function<void(RebuildStep)> hook
     folder_.setStepHook(std::move(hook));
 }
 
-// Each kept record is read as lines and written back as a new record, as if looked up and
-// appended one by one, but from one read of the present files.
+// An entry that the index holds keeps its name field and, unless given a new text, its record
+// bytes as they stand: what another writer left is carried through, never reinterpreted.
 WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
                                        const IndexFingerprint& listedFrom)
 {
@@ -223,10 +241,18 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
     QByteArray data;
     data.reserve(present->dataSize());
     for (const RebuiltEntry& entry : entries) {
-        const QByteArray record = DataRecord::encode(
-            entry.newText ? *entry.newText : present->recordText(entry.name, RebuildSeparator));
+        const LookupEntry* kept = present->firstEntry(entry.name);
+        QByteArray record;
+        if (entry.newText)
+            record = DataRecord::encode(*entry.newText);
+        else if (kept)
+            record = present->recordBytes(*kept).toByteArray();
+        // An entry that points at no bytes gets an empty record, as an added empty text does.
+        if (record.isEmpty())
+            record = DataRecord::encode(QString());
         const std::optional<LookupEntry> written =
-            LookupEntry::forRecord(entry.name, data.size(), record.size());
+            kept ? kept->movedTo(data.size(), record.size())
+                 : LookupEntry::forRecord(entry.name, data.size(), record.size());
         if (!written)
             return WriteResult::tooLarge();
         index += written->toLine();

@@ -17,7 +17,8 @@
 // datafile.dat, their records. quorvel reads it; the editor Ostrel reads and changes it. Nothing
 // is kept between calls: every call sees the files as they are on disk, changes made by the
 // other program included. Every call holds the database lock, so two programs never interleave
-// and a reader never sees a change half made.
+// and a reader never sees a change half made; only in a folder read-only to the user, where the
+// lock cannot be taken, do reads go ahead without it.
 //
 // Reading calls return a record's lines, each followed by the caller's separator ("<br>" for a
 // page, CR LF for a text box), and empty text when there is nothing or the files cannot be read.
@@ -48,8 +49,8 @@ public:
     // index that cannot be read counts as one without entries.
     bool NameIsTaken(const QString& name) const;
 
-    // Creates an empty index and data file where one is missing; false when they cannot be.
-    bool createMissingFiles();
+    // Creates an empty index and data file where one is missing.
+    WriteResult createMissingFiles();
     // Appends the trimmed text as a record, and an entry for it under name exactly as given.
     WriteResult AppendRecord(const QString& name, const QString& text);
     // Both rebuilds take the names of a listing, in any order (the editor sorts them), and that
@@ -58,7 +59,8 @@ public:
     // and fail, and the caller reads the list again.
     //
     // A name that the index holds is written back as it stands, even one that a new entry could
-    // not have (from another tool's or a damaged index); any other must suit a new entry.
+    // not have (from another tool's or a damaged index); any other must suit a new entry. A
+    // record that gets no new text is carried over byte for byte.
     //
     // Rewrites the database with exactly the entries of names, in that order, each with the
     // record of its first entry in the present index, the selected ones with newText.

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
-WriteResult::WriteResult(bool ok, QString message) : ok_(ok), message_(std::move(message)) {}
+WriteResult::WriteResult(bool ok, QString message, bool busy)
+    : ok_(ok), busy_(busy), message_(std::move(message))
+{}
 
 WriteResult WriteResult::success()
 {
@@ -22,8 +24,17 @@ WriteResult WriteResult::nameRefused()
 
 WriteResult WriteResult::databaseBusy()
 {
-    return failure(QStringLiteral("The reference database is in use by another program. "
-                                  "Nothing was stored; please try again."));
+    return WriteResult(false,
+                       QStringLiteral("The reference database is in use by another program. "
+                                      "Nothing was stored; please try again."),
+                       true);
+}
+
+WriteResult WriteResult::readOnlyFolder(const QString& folder)
+{
+    return failure(QStringLiteral("The folder %1 is read-only for you, so the reference database "
+                                  "there cannot be changed. Nothing was stored.")
+                       .arg(QDir::toNativeSeparators(folder)));
 }
 
 WriteResult WriteResult::changedByAnotherProgram()

@@ -5,7 +5,7 @@
 class PromptService;
 
 // "Clear files": deletes every ".dat" file of the program folder, the notes database with it,
-// once the user has agreed.
+// once the user has agreed, and deletes nothing while an editor holds the database.
 class ClearFilesCommand
 {
 public:

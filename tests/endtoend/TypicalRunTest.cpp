@@ -383,7 +383,8 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     // quorvel lists the new lists at the next selection, and searches them.
     clickRow(form().List1, Amateur);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().List1->selectedItems().size() == 1; }));
-    EXPECT_EQ(form().Label3->text(), "Number of Satellites In Selected TLE Files: 113");
+    // Every set of the file, "2015-049G" among them.
+    EXPECT_EQ(form().Label3->text(), "Number of Satellites In Selected TLE Files: 114");
     XdoTool::click(centreOf(form().Text2));
     // The last satellite of the new amateur list; the combined file's list has it too.
     XdoTool::type(QStringLiteral("PICSAT"));

@@ -1,4 +1,5 @@
 #include "ostrel/Form1.h"
+#include "DatabaseLock.h"
 #include "OstrelFixture.h"
 #include "QStringPrinting.h"
 #include "ReferenceDatabase.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using ostrel::Form1;
@@ -289,3 +291,49 @@ TEST_F(Form1Test, AFailedAddSaysWhyAndKeepsTheText)
     EXPECT_EQ(bytes("lookup.dat"), "");
     EXPECT_EQ(form.txtInfo->toPlainText(), typed);
 }
+
+// Another program holding the database keeps the window neither hidden nor silent.
+TEST_F(Form1Test, ABusyDatabaseIsToldOnceTheWindowIsUp)
+{
+    bool upWhenTold = false;
+    prompts.onPrompt = [&] { upWhenTold = form.isVisible(); };
+    {
+        const DatabaseLock otherProgram(path("lookup.lock"), DatabaseLock::BriefWait);
+        ASSERT_EQ(otherProgram.state(), DatabaseLock::State::Held);
+        start("25544 ISS (ZARYA)");
+        EXPECT_EQ(shownMessages(),
+                  QStringList(" | The reference database is in use by another program. The notes "
+                              "can be typed meanwhile and added once it is done."));
+        EXPECT_TRUE(upWhenTold);
+        EXPECT_EQ(form.txtTitle->text(), "25544 ISS (ZARYA)");
+        EXPECT_EQ(bytes("lookup.dat"), "(missing)");
+    }
+    QTest::keyClicks(form.txtInfo, "Crew of 7");
+    form.Command1->click();
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(databaseIs(IssIndex, IssData));
+}
+
+namespace {
+class EditorBeside : public Form1Test, public ::testing::WithParamInterface<QPoint>
+{
+};
+} // namespace
+
+TEST_P(EditorBeside, NeverCoversTheEntryWindowsButtons)
+{
+    start("");
+    const QRect room = form.screen()->availableGeometry();
+    form.move(room.topLeft() + GetParam());
+    form.Command2->click();
+    const ostrel::Form2* editor = form.form2();
+    ASSERT_TRUE(editor && editor->isVisible());
+    for (const QPushButton* button : {form.Command1, form.Command2, form.Command3}) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_FALSE(editor->frameGeometry().intersects(onScreen))
+            << button->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryAt, EditorBeside,
+                         ::testing::Values(QPoint(0, 0), QPoint(200, 100), QPoint(400, 0)));

@@ -225,6 +225,37 @@ TEST_F(Form2Test, EntriesWithNamesANewEntryCannotHaveCanBeChangedAndDeleted)
     EXPECT_TRUE(databaseIs("\"ok\",1,4\r\n", "ooo\r\n"));
 }
 
+// An older writer without quote escapes left quotes inside a quoted name; the entry keeps its
+// name and notes, byte for byte, whatever is done to the others.
+TEST_F(Form2Test, ANameHoldingQuotesKeepsItsNotesThroughUpdateAndDelete)
+{
+    const QByteArray oscar = "\"AO-7 \"Oscar\"\",1,16\r\n";
+    open(oscar + "\"ISS\",18,10\r\n", "Mode B\r\nOscar 7\r\nCrew of 7\r\n");
+    EXPECT_EQ(listed(), QStringList({"AO-7 \"Oscar\"", "ISS"}));
+    select("AO-7 \"Oscar\"");
+    EXPECT_EQ(form.Text1->toPlainText(), "Mode B\nOscar 7\n");
+
+    select("ISS");
+    form.Text1->setPlainText("new");
+    form.Command2->click();
+    EXPECT_TRUE(databaseIs(oscar + "\"ISS\",18,4\r\n", "Mode B\r\nOscar 7\r\nnew\r\n"));
+    select("ISS");
+    form.Command3->click();
+    EXPECT_TRUE(databaseIs(oscar, "Mode B\r\nOscar 7\r\n"));
+    EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
+}
+
+// A read that fails says what could not be read, and nothing of storing or changing.
+TEST_F(Form2Test, ALockFileThatCannotBeMadeIsAReadFailure)
+{
+    write("file", "");
+    Form2 inFile(prompts, path("file"));
+    inFile.load();
+    EXPECT_EQ(shownTexts(), QStringList(" | The list of names could not be read.\n\n" +
+                                        QDir::toNativeSeparators(path("file/lookup.lock")) +
+                                        " cannot be created: Not a directory"));
+}
+
 TEST_F(Form2Test, AnIndexThatCannotBeReadIsReportedAndNothingIsChanged)
 {
     ASSERT_TRUE(QDir(temp.path()).mkdir("lookup.dat"));

@@ -1,3 +1,5 @@
+#include "DatabaseFolder.h"
+#include "DatabaseLock.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "QuorvelFixture.h"
@@ -73,6 +75,31 @@ TEST_F(Form1MenuTest, ClearFilesDeletesEveryDatFileAfterYes)
     EXPECT_EQ(prompts.shown[0].kind, "yesno");
     EXPECT_EQ(prompts.shown[0].title, "Destroy all DAT files?");
     EXPECT_EQ(prompts.shown[0].text, "Are you sure?");
+}
+
+TEST_F(Form1MenuTest, ClearFilesDeletesNothingWhileAnEditorHoldsTheDatabase)
+{
+    for (const char* name : {"lookup.dat", "datafile.dat", "lookup2.dat"})
+        put(name);
+    Form1 form(services);
+    {
+        // As an editor's rebuild holds it.
+        const DatabaseLock editor(DatabaseFolder(services.programFolder.path()).lockPath(),
+                                  DatabaseLock::BriefWait);
+        ASSERT_EQ(editor.state(), DatabaseLock::State::Held);
+        form.actClear->trigger();
+        EXPECT_EQ(programFiles(),
+                  QStringList({"datafile.dat", "lookup.dat", "lookup.lock", "lookup2.dat"}));
+        ASSERT_EQ(prompts.shown.size(), 2);
+        EXPECT_EQ(prompts.shown[1].kind, "inform");
+        EXPECT_TRUE(prompts.shown[1].text.startsWith("An editor is busy with the reference "
+                                                     "database, so no file was deleted."))
+            << prompts.shown[1].text.toStdString();
+    }
+    // Once it is done, the files go.
+    form.actClear->trigger();
+    EXPECT_EQ(programFiles(), QStringList());
+    EXPECT_EQ(prompts.shown.size(), 3);
 }
 
 TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramGoesOn)

@@ -80,6 +80,70 @@ TEST(DamagedIndex, RebuildsCarryEveryNameThroughAsRead)
     EXPECT_EQ(refused.message(), WriteResult::nameRefused().message());
 }
 
+namespace {
+// An entry as another writer left it: what stands before its numbers, and its record's bytes.
+struct ForeignEntryCase
+{
+    const char* name;
+    QByteArray nameField;
+    QString listed;
+    QByteArray record;
+};
+
+class ForeignEntry : public ::testing::TestWithParam<ForeignEntryCase>
+{
+};
+
+QByteArray numbers(qsizetype start, qsizetype size)
+{
+    return ',' + QByteArray::number(start) + ',' + QByteArray::number(size - 1) + "\r\n";
+}
+} // namespace
+
+// Whatever else an Update or a Delete changes, such an entry keeps its name field and its
+// record byte for byte; only its position moves.
+TEST_P(ForeignEntry, IsCarriedThroughUpdateAndDeleteByteForByte)
+{
+    const ForeignEntryCase& c = GetParam();
+    QTemporaryDir folder;
+    ReferenceDatabase database(folder.path());
+    // Unreferenced bytes first, so that every rebuild moves the entry.
+    writeBytes(folder.filePath("lookup.dat"), c.nameField + numbers(4, c.record.size()) + "\"ok\"" +
+                                                  numbers(4 + c.record.size(), 5));
+    writeBytes(folder.filePath("datafile.dat"), "---" + c.record + "ooo\r\n");
+
+    IndexListing listed = database.readIndexNames().value();
+    ASSERT_EQ(listed.names, QStringList({c.listed, "ok"}));
+    EXPECT_EQ(database.LookupSatelliteInfo(c.listed, Editor), DataRecord::toText(c.record, Editor));
+    ASSERT_TRUE(
+        database.UpdateSelectedRecords(listed.names, selecting(2, 1), "new", listed.fingerprint)
+            .ok());
+    EXPECT_EQ(readBytes(folder.filePath("lookup.dat")), c.nameField + numbers(1, c.record.size()) +
+                                                            "\"ok\"" +
+                                                            numbers(1 + c.record.size(), 5));
+    EXPECT_EQ(readBytes(folder.filePath("datafile.dat")), c.record + "new\r\n");
+
+    listed = database.readIndexNames().value();
+    ASSERT_TRUE(
+        database.DeleteSelectedRecords(listed.names, selecting(2, 1), listed.fingerprint).ok());
+    EXPECT_EQ(readBytes(folder.filePath("lookup.dat")), c.nameField + numbers(1, c.record.size()));
+    EXPECT_EQ(readBytes(folder.filePath("datafile.dat")), c.record);
+    EXPECT_EQ(database.LookupSatelliteInfo(c.listed, Editor), DataRecord::toText(c.record, Editor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignEntry,
+    ::testing::Values(
+        // An older writer without quote escapes.
+        ForeignEntryCase{"QuotesInsideTheName", "\"AO-7 \"Oscar\"\"", "AO-7 \"Oscar\"",
+                         "Mode B\r\nOscar 7\r\n"},
+        ForeignEntryCase{"Latin1NameAndRecord", "\"M\xc9T\xc9O\"",
+                         QString::fromUtf8("M\xc3\x89T\xc3\x89O"), "\xe9t\xe9\r\n"},
+        ForeignEntryCase{"Unquoted", "X\"Y", "X\"Y", "xxx\r\n"},
+        ForeignEntryCase{"LoneLineFeedsAndNoLastLineEnd", "\"LF\"", "LF", "a\nb\r\n\r\nc"},
+        ForeignEntryCase{"BlanksAroundTheText", "\"T\"", "T", "  padded  \r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Random damage to the index of a real-sized database: one byte changed, put in or taken out,
 // or a run of up to 64 bytes overwritten. Whatever names the index then gives, an Update and a
 // Delete from its list work and keep every other entry with its notes.

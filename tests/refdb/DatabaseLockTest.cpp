@@ -1,4 +1,5 @@
 #include "QStringPrinting.h"
+#include "ReadOnlyFolder.h"
 #include "ReferenceDatabase.h"
 #include "SampleRecords.h"
 
@@ -11,12 +12,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <system_error>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 const QString Page = QStringLiteral("<br>");
+const QString Editor = QStringLiteral("\r\n");
 // Long enough for a free lock, far shorter than the real wait.
 constexpr std::chrono::milliseconds ShortWait = 100ms;
 
@@ -52,13 +53,16 @@ TEST(DatabaseLock, ALiveHolderIsWaitedForAndNeverTakenOver)
     const WriteResult timedOut = impatient.AppendRecord("T", "t");
     EXPECT_FALSE(timedOut.ok());
     EXPECT_EQ(timedOut.message(), WriteResult::databaseBusy().message());
+    // A read that waited in vain says so, and nothing of a change.
+    const QString busyReading =
+        QStringLiteral("The reference database is in use by another program; please try again.");
     QString whyNot;
     EXPECT_FALSE(impatient.readIndexNames(&whyNot).has_value());
-    EXPECT_EQ(whyNot, WriteResult::databaseBusy().message());
+    EXPECT_EQ(whyNot, busyReading);
     EXPECT_EQ(impatient.LookupSatelliteInfo(SampleRecords::name("H", 0), Page), "");
     whyNot.clear();
     EXPECT_FALSE(impatient.readSatelliteInfo(SampleRecords::name("H", 0), Page, &whyNot));
-    EXPECT_EQ(whyNot, WriteResult::databaseBusy().message());
+    EXPECT_EQ(whyNot, busyReading);
 
     // A call that waits long enough comes after the holder's whole operation.
     ReferenceDatabase database(folder.path());
@@ -112,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwrittenLockFile,
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
-// A folder where the lock file cannot be created, and the system's reason.
+// A folder where the lock file cannot be created for another reason than permission, and the
+// system's reason.
 struct UncreatableCase
 {
     const char* name;
@@ -127,8 +132,6 @@ class UncreatableLockFile : public ::testing::TestWithParam<UncreatableCase>
 
 TEST_P(UncreatableLockFile, IsReportedWithItsReasonNotAsBusy)
 {
-    if (GetParam().error == EACCES && ::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root; the not-a-folder case runs instead";
     QTemporaryDir temp;
     const QString folder = GetParam().makeFolder(temp);
     ASSERT_FALSE(folder.isEmpty());
@@ -136,30 +139,102 @@ TEST_P(UncreatableLockFile, IsReportedWithItsReasonNotAsBusy)
     ReferenceDatabase database(folder);
     const WriteResult appended = database.AppendRecord("X", "x");
     EXPECT_FALSE(appended.ok());
-    EXPECT_TRUE(appended.message().contains(QDir::toNativeSeparators(folder + "/lookup.lock")))
-        << appended.message().toStdString();
+    const QString lockPath = QDir::toNativeSeparators(folder + "/lookup.lock");
+    EXPECT_TRUE(appended.message().contains(lockPath)) << appended.message().toStdString();
     const QString reason =
         QString::fromStdString(std::generic_category().message(GetParam().error));
     EXPECT_TRUE(appended.message().contains(reason)) << appended.message().toStdString();
-    EXPECT_FALSE(database.readIndexNames().has_value());
+
+    // A read says the same, and nothing of a change.
+    QString whyNot;
+    EXPECT_FALSE(database.readIndexNames(&whyNot).has_value());
+    EXPECT_EQ(whyNot, lockPath + " cannot be created: " + reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UncreatableLockFile,
-    ::testing::Values(UncreatableCase{"FolderIsAFile",
-                                      [](const QTemporaryDir& temp) {
-                                          QFile file(temp.filePath("file"));
-                                          return file.open(QIODevice::WriteOnly) ? file.fileName()
-                                                                                 : QString();
-                                      },
-                                      ENOTDIR},
-                      UncreatableCase{"ReadOnlyFolder",
-                                      [](const QTemporaryDir& temp) {
-                                          QDir(temp.path()).mkdir("readonly");
-                                          const QString path = temp.filePath("readonly");
-                                          QFile::setPermissions(path,
-                                                                QFile::ReadOwner | QFile::ExeOwner);
-                                          return path;
-                                      },
-                                      EACCES}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UncreatableLockFile,
+                         ::testing::Values(UncreatableCase{"FolderIsAFile",
+                                                           [](const QTemporaryDir& temp) {
+                                                               QFile file(temp.filePath("file"));
+                                                               return file.open(
+                                                                          QIODevice::WriteOnly)
+                                                                          ? file.fileName()
+                                                                          : QString();
+                                                           },
+                                                           ENOTDIR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+class ReadOnlyInstall : public ::testing::TestWithParam<ReadOnlyFolder::Way>
+{
+};
+
+// What the user of a read-only folder finds, as a list of what is wrong.
+QStringList readOnlyFindings(const QString& folder, const QByteArray& index, const QByteArray& data)
+{
+    QStringList wrong;
+    const auto expect = [&wrong](bool holds, const QString& what) {
+        if (!holds)
+            wrong << what;
+    };
+    ReferenceDatabase database(folder, ShortWait);
+    QString whyNot;
+    const std::optional<IndexListing> listing = database.readIndexNames(&whyNot);
+    expect(listing && listing->names == QStringList({"AO-7", "ISS"}),
+           "the names are not listed: " + whyNot);
+    expect(database.LookupSatelliteInfo("ISS", Page) == "Crew of 7<br>", "no notes on a page");
+    expect(database.lookupSatelliteInfoBatch({"AO-7", "ISS"}, Page) ==
+               QStringList({"Mode B<br>", "Crew of 7<br>"}),
+           "no notes for a page of two");
+    expect(database.readSatelliteInfo("AO-7", Editor, &whyNot) == QString("Mode B\r\n"),
+           "no notes in the editor: " + whyNot);
+    expect(database.ReadDataRecord(1, 7, Page) == "Mode B<br>", "no record by position");
+    expect(database.NameIsTaken("iss"), "the name is not found taken");
+
+    // Every change names the folder as read-only and stores nothing.
+    const QString readOnly = WriteResult::readOnlyFolder(folder).message();
+    expect(database.AppendRecord("NEW", "notes").message() == readOnly, "an add is not refused");
+    if (listing) {
+        expect(database.UpdateSelectedRecords(listing->names, {true}, "new", listing->fingerprint)
+                       .message() == readOnly,
+               "an update is not refused");
+        expect(database.DeleteSelectedRecords(listing->names, {true}, listing->fingerprint)
+                       .message() == readOnly,
+               "a delete is not refused");
+    }
+    expect(database.createMissingFiles().message() == readOnly, "creating files is not refused");
+    expect(readBytes(folder + "/lookup.dat") == index &&
+               readBytes(folder + "/datafile.dat") == data,
+           "the files changed");
+    expect(QDir(folder).entryList(QDir::Files, QDir::Name) ==
+               QStringList({"datafile.dat", "lookup.dat"}),
+           "a file was made");
+    return wrong;
+}
+} // namespace
+
+TEST_P(ReadOnlyInstall, ShowsItsNotesAndRefusesChangesNamingTheFolder)
+{
+    if (const QString why = ReadOnlyFolder::unavailable(GetParam()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    QTemporaryDir folder;
+    const QByteArray index = "\"AO-7\",1,7\r\n\"ISS\",9,10\r\n";
+    const QByteArray data = "Mode B\r\nCrew of 7\r\n";
+    for (const auto& [name, bytes] : {std::pair{"lookup.dat", index}, {"datafile.dat", data}}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    EXPECT_EQ(ReadOnlyFolder::run(GetParam(), folder.path(),
+                                  [&] { return readOnlyFindings(folder.path(), index, data); }),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyInstall,
+                         ::testing::Values(ReadOnlyFolder::Way::PermissionBits,
+                                           ReadOnlyFolder::Way::AnotherUsersFolder),
+                         [](const auto& info) {
+                             return info.param == ReadOnlyFolder::Way::PermissionBits
+                                        ? std::string("PermissionBits")
+                                        : std::string("AnotherUsersFolder");
+                         });

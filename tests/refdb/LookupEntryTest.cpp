@@ -39,11 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Utf8Name", "\"caf\xc3\xa9\",1,1", QString::fromUtf8("caf\xc3\xa9"), 1, 1},
         ParseCase{"Latin1Name", "\"caf\xe9\",1,1", QString::fromUtf8("caf\xc3\xa9"), 1, 1},
         ParseCase{"NameOnly", "\"X\"", "X", 0, 0},
-        ParseCase{"NoClosingQuote", "\"X,1,4", "X,1,4", 0, 0},
+        // The numbers are the line's last two fields; the name lies between the first quote
+        // and the last one before them.
+        ParseCase{"QuotesInsideTheName", "\"AO-7 \"Oscar\"\",8,7", "AO-7 \"Oscar\"", 8, 7},
+        ParseCase{"QuoteAndCommaInsideTheName", "\"\"A\", B\",8,7", "\"A\", B", 8, 7},
+        ParseCase{"UnquotedWithCommas", "A, B,9,2", "A, B", 9, 2},
+        ParseCase{"UnquotedWithQuotes", "Z\"zz\",9,2", "Z\"zz\"", 9, 2},
+        ParseCase{"NoClosingQuote", "\"X,1,4", "X", 1, 4},
+        ParseCase{"JunkAfterQuote", "\"X\"junk,1,4", "X", 1, 4},
+        ParseCase{"ExtraField", "\"X\",1,4,9", "X", 4, 9},
         ParseCase{"OneNumber", "\"X\",1", "X", 0, 0},
         ParseCase{"NotANumber", "\"X\",one,4", "X", 0, 0},
-        ParseCase{"ExtraField", "\"X\",1,4,9", "X", 0, 0},
-        ParseCase{"JunkAfterQuote", "\"X\"junk,1,4", "X", 0, 0},
         ParseCase{"StartPast32Bit", "\"X\",2147483648,4", "X", 0, 0},
         ParseCase{"LengthPast32Bit", "\"X\",1,-2147483649", "X", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -82,9 +88,25 @@ TEST(LookupEntry, WritesBackEveryNameItReads)
         EXPECT_EQ(again->start, 57) << line.toStdString();
         EXPECT_EQ(again->length, 4) << line.toStdString();
     }
-    // Without quotes only when the name holds one.
-    EXPECT_EQ((LookupEntry{"X\"Y", 57, 4}.toLine()), QByteArray("X\"Y,57,4\r\n"));
+    // A name alone goes between quotes, whatever it holds.
+    EXPECT_EQ((LookupEntry{"X\"Y", 57, 4}.toLine()), QByteArray("\"X\"Y\",57,4\r\n"));
     EXPECT_EQ((LookupEntry{"X, Y", 57, 4}.toLine()), QByteArray("\"X, Y\",57,4\r\n"));
+}
+
+// An entry read from a line and moved to another record keeps what stood before its numbers,
+// byte for byte, whoever wrote it.
+TEST(LookupEntry, AMovedEntryKeepsItsNameFieldByteForByte)
+{
+    for (const QByteArray& field :
+         {QByteArray("\"AO-7 \"Oscar\"\""), QByteArray("X\"Y"), QByteArray("\"caf\xe9\""),
+          QByteArray("  \"X\" "), QByteArray("\"X\",1"), QByteArray("plain")}) {
+        const std::optional<LookupEntry> read = LookupEntry::parse(field + ",8,7");
+        ASSERT_TRUE(read.has_value()) << field.toStdString();
+        const std::optional<LookupEntry> moved = read->movedTo(100, 6);
+        ASSERT_TRUE(moved.has_value()) << field.toStdString();
+        EXPECT_EQ(moved->toLine(), field + ",101,5\r\n");
+        EXPECT_EQ(moved->name, read->name);
+    }
 }
 
 TEST(LookupEntry, RecordStartsAfterTheDataAndStoresItsSizeLessOne)

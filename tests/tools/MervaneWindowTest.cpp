@@ -79,6 +79,24 @@ TEST_F(MervaneWindowTest, TheTransferSaysWhichCategoriesItSkipped)
     EXPECT_FALSE(prompts.shown[0].text.contains("alldat"));
 }
 
+TEST_F(MervaneWindowTest, WithoutPickFilesItSaysThereWasNothingToTransfer)
+{
+    const QByteArray list = folder.read(ToolFolder::listFile(Amateur));
+    form.Command1->click();
+    form.Command2->click();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(
+        prompts.shown[0].text,
+        "There was nothing to transfer: none of the pick files exists. Run the picker first.");
+    EXPECT_EQ(folder.read(ToolFolder::listFile(Amateur)), list) << "the lists stay as they were";
+    EXPECT_TRUE(form.Command2->isEnabled()) << "the titles still hold";
+
+    folder.writePickFiles();
+    form.Command2->click();
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_TRUE(prompts.shown[1].text.startsWith("The satellite lists are written"));
+}
+
 TEST(MervaneWindowFailureTest, ReportsAFailureOfEitherCommandNamingTheFileAndEnds)
 {
     for (const bool inTransfer : {false, true}) {

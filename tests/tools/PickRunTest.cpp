@@ -20,32 +20,47 @@ QString pickFile(int row)
 }
 } // namespace
 
-TEST(PickRunTest, IsNameLineRejectsLinesLedByOneOrTwoOrWithABlankSecond)
+TEST(PickRunTest, IsNameLineTakesEveryLineButAnElementLine)
 {
+    const QByteArray line1 =
+        "1 07530U 74089B   18020.92882759 -.00000031  00000-0  83259-4 0  9990";
+    const QByteArray line2 =
+        "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916";
     const struct
     {
         QByteArray line;
         bool name;
     } cases[] = {
         {"OSCAR 7 (AO-7)          ", true},
-        {"1 07530U 74089B", false},
-        {"2 07530 101.6660", false},
-        {"1998-067A", false}, // a name led by 1 or 2 reads as an element line
-        {"2015-049G", false},
-        {"3", true},
-        {"0 OBJECT", false}, // a blank second character
-        {"A SAT", false},
-        {"  ", false},
+        {line1, false},
+        {line2, false},
+        {line2 + "  ", false},
+        {line1.chopped(1), true}, // one character short of an element line
+        {"3" + line1.mid(1), true},
+        {"1" + line1.mid(2), true}, // no blank after the line number
+        // International designators are common names in real files.
+        {"1998-067A", true},
+        {"2015-049G               ", true},
+        {"1 07530U 74089B", true},
+        {"2 07530 101.6660", true},
+        {"0 OBJECT", true},
+        {"  ", true},
         {"", true},
-        {"1", false},
-        {"2", false},
-        {"X", true},
+        {"1", true},
+        {"2", true},
         {" ", true},
-        {"3A", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PickRun::IsNameLine(c.line), c.name) << '"' << c.line.toStdString() << '"';
 }
+
+namespace {
+// An element line of full length that begins with the given characters.
+QByteArray elements(const QByteArray& lead)
+{
+    return lead + QByteArray(69 - lead.size(), '0');
+}
+} // namespace
 
 TEST(PickRunTest, PicksEachNameLineWithCharactersThreeToSevenOfTheLineTwoBelow)
 {
@@ -59,13 +74,20 @@ TEST(PickRunTest, PicksEachNameLineWithCharactersThreeToSevenOfTheLineTwoBelow)
         {"an empty last line, with no line two below it", Oscar7 + "\r\n", Oscar7Pick + " \r\n"},
         {"two-line sets only", Oscar7.mid(Oscar7.indexOf('\n') + 1).repeated(3), "<missing>"},
         {"an empty file", "", "<missing>"},
-        {"a short line two below", "SAT A\r\n1 x\r\n2 12\r\nSAT B\r\n1 y\r\n2\r\n",
-         "12 SAT A\r\n SAT B\r\n"},
-        {"sets out of step: every line is tested", "FIRST\r\nSECOND\r\n1 11111U\r\n2 22222 x\r\n",
+        {"a name led by a digit",
+         "2015-049G\r\n" + elements("1 40908U") + "\r\n" + elements("2 40908") + "\r\n",
+         "40908 2015-049G\r\n"},
+        // Being short, that line is a name line of its own too.
+        {"a short line two below", "SAT A\r\n" + elements("1 x") + "\r\n2 12\r\n",
+         "12 SAT A\r\n 2 12\r\n"},
+        {"sets out of step: every line is tested",
+         "FIRST\r\nSECOND\r\n" + elements("1 11111U") + "\r\n" + elements("2 22222 x") + "\r\n",
          "11111 FIRST\r\n22222 SECOND\r\n"},
-        {"lines ended by LF or CR alone", "OSCAR 7\n1 07530U\r2 07530 101.6\n",
+        {"lines ended by LF or CR alone",
+         "OSCAR 7\n" + elements("1 07530U") + "\r" + elements("2 07530 101.6") + "\n",
          "07530 OSCAR 7\r\n"},
-        {"bytes of another code page kept", "M\xc9T\xc9O 1\r\n1 99001U\r\n2 99001 x\r\n",
+        {"bytes of another code page kept",
+         "M\xc9T\xc9O 1\r\n" + elements("1 99001U") + "\r\n" + elements("2 99001 x") + "\r\n",
          "99001 M\xc9T\xc9O 1\r\n"},
     };
     for (const auto& c : cases) {

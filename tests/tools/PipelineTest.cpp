@@ -24,19 +24,15 @@ QList<int> toolRows()
 }
 
 // The satellites of a sample category file, read set by set: the catalog number from line 2,
-// a blank and the name line. Names led by "1" or "2" are left out: the picker takes them for
-// element lines.
+// a blank and the name line, names led by a digit ("2015-049G") included.
 QStringList satellitesOf(int row)
 {
     const std::optional<QStringList> lines = TextLines::readFile(
         QStringLiteral(QUORVEL_TEST_DATA "/tle/") + CategoryCatalogue::textFileName(row));
     EXPECT_TRUE(lines) << row;
     QStringList satellites;
-    for (qsizetype set = 0; lines && set + 2 < lines->size(); set += 3) {
-        const QString& name = lines->at(set);
-        if (!name.startsWith('1') && !name.startsWith('2'))
-            satellites << lines->at(set + 2).mid(2, 5) + ' ' + name;
-    }
+    for (qsizetype set = 0; lines && set + 2 < lines->size(); set += 3)
+        satellites << lines->at(set + 2).mid(2, 5) + ' ' + lines->at(set);
     return satellites;
 }
 
@@ -99,6 +95,10 @@ TEST_F(PipelineTest, QuorvelListsEachCategorysSatellitesUnderItsTitle)
     all[CategoryCatalogue::CombinedRow] = false;
     EXPECT_EQ(SatelliteList::ofCategories(all, listFolder()).satellites, total);
     EXPECT_GT(total, 1000);
+    // Every set of the file, the one named "2015-049G" among them.
+    QList<bool> amateur(CategoryCatalogue::RowCount, false);
+    amateur[1] = true;
+    EXPECT_EQ(SatelliteList::ofCategories(amateur, listFolder()).satellites, 114);
 }
 
 TEST_F(PipelineTest, QuorvelsSearchFindsExactlyTheListedSatellites)

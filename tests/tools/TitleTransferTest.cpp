@@ -168,3 +168,33 @@ TEST(TitleTransferTest, AListThatCannotBeReadStopsShowTitles)
     EXPECT_TRUE(shown.report.message(QString()).startsWith(
         "Could not read " + folder.path(ToolFolder::listFile(Geo)) + ": "));
 }
+
+TEST(TitleTransferTest, WroteNothingOnlyWhenEveryPickFileWasMissing)
+{
+    const auto skipping = [](int count, bool failing) {
+        CategoryRunReport report;
+        for (int k = 0; k < count; ++k)
+            report.skip(CategoryCatalogue::pickFileName(TitleTransfer::FirstCategory + k));
+        if (failing)
+            report.fail("write", "list", "disk full");
+        return report;
+    };
+    const struct
+    {
+        int skipped;
+        bool failed;
+        bool nothing;
+    } cases[] = {
+        {TitleTransfer::CategoryCount, false, true},
+        {TitleTransfer::CategoryCount - 1, false, false},
+        {0, false, false},
+        {3, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TitleTransfer::wroteNothing(skipping(c.skipped, c.failed)), c.nothing)
+            << c.skipped << " skipped" << (c.failed ? ", failed" : "");
+    }
+    ToolFolder folder;
+    EXPECT_TRUE(TitleTransfer::wroteNothing(
+        TitleTransfer(folder.programFolder()).transferTitles(QStringList())));
+}
