@@ -1,6 +1,10 @@
 #include "DownloadFixture.h"
 
+#include "Dialog.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 
 void DownloadFixture::SetUp()
 {
@@ -17,4 +21,13 @@ HttpLimits DownloadFixture::quickLimits()
     limits.connectTimeoutMs = 1000;
     limits.stallTimeoutMs = 1000;
     return limits;
+}
+
+QString DownloadFixture::statusWindowText()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* status = qobject_cast<Dialog*>(window))
+            return status->Text3->toPlainText();
+    }
+    return QString();
 }

@@ -13,6 +13,8 @@ protected:
 
     static HttpLimits quickLimits();
     QString target() const { return temp.filePath("target") + '/'; }
+    // What the status window shows, while it is loaded.
+    static QString statusWindowText();
 
     LocalHttpServer server{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
     QtHttpClient http{quickLimits()};

@@ -1,5 +1,4 @@
 #include "ArmingCheck.h"
-#include "Dialog.h"
 #include "DownloadFixture.h"
 #include "Form1.h"
 #include "Form4.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,15 +96,6 @@ protected:
         QSignalSpy ended(form1.get(), &Form1::downloadEnded);
         EXPECT_TRUE(ended.wait(5000));
         return true;
-    }
-
-    static QString statusText()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (const auto* status = qobject_cast<Dialog*>(window))
-                return status->Text3->toPlainText();
-        }
-        return QString();
     }
 
     static constexpr int StepSecs = 20;
@@ -283,14 +272,16 @@ TEST_F(Form4DailyTest, ARunThatFindsNoConnectionTriesAgainThatDay)
     arm(true);
     form1->hide();
     EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
-    EXPECT_TRUE(statusText().contains("tries again at 12:05:05 on 1/1/2026 (try 2 of 4)"))
-        << qPrintable(statusText());
+    EXPECT_TRUE(statusWindowText().contains("tries again at 12:05:05 on 1/1/2026 (try 2 of 4)"))
+        << qPrintable(statusWindowText());
     EXPECT_FALSE(tickAt(at(1, 12, 5, 4)));
     EXPECT_TRUE(tickAt(at(1, 12, 5, 5)));
-    EXPECT_TRUE(statusText().startsWith("Scheduled download, started at 12:05:05 on 1/1/2026, "
-                                        "try 2 of 4"))
-        << qPrintable(statusText());
-    EXPECT_TRUE(statusText().contains("tries again at 12:20:05")) << qPrintable(statusText());
+    EXPECT_TRUE(
+        statusWindowText().startsWith("Scheduled download, started at 12:05:05 on 1/1/2026, "
+                                      "try 2 of 4"))
+        << qPrintable(statusWindowText());
+    EXPECT_TRUE(statusWindowText().contains("tries again at 12:20:05"))
+        << qPrintable(statusWindowText());
 
     LocalHttpServer site{QStringLiteral(QUORVEL_TEST_DATA "/tle")};
     ASSERT_TRUE(site.listen(quint16(QUrl(nowhere).port())));

@@ -1,7 +1,6 @@
 #include "Form4.h"
 #include "ArmingCheck.h"
 #include "ClickableLabel.h"
-#include "Dialog.h"
 #include "DownloadFixture.h"
 #include "EllReg.h"
 #include "ExtensionChoice.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -121,15 +119,6 @@ protected:
                 names << window->objectName();
         }
         return names;
-    }
-
-    static QString statusText()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (const auto* status = qobject_cast<Dialog*>(window))
-                return status->Text3->toPlainText();
-        }
-        return QString();
     }
 
     std::unique_ptr<Form1> form1;
@@ -281,7 +270,7 @@ TEST_F(Form4Test, AScheduledRunAsksNothingAndReportsInTheStatusWindowAlone)
         // What a manual run shows in a message box stands in the report, which stays open.
         const QStringList shown = visibleWindows();
         EXPECT_EQ(shown, QStringList({"Dialog"}));
-        const QString report = statusText();
+        const QString report = statusWindowText();
         EXPECT_TRUE(report.startsWith("Scheduled download, started at 12:00:05 on 1/1/2026"))
             << qPrintable(report);
         EXPECT_EQ(report.contains("Download of alldat.txt completed from"), c.combinedAgreed)
