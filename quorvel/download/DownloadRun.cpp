@@ -138,7 +138,6 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
         fetchNextRow();
         return;
     }
-    wroteFiles_ = true;
     if (!saved.superseded.isEmpty())
         superseded_ << saved.superseded;
     status_.append(CrLf + QStringLiteral("File download to ") + saved.path +
@@ -191,7 +190,6 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
     } else {
         const Saved saved = save(folder, CombinedName, response.body, choices_.textExtension());
         if (saved.ok) {
-            wroteFiles_ = true;
             if (!saved.superseded.isEmpty())
                 superseded_ << saved.superseded;
             removeSuperseded();
@@ -211,9 +209,6 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
 
 void DownloadRun::removeSuperseded()
 {
-    if (wroteFiles_)
-        flushToDisk(target_->current());
-    wroteFiles_ = false;
     for (const QString& path : std::as_const(superseded_))
         QFile::remove(TargetFolder::onDisk(path));
     superseded_.clear();
@@ -232,12 +227,17 @@ DownloadRun::Saved DownloadRun::save(const QString& folder, const QString& textF
     Saved saved;
     saved.path = CategoryCatalogue::withExtension(
         writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
-    saved.error = replaceFileContents(TargetFolder::onDisk(saved.path), body);
-    if (!saved.error.isEmpty())
-        return saved;
     // The stored file takes the place of the one under the text file name.
     if (saved.path != writtenPath)
         saved.superseded = writtenPath;
+    // That copy goes at the end of the run: the new file must be on disk by then, or a crash
+    // could leave neither. Flushing just that file spares the disk.
+    const bool replacesACopy =
+        !saved.superseded.isEmpty() && QFileInfo::exists(TargetFolder::onDisk(saved.superseded));
+    saved.error = replaceFileContents(TargetFolder::onDisk(saved.path), body,
+                                      replacesACopy ? Durability::OnDisk : Durability::Cached);
+    if (!saved.error.isEmpty())
+        return saved;
     saved.ok = true;
     return saved;
 }

@@ -68,7 +68,7 @@ private:
     void endPass();
     void askForCombined();
     void combinedFetched(const QString& address, const HttpResponse& response);
-    // Once the files written are on disk, removes the copies they replace.
+    // Removes the copies that the files saved take the place of.
     void removeSuperseded();
     void finish();
 
@@ -84,6 +84,5 @@ private:
     int selected_ = 0;
     int failed_ = 0;
     bool stopped_ = false;
-    bool wroteFiles_ = false;
     QStringList superseded_;
 };
