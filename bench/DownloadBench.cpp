@@ -113,8 +113,8 @@ void runCurl(const QString& folder)
 double timedIntoNewFolderMs(void (*fetch)(const QString&))
 {
     QTemporaryDir folder;
-    // Each side starts with nothing left to write back: curl leaves its files to the page
-    // cache, and the run's syncs would otherwise flush them too.
+    // Each side starts with nothing left to write back: both leave their files to the page
+    // cache, and neither should pay for the other's.
     sync();
     return timedMs([&] { fetch(folder.path() + QLatin1Char('/')); });
 }

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -29,6 +32,33 @@ QString partPathFor(const QString& path)
            PartSuffix;
 }
 
+// Waits until the data of the open file is on disk. Returns an empty text on success, else why
+// it failed.
+QString flushData(const QFile& file)
+{
+#ifdef Q_OS_UNIX
+    if (::fdatasync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    Q_UNUSED(file);
+#endif
+    return QString();
+}
+
+// Waits until the entries of folder are on disk.
+void flushFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
 bool isPartOf(const QString& entry, const QStringList& fileNames)
 {
     const qsizetype tagStart = entry.size() - PartSuffix.size() - PartTagDigits;
@@ -43,7 +73,7 @@ bool isPartOf(const QString& entry, const QStringList& fileNames)
 }
 } // namespace
 
-QString replaceFileContents(const QString& path, const QByteArray& bytes)
+QString replaceFileContents(const QString& path, const QByteArray& bytes, Durability durability)
 {
     QFile part;
     do {
@@ -52,10 +82,15 @@ QString replaceFileContents(const QString& path, const QByteArray& bytes)
     if (!part.isOpen())
         return part.errorString();
 
-    const bool written = part.write(bytes) == bytes.size() && part.flush();
+    QString error;
+    if (part.write(bytes) != bytes.size() || !part.flush())
+        error = part.errorString();
+    else if (durability == Durability::OnDisk)
+        error = flushData(part);
     part.close();
-    if (!written || part.error() != QFileDevice::NoError) {
-        const QString error = part.errorString();
+    if (error.isEmpty() && part.error() != QFileDevice::NoError)
+        error = part.errorString();
+    if (!error.isEmpty()) {
         part.remove();
         return error;
     }
@@ -65,25 +100,9 @@ QString replaceFileContents(const QString& path, const QByteArray& bytes)
         part.remove();
         return QString::fromLocal8Bit(failure.message().c_str());
     }
+    if (durability == Durability::OnDisk)
+        flushFolder(QFileInfo(path).absolutePath());
     return QString();
-}
-
-void flushToDisk(const QString& folder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return;
-#ifdef Q_OS_LINUX
-    // One flush of the whole file system: far cheaper than one per file.
-    ::syncfs(descriptor);
-#else
-    ::sync();
-#endif
-    ::close(descriptor);
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
 void removeLeftoverParts(const QString& folder, const QStringList& fileNames)

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QuorvelConfig::load(FuzzFolder::write(name, FuzzInput(data, size).bytes()));
     FuzzFolder::remove(name);
     const HttpLimits limits = config.httpLimits();
-    fuzzExpect(limits.connectTimeoutMs > 0 && limits.stallTimeoutMs > 0,
+    fuzzExpect(limits.connectTimeoutMs > 0 && limits.stallTimeoutMs > 0 &&
+                   limits.answerTimeoutMs > 0,
                "the fetch limits are positive");
     return 0;
 }

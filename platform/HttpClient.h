@@ -20,6 +20,9 @@ struct HttpResponse
     // short without that check can pass for whole: one without a length ends where the
     // connection does, and Qt 6 takes a chunked one whose connection closes early for whole.
     bool lengthChecked = false;
+    // For a redirect, the address the site points to; redirects are not followed, since the
+    // site asks clients to stop at any answer but a file and have a person correct the address.
+    QString movedTo;
 };
 
 // How long and how much a fetch may take before it fails.
@@ -27,8 +30,10 @@ struct HttpLimits
 {
     int connectTimeoutMs = 30'000; // until the request has gone out on an open connection
     int stallTimeoutMs = 60'000;   // without a byte arriving once the request is out
+    // From the start of the fetch until the whole answer is in: a site that keeps sending a
+    // byte now and then never stalls.
+    int answerTimeoutMs = 300'000;
     qint64 maxBodyBytes = 64LL * 1024 * 1024;
-    int maxRedirects = 10;
 };
 
 // Fetches one address at a time without blocking: the caller's windows take input while the

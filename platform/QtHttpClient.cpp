@@ -35,9 +35,11 @@ std::unique_ptr<HttpTransfer> QtHttpClient::fetch(const QString& address, Done d
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+                         QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    // The fetch's own size limit holds for the decoded body and says why it refuses one;
+    // Qt's check would refuse a body that decodes to many times its size first, without a word.
+    request.setDecompressedSafetyCheckThreshold(-1);
     if (!trustedAuthorities_.isEmpty()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(trustedAuthorities_);

@@ -39,6 +39,16 @@ bool isWholeFile(int status)
 {
     return status == 200 || status == 203;
 }
+
+// The whole address a redirect points to, which the user can write in place of the old one;
+// empty when the reply is no redirect.
+QString movedToOf(const QNetworkReply& reply)
+{
+    const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        return QString();
+    return reply.url().resolved(target).toString();
+}
 } // namespace
 
 QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpClient::Done done)
@@ -46,11 +56,15 @@ QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpCli
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &QtHttpFetch::deadlinePassed);
+    answerDeadline_.setSingleShot(true);
+    connect(&answerDeadline_, &QTimer::timeout, this, [this] {
+        failWith(QStringLiteral("the answer took longer than ") + seconds(limits_.answerTimeoutMs));
+    });
+    answerDeadline_.start(limits_.answerTimeoutMs);
     // Until the request is out the connection deadline runs; after that every byte that
     // arrives restarts the stall deadline.
     connect(reply, &QNetworkReply::socketStartedConnecting, this, &QtHttpFetch::awaitConnection);
     connect(reply, &QNetworkReply::requestSent, this, &QtHttpFetch::awaitData);
-    connect(reply, &QNetworkReply::redirected, this, [this] { body_.clear(); });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         awaitData();
         const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -60,7 +74,7 @@ QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpCli
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         awaitData();
         if (received > limits_.maxBodyBytes || total > limits_.maxBodyBytes)
-            failWith(QStringLiteral("the file is larger than ") + byteLimit(limits_.maxBodyBytes));
+            failWith(tooLarge());
     });
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
         for (const QSslError& error : errors)
@@ -95,6 +109,7 @@ void QtHttpFetch::stop()
 {
     done_ = nullptr;
     deadline_.stop();
+    answerDeadline_.stop();
     if (reply_) {
         reply_->disconnect(this);
         reply_->abort();
@@ -133,11 +148,22 @@ void QtHttpFetch::failWith(const QString& reason, bool noConnection)
         reply_->abort();
 }
 
-// Straight into the body, which holds the announced length: no copy on the way.
+QString QtHttpFetch::tooLarge() const
+{
+    return QStringLiteral("the file is larger than ") + byteLimit(limits_.maxBodyBytes);
+}
+
+// Straight into the body, which holds the announced length: no copy on the way. A compressed
+// body may decode to far more than arrived, so the limit is checked before anything is taken.
 void QtHttpFetch::readArrived()
 {
     const qsizetype held = body_.size();
-    body_.resize(held + reply_->bytesAvailable());
+    const qint64 available = reply_->bytesAvailable();
+    if (held + available > limits_.maxBodyBytes) {
+        failWith(tooLarge());
+        return;
+    }
+    body_.resize(held + available);
     const qint64 read = reply_->read(body_.data() + held, body_.size() - held);
     body_.resize(held + std::max<qint64>(read, 0));
 }
@@ -148,8 +174,9 @@ QString QtHttpFetch::failureOf(const QNetworkReply& reply) const
         return failure_;
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (error == QNetworkReply::TooManyRedirectsError)
-        return QStringLiteral("more than %1 redirects").arg(limits_.maxRedirects);
+    const QString movedTo = movedToOf(reply);
+    if (!movedTo.isEmpty())
+        return QStringLiteral("the site moved this address to ") + movedTo;
     if (status != 0 && !isWholeFile(status)) {
         const QString reason =
             reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -170,16 +197,18 @@ QString QtHttpFetch::failureOf(const QNetworkReply& reply) const
 void QtHttpFetch::replyFinished()
 {
     deadline_.stop();
+    answerDeadline_.stop();
+    readArrived();
     HttpResponse response;
     response.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.error = failureOf(*reply_);
     if (response.error.isEmpty()) {
-        readArrived();
         response.ok = true;
         response.lengthChecked = reply_->header(QNetworkRequest::ContentLengthHeader).isValid();
         response.body = std::move(body_);
     } else {
         response.noConnection = noConnection_ || opensNoConnection(reply_->error());
+        response.movedTo = movedToOf(*reply_);
     }
     body_ = QByteArray();
     reply_->deleteLater();

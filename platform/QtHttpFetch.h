@@ -31,6 +31,8 @@ private:
     void awaitData();
     void deadlinePassed();
     void failWith(const QString& reason, bool noConnection = false);
+    // The failure of a body over the size limit.
+    QString tooLarge() const;
     void readArrived();
     void replyFinished();
     // Why the finished reply failed, or empty text when its body is the whole file.
@@ -40,7 +42,8 @@ private:
     HttpLimits limits_;
     HttpClient::Done done_;
     QPointer<QNetworkReply> reply_;
-    QTimer deadline_;
+    QTimer deadline_;       // the connection's, then the stall's
+    QTimer answerDeadline_; // the whole answer's
     bool connecting_ = true;
     QString failure_;
     bool noConnection_ = false;

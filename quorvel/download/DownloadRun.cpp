@@ -5,11 +5,13 @@
 #include "ElementData.h"
 #include "PromptService.h"
 #include "ReplaceFileContents.h"
+#include "TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -24,6 +26,15 @@ bool endsInLineEnd(const QByteArray& body)
 QString sizeOf(const QString& path)
 {
     return QString::number(QFileInfo(TargetFolder::onDisk(path)).size());
+}
+
+// The element sets of the file at path; none when there is no such file.
+qsizetype elementSetsIn(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const std::optional<QByteArray> bytes = TextLines::readBytes(TargetFolder::onDisk(path));
+    return bytes ? countElementSets(*bytes) : 0;
 }
 } // namespace
 
@@ -56,20 +67,49 @@ QString DownloadRun::combinedQuestion(const QString& folder)
            folder + QStringLiteral(", do you wish to continue?");
 }
 
-bool DownloadRun::asksToStop(int httpStatus)
+bool DownloadRun::asksToStop(const HttpResponse& response)
 {
-    return httpStatus == 403 || httpStatus == 429 || httpStatus / 100 == 5;
+    // Failures that never got an answer (no connection, no data) are no answer of the site's.
+    return !response.ok && response.status != 0 && response.status != 200 && response.status != 203;
 }
 
-QString DownloadRun::refusalOf(const HttpResponse& response)
+DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QString& textFileName,
+                                                bool textExtension)
 {
-    if (!response.ok)
+    const QString writtenPath = folder + textFileName;
+    Placement placement;
+    placement.path = CategoryCatalogue::withExtension(
+        writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
+    if (placement.path != writtenPath)
+        placement.superseded = writtenPath;
+    return placement;
+}
+
+QString DownloadRun::refusalOf(const HttpResponse& response, const Placement& placement)
+{
+    if (!response.ok) {
+        if (!response.movedTo.isEmpty())
+            return response.error + QStringLiteral("; correct the address in quorvel.ini");
         return response.error;
+    }
     // A notice of the site's, or a proxy's or a network's page answered in its place.
     if (!isElementData(response.body))
         return QStringLiteral("the answer is not element data");
-    if (!response.lengthChecked && !endsInLineEnd(response.body))
+    if (response.lengthChecked)
+        return QString(); // categories do shrink
+    if (!endsInLineEnd(response.body))
         return QStringLiteral("the answer ends within a line, so it was most likely cut short");
+    // Cut at a line end, a body passes for whole: only a loss no category suffers from one day
+    // to the next gives it away.
+    const qsizetype held =
+        std::max(elementSetsIn(placement.path), elementSetsIn(placement.superseded));
+    const qsizetype sets = countElementSets(response.body);
+    if (held > 0 && 2 * sets <= held)
+        return QStringLiteral("the answer holds %1 element sets where the file it would replace "
+                              "holds %2, and its length was not announced, so it was most "
+                              "likely cut short")
+            .arg(sets)
+            .arg(held);
     return QString();
 }
 
@@ -109,18 +149,23 @@ void DownloadRun::fetchNextRow()
 
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
-    const QString folder = target_->forSaving();
+    const QString textFileName = CategoryCatalogue::textFileName(row);
+    const Placement placement =
+        placementOf(target_->forSaving(), textFileName, choices_.textExtension());
     outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
-    const QString refusal = refusalOf(response);
+    const QString refusal = refusalOf(response, placement);
     if (!refusal.isEmpty()) {
         const QString line =
             QStringLiteral("Download from ") + address + QStringLiteral(" failed: ") + refusal;
         failedWith(line);
         status_.append(CrLf + line + CrLf + CrLf);
-        if (!response.ok && asksToStop(response.status)) {
+        if (asksToStop(response)) {
             stopped_ = true;
-            status_.append(QStringLiteral("The site asks clients to stop after this answer, "
-                                          "so this run fetches nothing more") +
+            status_.append(QStringLiteral("The site answered HTTP %1 for %2 and asks clients to "
+                                          "stop after an error answer, so this run fetches "
+                                          "nothing more")
+                               .arg(response.status)
+                               .arg(textFileName) +
                            CrLf + CrLf);
         } else if (response.noConnection) {
             stopped_ = true;
@@ -131,22 +176,20 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
         fetchNextRow();
         return;
     }
-    const Saved saved =
-        save(folder, CategoryCatalogue::textFileName(row), response.body, choices_.textExtension());
-    if (!saved.ok) {
+    const QString error = save(placement, response.body);
+    if (!error.isEmpty()) {
         const QString line =
-            QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") + saved.error;
+            QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
         failedWith(line);
         status_.append(CrLf + line + CrLf + CrLf);
         fetchNextRow();
         return;
     }
-    wroteFiles_ = true;
     ++outcome_.saved;
-    if (!saved.superseded.isEmpty())
-        superseded_ << saved.superseded;
-    status_.append(CrLf + QStringLiteral("File download to ") + saved.path +
-                   QStringLiteral(" complete. File size: ") + sizeOf(saved.path) + CrLf + CrLf);
+    if (!placement.superseded.isEmpty())
+        superseded_ << placement.superseded;
+    status_.append(CrLf + QStringLiteral("File download to ") + placement.path +
+                   QStringLiteral(" complete. File size: ") + sizeOf(placement.path) + CrLf + CrLf);
     fetchNextRow();
 }
 
@@ -192,30 +235,26 @@ void DownloadRun::askForCombined()
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
-    const QString folder = target_->forSaving();
+    const Placement placement =
+        placementOf(target_->forSaving(), CombinedName, choices_.textExtension());
     outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
-    const QString refusal = refusalOf(response);
+    const QString refusal = refusalOf(response, placement);
     QString message;
     if (!refusal.isEmpty()) {
         message = QStringLiteral("Download of ") + CombinedName + QStringLiteral(" from ") +
                   address + QStringLiteral(" failed: ") + refusal;
         failedWith(message);
+    } else if (const QString error = save(placement, response.body); !error.isEmpty()) {
+        message = QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
+        failedWith(message);
     } else {
-        const Saved saved = save(folder, CombinedName, response.body, choices_.textExtension());
-        if (saved.ok) {
-            wroteFiles_ = true;
-            ++outcome_.saved;
-            if (!saved.superseded.isEmpty())
-                superseded_ << saved.superseded;
-            removeSuperseded();
-            message = QStringLiteral("Download of ") + CombinedName +
-                      QStringLiteral(" completed from ") + address +
-                      QStringLiteral(" filesize of ") + sizeOf(saved.path);
-        } else {
-            message =
-                QStringLiteral("Saving ") + saved.path + QStringLiteral(" failed: ") + saved.error;
-            failedWith(message);
-        }
+        ++outcome_.saved;
+        if (!placement.superseded.isEmpty())
+            superseded_ << placement.superseded;
+        removeSuperseded();
+        message = QStringLiteral("Download of ") + CombinedName +
+                  QStringLiteral(" completed from ") + address + QStringLiteral(" filesize of ") +
+                  sizeOf(placement.path);
     }
     const QPointer<DownloadRun> alive(this);
     tell(message);
@@ -242,9 +281,6 @@ void DownloadRun::tell(const QString& message)
 
 void DownloadRun::removeSuperseded()
 {
-    if (wroteFiles_)
-        flushToDisk(target_->current());
-    wroteFiles_ = false;
     for (const QString& path : std::as_const(superseded_))
         QFile::remove(TargetFolder::onDisk(path));
     superseded_.clear();
@@ -257,21 +293,14 @@ void DownloadRun::finish()
     emit finished();
 }
 
-DownloadRun::Saved DownloadRun::save(const QString& folder, const QString& textFileName,
-                                     const QByteArray& body, bool textExtension)
+QString DownloadRun::save(const Placement& placement, const QByteArray& body)
 {
-    const QString writtenPath = folder + textFileName;
-    Saved saved;
-    saved.path = CategoryCatalogue::withExtension(
-        writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
-    saved.error = replaceFileContents(TargetFolder::onDisk(saved.path), body);
-    if (!saved.error.isEmpty())
-        return saved;
-    // The stored file takes the place of the one under the text file name.
-    if (saved.path != writtenPath)
-        saved.superseded = writtenPath;
-    saved.ok = true;
-    return saved;
+    // The copy it takes the place of goes at the end of the run: the new file must be on disk
+    // by then, or a crash could leave neither. Flushing just that file spares the disk.
+    const bool replacesACopy = !placement.superseded.isEmpty() &&
+                               QFileInfo::exists(TargetFolder::onDisk(placement.superseded));
+    return replaceFileContents(TargetFolder::onDisk(placement.path), body,
+                               replacesACopy ? Durability::OnDisk : Durability::Cached);
 }
 
 void DownloadRun::cleanUpFolder(const QString& folder)

@@ -18,8 +18,8 @@ class PromptService;
 // One download: fetches the selected category files in catalogue order, saves each in the
 // target folder under the chosen extension, reports every step in the status window, removes
 // empty category files and, last, fetches the combined file when it is selected and the user
-// agrees. A fetch or an answer that fails changes no file. After an answer by which the site
-// asks clients to stop, or when no connection opens, nothing more is fetched.
+// agrees. A fetch or an answer that fails changes no file. After any answer but a whole file,
+// as the site asks of clients, or when no connection opens, nothing more is fetched.
 //
 // The run follows the network's signals: it returns to the event loop while a fetch is under
 // way, so the windows take input meanwhile.
@@ -46,24 +46,27 @@ signals:
 private:
     // The status window's last line: always ends in "completed", which lets the user close it.
     static QString finalLine(int selected, int failed);
-    // The site asks clients to stop after 403, 429 and any server error.
-    static bool asksToStop(int httpStatus);
-    // Why a fetched file is not saved, or empty text when it is saved.
-    static QString refusalOf(const HttpResponse& response);
+    // The site asks clients to stop after any answer but a whole file, and to have a person
+    // look into it.
+    static bool asksToStop(const HttpResponse& response);
 
-    struct Saved
+    // Where a fetched file goes.
+    struct Placement
     {
-        bool ok = false;
         QString path; // the final path
-        QString error;
-        QString superseded; // the copy under the other extension, to go once the run is on disk
+        // The copy under the text file name that the file takes the place of, to go once the
+        // run ends; empty when that is the final path itself.
+        QString superseded;
     };
-
-    // Saves a body as writing it under its text file name and then renaming it to the chosen
-    // extension would leave it, but in one step: the new file replaces the old one only once
-    // it is complete, and a save that fails changes nothing.
-    static Saved save(const QString& folder, const QString& textFileName, const QByteArray& body,
-                      bool textExtension);
+    // Where writing a body under its text file name and then renaming it to the chosen
+    // extension would leave it.
+    static Placement placementOf(const QString& folder, const QString& textFileName,
+                                 bool textExtension);
+    // Why a fetched file is not saved, or empty text when it is saved.
+    static QString refusalOf(const HttpResponse& response, const Placement& placement);
+    // Saves a body where it goes in one step: the new file replaces the old one only once it
+    // is complete, and a save that fails changes nothing. Returns why it failed, or empty text.
+    static QString save(const Placement& placement, const QByteArray& body);
     // Removes empty category files, and what a run killed while saving left behind.
     static void cleanUpFolder(const QString& folder);
 
@@ -72,7 +75,7 @@ private:
     void endPass();
     void askForCombined();
     void combinedFetched(const QString& address, const HttpResponse& response);
-    // Once the files written are on disk, removes the copies they replace.
+    // Removes the copies that the files saved take the place of.
     void removeSuperseded();
     void finish();
     // A file failed: counted, and the first failure kept for the outcome.
@@ -93,6 +96,5 @@ private:
     int failed_ = 0;
     DownloadOutcome outcome_;
     bool stopped_ = false;
-    bool wroteFiles_ = false;
     QStringList superseded_;
 };

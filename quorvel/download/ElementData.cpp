@@ -1,5 +1,7 @@
 #include "ElementData.h"
 
+#include "TextLines.h"
+
 namespace {
 constexpr qsizetype ElementLineLength = 69;
 
@@ -31,4 +33,16 @@ bool isElementData(QByteArrayView body)
         start = end + 1;
     }
     return false;
+}
+
+qsizetype countElementSets(QByteArrayView body)
+{
+    qsizetype sets = 0;
+    QByteArrayView previous;
+    for (const QByteArrayView line : TextLines::splitBytes(body)) {
+        if (isElementLine(previous, '1') && isElementLine(line, '2'))
+            ++sets;
+        previous = line;
+    }
+    return sets;
 }

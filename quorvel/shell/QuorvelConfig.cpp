@@ -38,6 +38,8 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
         secondsSetting(ini, QStringLiteral("ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
     config.stallTimeoutSeconds =
         secondsSetting(ini, QStringLiteral("StallTimeoutSeconds"), config.stallTimeoutSeconds);
+    config.fileTimeoutSeconds =
+        secondsSetting(ini, QStringLiteral("FileTimeoutSeconds"), config.fileTimeoutSeconds);
     ini.endGroup();
     ini.beginGroup(QStringLiteral("pages"));
     config.skyChartHome = ini.value(QStringLiteral("SkyChartHome"), config.skyChartHome).toString();
@@ -59,5 +61,7 @@ HttpLimits QuorvelConfig::httpLimits() const
         limits.connectTimeoutMs = milliseconds(connectTimeoutSeconds);
     if (stallTimeoutSeconds > 0)
         limits.stallTimeoutMs = milliseconds(stallTimeoutSeconds);
+    if (fileTimeoutSeconds > 0)
+        limits.answerTimeoutMs = milliseconds(fileTimeoutSeconds);
     return limits;
 }

@@ -17,6 +17,7 @@ struct QuorvelConfig
         QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=tle");
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 60;
+    int fileTimeoutSeconds = 300;
 
     // The web pages of the tray menu; an empty one is not set.
     QString skyChartHome;

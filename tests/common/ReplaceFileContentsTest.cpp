@@ -15,19 +15,21 @@ QByteArray contents(const QString& path)
 
 TEST(ReplaceFileContents, WritesANewFileOrReplacesTheOldOne)
 {
-    QTemporaryDir temp;
-    const QString path = temp.filePath("amateur.tle");
-    QFile plain(temp.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    for (const Durability durability : {Durability::Cached, Durability::OnDisk}) {
+        QTemporaryDir temp;
+        const QString path = temp.filePath("amateur.tle");
+        QFile plain(temp.filePath("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.close();
 
-    EXPECT_EQ(replaceFileContents(path, "first\r\n"), QString());
-    EXPECT_EQ(contents(path), "first\r\n");
-    EXPECT_EQ(QFile::permissions(path), QFile::permissions(plain.fileName()));
-    EXPECT_EQ(replaceFileContents(path, QByteArray()), QString());
-    EXPECT_EQ(contents(path), "");
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"amateur.tle", "plain"}));
+        EXPECT_EQ(replaceFileContents(path, "first\r\n", durability), QString());
+        EXPECT_EQ(contents(path), "first\r\n");
+        EXPECT_EQ(QFile::permissions(path), QFile::permissions(plain.fileName()));
+        EXPECT_EQ(replaceFileContents(path, QByteArray(), durability), QString());
+        EXPECT_EQ(contents(path), "");
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"amateur.tle", "plain"}));
+    }
 }
 
 TEST(ReplaceFileContents, AFailureChangesNothing)

@@ -67,8 +67,10 @@ class DownloadRunTest : public ::testing::Test
 protected:
     DownloadRunTest()
     {
+        // A byte a second never stalls a fetch; the answer's deadline ends it.
         limits.connectTimeoutMs = 1000;
-        limits.stallTimeoutMs = 1000;
+        limits.stallTimeoutMs = 1500;
+        limits.answerTimeoutMs = 2000;
     }
 
     void SetUp() override
@@ -289,12 +291,16 @@ struct FailureCase
 {
     const char* name;
     Fault fault;
-    const char* reason;
-    bool stops;
+    const char* reason; // {site} stands for the server's address
+    int stoppingAnswer; // the answer's status when the run stops there, else 0
 };
 
-const QString SiteAsksToStop = "The site asks clients to stop after this answer, so this run "
-                               "fetches nothing more\r\n\r\n";
+// The earlier amateur.tle: the whole file with a line of its own before it, so that a file
+// replaced by the same sets still shows.
+QByteArray earlierAmateur()
+{
+    return "earlier\r\n" + fixture("amateur.txt");
+}
 
 class DownloadFailure : public DownloadRunTest, public ::testing::WithParamInterface<FailureCase>
 {
@@ -304,14 +310,14 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
 {
     const FailureCase& c = GetParam();
     server.setFault("/NORAD/elements/amateur.txt", c.fault);
-    put("amateur.tle", "old tle");
+    put("amateur.tle", earlierAmateur());
     put("amateur.txt", "old txt");
     put("geo.txt", "");
     prompts.answers = {false};
     run({Alldat, Amateur, Weather});
 
     // Some faults may show as either of two reasons: "first|second".
-    const QStringList reasons = QString(c.reason).split('|');
+    const QStringList reasons = QString(c.reason).replace("{site}", server.address()).split('|');
     QString reason = reasons.first();
     for (const QString& alternative : reasons) {
         if (status.text.contains(" failed: " + alternative + "\r\n"))
@@ -319,44 +325,141 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
     }
     QString expected = "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
                        address("amateur.txt") + " failed: " + reason + "\r\n\r\n";
-    if (c.stops) {
-        expected += SiteAsksToStop + "All 2 selected downloads failed; the run completed";
+    if (c.stoppingAnswer != 0) {
+        expected += QString("The site answered HTTP %1 for amateur.txt and asks clients to stop "
+                            "after an error answer, so this run fetches nothing more\r\n\r\n"
+                            "All 2 selected downloads failed; the run completed")
+                        .arg(c.stoppingAnswer);
     } else {
         expected += "Downloading \r\n" + address("weather.txt") +
                     completedLine(folder + "weather.tle", "weather.txt") +
                     "1 of 2 selected downloads failed; the rest completed";
     }
     EXPECT_EQ(status.text, expected);
-    EXPECT_EQ(read("amateur.tle"), "old tle");
+    const bool stops = c.stoppingAnswer != 0;
+    EXPECT_EQ(read("amateur.tle"), earlierAmateur());
     EXPECT_EQ(read("amateur.txt"), "old txt");
-    EXPECT_EQ(files(), c.stops ? QStringList({"amateur.tle", "amateur.txt"})
-                               : QStringList({"amateur.tle", "amateur.txt", "weather.tle"}));
+    EXPECT_EQ(files(), stops ? QStringList({"amateur.tle", "amateur.txt"})
+                             : QStringList({"amateur.tle", "amateur.txt", "weather.tle"}));
     // Stopped, the run neither asks about nor fetches the combined file.
-    EXPECT_EQ(prompts.shown.size(), c.stops ? 0 : 1);
-    EXPECT_EQ(server.requests().contains("/NORAD/elements/weather.txt"), !c.stops);
+    EXPECT_EQ(prompts.shown.size(), stops ? 0 : 1);
+    EXPECT_EQ(server.requests().contains("/NORAD/elements/weather.txt"), !stops);
     EXPECT_FALSE(server.requests().contains("/files/SPACE/ALLDAT.TLE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadFailure,
     ::testing::Values(
-        FailureCase{"NotFound", Fault::NotFound, "HTTP 404 Not Found", false},
-        FailureCase{"Stall", Fault::Stall, "no data for 1 s", false},
+        FailureCase{"Stall", Fault::Stall, "no data for 1.5 s", 0},
+        FailureCase{"OneByteASecond", Fault::OneByteASecond, "the answer took longer than 2 s", 0},
         FailureCase{"CutMidBody", Fault::CutMidBody,
-                    "the connection was closed before the whole file arrived", false},
-        FailureCase{"RedirectLoop", Fault::RedirectLoop, "more than 10 redirects", false},
-        FailureCase{"TextNotice", Fault::TextNotice, "the answer is not element data", false},
-        FailureCase{"HtmlPage", Fault::HtmlPage, "the answer is not element data", false},
-        FailureCase{"PartialContent", Fault::PartialContent, "HTTP 206 Partial Content", false},
+                    "the connection was closed before the whole file arrived", 0},
+        FailureCase{"TextNotice", Fault::TextNotice, "the answer is not element data", 0},
+        FailureCase{"HtmlPage", Fault::HtmlPage, "the answer is not element data", 0},
         // Qt may take the body for whole; the run still sees it end within a line.
         FailureCase{"ChunkedCut", Fault::ChunkedCut,
                     "the connection was closed before the whole file arrived|the answer ends "
                     "within a line, so it was most likely cut short",
-                    false},
-        FailureCase{"NeverAnswers", Fault::NeverAnswers, "no data for 1 s", false},
-        FailureCase{"Forbidden", Fault::Forbidden, "HTTP 403 Forbidden", true},
-        FailureCase{"TooManyRequests", Fault::TooManyRequests, "HTTP 429 Too Many Requests", true},
-        FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", true}),
+                    0},
+        FailureCase{"NoLengthCutAtLineEnd", Fault::NoLengthCutAtLineEnd,
+                    "the answer holds 57 element sets where the file it would replace holds 114, "
+                    "and its length was not announced, so it was most likely cut short",
+                    0},
+        FailureCase{"NeverAnswers", Fault::NeverAnswers, "no data for 1.5 s", 0},
+        FailureCase{"NotFound", Fault::NotFound, "HTTP 404 Not Found", 404},
+        FailureCase{"PartialContent", Fault::PartialContent, "HTTP 206 Partial Content", 206},
+        FailureCase{"Forbidden", Fault::Forbidden, "HTTP 403 Forbidden", 403},
+        FailureCase{"TooManyRequests", Fault::TooManyRequests, "HTTP 429 Too Many Requests", 429},
+        FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", 500},
+        FailureCase{"MovedPermanently", Fault::MovedPermanently,
+                    "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
+                    "correct the address in quorvel.ini",
+                    301},
+        FailureCase{"Found", Fault::Found,
+                    "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
+                    "correct the address in quorvel.ini",
+                    302},
+        FailureCase{"TemporaryRedirect", Fault::TemporaryRedirect,
+                    "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
+                    "correct the address in quorvel.ini",
+                    307},
+        FailureCase{"PermanentRedirect", Fault::PermanentRedirect,
+                    "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
+                    "correct the address in quorvel.ini",
+                    308}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShrinkCase
+{
+    const char* name;
+    const char* earlierName;
+    QStringList earlierFrom; // the fixtures the earlier file is made of, one after another
+    int earlierSets;
+    bool lengthAnnounced;
+    bool refused;
+};
+
+class DownloadShrink : public DownloadRunTest, public ::testing::WithParamInterface<ShrinkCase>
+{
+};
+
+// amateur.txt holds 114 element sets, weather.txt 46.
+TEST_P(DownloadShrink, AFileLosesHalfItsSetsOnlyToAnAnswerOfAnnouncedLength)
+{
+    const ShrinkCase& c = GetParam();
+    QByteArray earlier;
+    for (const QString& name : c.earlierFrom)
+        earlier += fixture(name);
+    if (!earlier.isEmpty())
+        put(c.earlierName, earlier);
+    if (!c.lengthAnnounced)
+        server.setFault("/NORAD/elements/amateur.txt", Fault::NoLength);
+    run({Amateur});
+
+    if (c.refused) {
+        EXPECT_EQ(status.text,
+                  "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
+                      address("amateur.txt") +
+                      " failed: the answer holds 114 element sets where the file it would "
+                      "replace holds " +
+                      QString::number(c.earlierSets) +
+                      ", and its length was not announced, so it was most likely cut short\r\n"
+                      "\r\nThe selected download failed; the run completed");
+        EXPECT_EQ(files(), QStringList({c.earlierName}));
+        EXPECT_EQ(read(c.earlierName), earlier);
+    } else {
+        EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                                   completedLine(folder + "amateur.tle", "amateur.txt") +
+                                   "All selected downloads completed");
+        EXPECT_EQ(files(), QStringList({"amateur.tle"}));
+        EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadShrink,
+    ::testing::Values(
+        ShrinkCase{
+            "ToHalfWithALength", "amateur.tle", {"amateur.txt", "amateur.txt"}, 228, true, false},
+        ShrinkCase{"ToHalfWithoutALength",
+                   "amateur.tle",
+                   {"amateur.txt", "amateur.txt"},
+                   228,
+                   false,
+                   true},
+        ShrinkCase{"ByLessThanHalfWithoutALength",
+                   "amateur.tle",
+                   {"amateur.txt", "weather.txt"},
+                   160,
+                   false,
+                   false},
+        ShrinkCase{"TheCopyItTakesThePlaceOfCounts",
+                   "amateur.txt",
+                   {"amateur.txt", "amateur.txt"},
+                   228,
+                   false,
+                   true},
+        ShrinkCase{"NothingToReplaceWithoutALength", "amateur.tle", {}, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
@@ -401,8 +504,11 @@ TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
 TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
 {
     for (const auto& [fault, reason] :
-         {std::pair{Fault::NotFound, "HTTP 404 Not Found"},
-          std::pair{Fault::HtmlPage, "the answer is not element data"}}) {
+         {std::pair{Fault::NotFound, QString("HTTP 404 Not Found")},
+          std::pair{Fault::HtmlPage, QString("the answer is not element data")},
+          std::pair{Fault::MovedPermanently,
+                    "the site moved this address to " + server.address() +
+                        "/moved/files/SPACE/ALLDAT.TLE; correct the address in quorvel.ini"}}) {
         server.setFault("/files/SPACE/ALLDAT.TLE", fault);
         put("alldat.tle", "old");
         put("alldat.txt", "old txt");
@@ -449,7 +555,7 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
         download.start(choicesOf({Amateur, Weather}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
     }
-    QTest::qWait(1200); // past the stall time-out: nothing of the run is left to act
+    QTest::qWait(2200); // past the answer's deadline: nothing of the run is left to act
 
     EXPECT_EQ(read("weather.tle"), "old weather");
     EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));

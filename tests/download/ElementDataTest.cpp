@@ -13,6 +13,7 @@ struct ElementDataCase
     const char* name;
     QByteArray body;
     bool elementData;
+    qsizetype sets;
 };
 
 class ElementDataBody : public ::testing::TestWithParam<ElementDataCase>
@@ -20,27 +21,33 @@ class ElementDataBody : public ::testing::TestWithParam<ElementDataCase>
 };
 } // namespace
 
-TEST_P(ElementDataBody, IsRecognised)
+TEST_P(ElementDataBody, IsRecognisedAndCounted)
 {
     EXPECT_EQ(isElementData(GetParam().body), GetParam().elementData);
+    EXPECT_EQ(countElementSets(GetParam().body), GetParam().sets);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ElementDataBody,
     ::testing::Values(
-        ElementDataCase{"EmptyCategory", "", true},
-        ElementDataCase{"CrLf", Name + "\r\n" + Line1 + "\r\n" + Line2 + "\r\n", true},
-        ElementDataCase{"LfWithoutFinalEnd", Name + "\n" + Line1 + "\n" + Line2, true},
-        ElementDataCase{"LoneCr", Line1 + "\r" + Line2 + "\r", true},
+        ElementDataCase{"EmptyCategory", "", true, 0},
+        ElementDataCase{"CrLf", Name + "\r\n" + Line1 + "\r\n" + Line2 + "\r\n", true, 1},
+        ElementDataCase{"LfWithoutFinalEnd", Name + "\n" + Line1 + "\n" + Line2, true, 1},
+        ElementDataCase{"LoneCr", Line1 + "\r" + Line2 + "\r", true, 1},
         ElementDataCase{"LaterInTheBody", "notice\r\n" + Name + "\r\n" + Line1 + "\r\n" + Line2,
-                        true},
-        ElementDataCase{"Notice", "No GP data found\r\n", false},
-        ElementDataCase{"WebPage", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", false},
-        ElementDataCase{"LineTwoShort", Line1 + "\r\n" + Line2.left(68) + "\r\n", false},
-        ElementDataCase{"LineOneShort", Line1.left(68) + "\r\n" + Line2 + "\r\n", false},
-        ElementDataCase{"LinesApart", Line1 + "\r\n\r\n" + Line2 + "\r\n", false},
-        ElementDataCase{"WrongOrder", Line2 + "\r\n" + Line1 + "\r\n", false},
+                        true, 1},
+        ElementDataCase{"Notice", "No GP data found\r\n", false, 0},
+        ElementDataCase{"WebPage", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", false,
+                        0},
+        ElementDataCase{"LineTwoShort", Line1 + "\r\n" + Line2.left(68) + "\r\n", false, 0},
+        ElementDataCase{"LineOneShort", Line1.left(68) + "\r\n" + Line2 + "\r\n", false, 0},
+        ElementDataCase{"LinesApart", Line1 + "\r\n\r\n" + Line2 + "\r\n", false, 0},
+        ElementDataCase{"WrongOrder", Line2 + "\r\n" + Line1 + "\r\n", false, 0},
         ElementDataCase{"NoBlankAfterNumber", "1" + Line1.mid(2).prepend('X') + "\r\n" + Line2,
-                        false},
-        ElementDataCase{"OnlyBlanks", "\r\n\r\n", false}),
+                        false, 0},
+        ElementDataCase{"SetsOneAfterAnother",
+                        Name + "\r\n" + Line1 + "\r\n" + Line2 + "\r\n" + Line1 + "\n" + Line2 +
+                            "\n" + Name + "\r\n" + Line1 + "\r\n" + Line2.left(30),
+                        true, 2},
+        ElementDataCase{"OnlyBlanks", "\r\n\r\n", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });

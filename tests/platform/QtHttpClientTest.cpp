@@ -61,7 +61,6 @@ struct FetchCase
 {
     const char* name;
     Fault fault;
-    int redirects;
     bool ok;
     int status;
     const char* error; // a part of the reason, for failures
@@ -74,7 +73,7 @@ class FetchOutcome : public QtHttpClientTest, public ::testing::WithParamInterfa
 TEST_P(FetchOutcome, ByServerBehaviour)
 {
     const FetchCase& c = GetParam();
-    server.setFault(Amateur, c.fault, c.redirects);
+    server.setFault(Amateur, c.fault);
     HttpLimits limits = quickLimits();
     limits.maxBodyBytes = 1'000'000;
     const HttpResponse response = fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
@@ -94,43 +93,88 @@ TEST_P(FetchOutcome, ByServerBehaviour)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FetchOutcome,
     ::testing::Values(
-        FetchCase{"OneRedirect", Fault::Redirect, 1, true, 200, ""},
-        FetchCase{"TenRedirects", Fault::Redirect, 10, true, 200, ""},
-        FetchCase{"EmptyBodyIsAFile", Fault::EmptyBody, 0, true, 200, ""},
-        FetchCase{"ElevenRedirects", Fault::Redirect, 11, false, 302, "more than 10 redirects"},
-        FetchCase{"RedirectLoop", Fault::RedirectLoop, 0, false, 302, "more than 10 redirects"},
-        FetchCase{"NotFound", Fault::NotFound, 0, false, 404, "HTTP 404 Not Found"},
-        FetchCase{"Forbidden", Fault::Forbidden, 0, false, 403, "HTTP 403 Forbidden"},
-        FetchCase{"TooManyRequests", Fault::TooManyRequests, 0, false, 429,
+        FetchCase{"EmptyBodyIsAFile", Fault::EmptyBody, true, 200, ""},
+        FetchCase{"NotFound", Fault::NotFound, false, 404, "HTTP 404 Not Found"},
+        FetchCase{"Forbidden", Fault::Forbidden, false, 403, "HTTP 403 Forbidden"},
+        FetchCase{"TooManyRequests", Fault::TooManyRequests, false, 429,
                   "HTTP 429 Too Many Requests"},
-        FetchCase{"ServerError", Fault::ServerError, 0, false, 500,
-                  "HTTP 500 Internal Server Error"},
-        FetchCase{"Stall", Fault::Stall, 0, false, 200, "no data for 1 s"},
-        FetchCase{"CutMidBody", Fault::CutMidBody, 0, false, 200,
+        FetchCase{"ServerError", Fault::ServerError, false, 500, "HTTP 500 Internal Server Error"},
+        FetchCase{"Stall", Fault::Stall, false, 200, "no data for 1 s"},
+        FetchCase{"CutMidBody", Fault::CutMidBody, false, 200,
                   "closed before the whole file arrived"},
-        FetchCase{"PartialContent", Fault::PartialContent, 0, false, 206,
-                  "HTTP 206 Partial Content"},
-        FetchCase{"NoLengthEndsAtTheClose", Fault::NoLength, 0, true, 200, ""},
-        FetchCase{"NeverAnswers", Fault::NeverAnswers, 0, false, 0, "no data for 1 s"}),
+        FetchCase{"PartialContent", Fault::PartialContent, false, 206, "HTTP 206 Partial Content"},
+        FetchCase{"NoLengthEndsAtTheClose", Fault::NoLength, true, 200, ""},
+        FetchCase{"CompressedBodyArrivesDecoded", Fault::CompressedBody, true, 200, ""},
+        FetchCase{"NeverAnswers", Fault::NeverAnswers, false, 0, "no data for 1 s"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtHttpClientTest, ReportsARedirectWithoutFollowingIt)
+{
+    QtHttpClient client(quickLimits());
+    const QString movedTo = server.address() + "/moved" + Amateur;
+    for (const auto& [fault, status] :
+         {std::pair{Fault::MovedPermanently, 301}, std::pair{Fault::Found, 302},
+          std::pair{Fault::TemporaryRedirect, 307}, std::pair{Fault::PermanentRedirect, 308}}) {
+        server.setFault(Amateur, fault);
+        const HttpResponse response = fetchAndWait(client, server.address() + Amateur);
+        EXPECT_FALSE(response.ok) << status;
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.movedTo, movedTo);
+        EXPECT_EQ(response.error, "the site moved this address to " + movedTo);
+        EXPECT_TRUE(response.body.isEmpty());
+    }
+    EXPECT_EQ(server.requests(), QStringList(4, Amateur));
+}
+
+TEST_F(QtHttpClientTest, TheAnswerDeadlineHoldsHoweverOftenBytesArrive)
+{
+    HttpLimits limits = quickLimits();
+    limits.stallTimeoutMs = 5000;
+    limits.answerTimeoutMs = 1500;
+    server.setFault(Amateur, Fault::OneByteASecond);
+    const HttpResponse response = fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
+
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.error, "the answer took longer than 1.5 s");
+    EXPECT_TRUE(response.body.isEmpty());
+    EXPECT_FALSE(response.noConnection);
+    EXPECT_EQ(HttpLimits().answerTimeoutMs, 300'000);
+}
 
 TEST_F(QtHttpClientTest, RefusesABodyOverTheLimit)
 {
+    // A compressed body counts as it is once decoded: its deflated length is within each limit.
     const qsizetype size = fixture("amateur.txt").size();
-    for (const qint64 limit : {qint64(size) - 1, qint64(1024)}) {
-        HttpLimits limits = quickLimits();
-        limits.maxBodyBytes = limit;
-        const HttpResponse response =
-            fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
-        EXPECT_FALSE(response.ok);
-        EXPECT_TRUE(response.body.isEmpty());
-        EXPECT_TRUE(response.error.startsWith("the file is larger than "))
-            << qPrintable(response.error);
+    for (const bool compressed : {false, true}) {
+        if (compressed)
+            server.setFault(Amateur, Fault::CompressedBody);
+        for (const qint64 limit : {qint64(size) - 1, qint64(size) / 2}) {
+            HttpLimits limits = quickLimits();
+            limits.maxBodyBytes = limit;
+            const HttpResponse response =
+                fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
+            EXPECT_FALSE(response.ok);
+            EXPECT_TRUE(response.body.isEmpty());
+            EXPECT_EQ(response.error, QString("the file is larger than %1 bytes").arg(limit))
+                << "compressed: " << compressed;
+        }
+        HttpLimits exact = quickLimits();
+        exact.maxBodyBytes = size;
+        EXPECT_TRUE(fetchAndWait(QtHttpClient(exact), server.address() + Amateur).ok);
     }
-    HttpLimits exact = quickLimits();
-    exact.maxBodyBytes = size;
-    EXPECT_TRUE(fetchAndWait(QtHttpClient(exact), server.address() + Amateur).ok);
     EXPECT_EQ(HttpLimits().maxBodyBytes, 64 * 1024 * 1024);
+}
+
+TEST_F(QtHttpClientTest, SaysWhyItRefusesABodyThatDecodesToManyTimesItsLength)
+{
+    HttpLimits limits = quickLimits();
+    limits.maxBodyBytes = 16 * 1024 * 1024;
+    server.setFault(Amateur, Fault::CompressionBomb);
+    const HttpResponse response = fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.body.isEmpty());
+    EXPECT_EQ(response.error, "the file is larger than 16 MiB");
 }
 
 TEST_F(QtHttpClientTest, FetchesOnlyWebAddresses)
@@ -189,10 +233,12 @@ TEST_F(QtHttpClientTest, OnlyABodyOfTheAnnouncedLengthCountsAsChecked)
 {
     QtHttpClient client(quickLimits());
     EXPECT_TRUE(fetchAndWait(client, server.address() + Amateur).lengthChecked);
-    server.setFault(Amateur, Fault::NoLength);
-    const HttpResponse unannounced = fetchAndWait(client, server.address() + Amateur);
-    EXPECT_TRUE(unannounced.ok);
-    EXPECT_FALSE(unannounced.lengthChecked);
+    for (const Fault unannouncedLength : {Fault::NoLength, Fault::NoLengthCutAtLineEnd}) {
+        server.setFault(Amateur, unannouncedLength);
+        const HttpResponse unannounced = fetchAndWait(client, server.address() + Amateur);
+        EXPECT_TRUE(unannounced.ok);
+        EXPECT_FALSE(unannounced.lengthChecked);
+    }
 
     // Qt may report a chunked body cut short as an error or as whole: never as checked.
     server.setFault(Amateur, Fault::ChunkedCut);

@@ -26,6 +26,7 @@ TEST(QuorvelConfig, DefaultsWithoutAFile)
               "https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=tle");
     EXPECT_EQ(config.httpLimits().connectTimeoutMs, 30'000);
     EXPECT_EQ(config.httpLimits().stallTimeoutMs, 60'000);
+    EXPECT_EQ(config.httpLimits().answerTimeoutMs, 300'000);
 }
 
 TEST(QuorvelConfig, ReadsTheDownloadSection)
@@ -35,19 +36,23 @@ TEST(QuorvelConfig, ReadsTheDownloadSection)
                "CategoryAddress=http://site.example/NORAD/elements/{file}\n"
                "CombinedAddress=http://second.example/files/SPACE/ALLDAT.TLE\n"
                "ConnectTimeoutSeconds=5\n"
-               "StallTimeoutSeconds=0\n");
+               "StallTimeoutSeconds=0\n"
+               "FileTimeoutSeconds=2\n");
     EXPECT_EQ(config.categoryAddress, "http://site.example/NORAD/elements/{file}");
     EXPECT_EQ(config.combinedAddress, "http://second.example/files/SPACE/ALLDAT.TLE");
     EXPECT_EQ(config.httpLimits().connectTimeoutMs, 5'000);
     EXPECT_EQ(config.httpLimits().stallTimeoutMs, 60'000); // not a usable time-out
+    EXPECT_EQ(config.httpLimits().answerTimeoutMs, 2'000);
 }
 
 TEST(QuorvelConfig, ClampsTimeOutsTooLongForATimer)
 {
     const HttpLimits limits = loaded("[download]\n"
                                      "ConnectTimeoutSeconds=3000000\n"
-                                     "StallTimeoutSeconds=99999999999999\n")
+                                     "StallTimeoutSeconds=99999999999999\n"
+                                     "FileTimeoutSeconds=-99999999999999\n")
                                   .httpLimits();
     EXPECT_EQ(limits.connectTimeoutMs, 2'147'483'000);
     EXPECT_EQ(limits.stallTimeoutMs, 2'147'483'000);
+    EXPECT_EQ(limits.answerTimeoutMs, 300'000); // not a usable time-out
 }

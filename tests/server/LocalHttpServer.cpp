@@ -4,11 +4,12 @@
 #include <QRegularExpression>
 #include <QSslServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 
 namespace {
-const QString HopPrefix = QStringLiteral("/hop/");
+const QString MovedPrefix = QStringLiteral("/moved");
 
 QByteArray response(int status, const QByteArray& reason, const QByteArray& body,
                     qint64 announcedLength, const QByteArray& extraHeaders = {})
@@ -21,6 +22,13 @@ QByteArray response(int status, const QByteArray& reason, const QByteArray& body
 QByteArray chunk(const QByteArray& bytes)
 {
     return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+// A redirect from target to the same target below MovedPrefix.
+QByteArray redirect(int status, const QByteArray& reason, const QString& target)
+{
+    return response(status, reason, {}, 0,
+                    "Location: " + (MovedPrefix + target).toLatin1() + "\r\n");
 }
 
 QByteArray errorPage(int status, const QByteArray& reason)
@@ -81,9 +89,9 @@ QString LocalHttpServer::addressWhereNothingListens()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
-void LocalHttpServer::setFault(const QString& target, Fault fault, int redirects)
+void LocalHttpServer::setFault(const QString& target, Fault fault)
 {
-    faults_.insert(target, {fault, redirects});
+    faults_.insert(target, fault);
 }
 
 void LocalHttpServer::clearFaults()
@@ -129,14 +137,9 @@ void LocalHttpServer::serveBuffered(QTcpSocket* socket, QByteArray& buffer)
 
 bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
 {
-    // A hop of a redirect chain: "/hop/<left>" then the target it started from.
-    static const QRegularExpression hop(QStringLiteral("^/hop/(\\d+)(/.*)$"));
-    const QRegularExpressionMatch hopMatch = hop.match(target);
-    const QString original = hopMatch.hasMatch() ? hopMatch.captured(2) : target;
-    const auto planned = faults_.constFind(original);
-    if (planned != faults_.constEnd()) {
-        const int left = hopMatch.hasMatch() ? hopMatch.captured(1).toInt() : planned->redirects;
-        switch (planned->fault) {
+    const auto fault = faults_.constFind(target);
+    if (fault != faults_.constEnd()) {
+        switch (*fault) {
         case Fault::NotFound:
             socket->write(errorPage(404, "Not Found"));
             return true;
@@ -149,17 +152,18 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
         case Fault::ServerError:
             socket->write(errorPage(500, "Internal Server Error"));
             return true;
-        case Fault::RedirectLoop:
-            socket->write(response(302, "Found", {}, 0, "Location: " + target.toLatin1() + "\r\n"));
+        case Fault::MovedPermanently:
+            socket->write(redirect(301, "Moved Permanently", target));
             return true;
-        case Fault::Redirect:
-            if (left > 0) {
-                const QString next = HopPrefix + QString::number(left - 1) + original;
-                socket->write(
-                    response(302, "Found", {}, 0, "Location: " + next.toLatin1() + "\r\n"));
-                return true;
-            }
-            break;
+        case Fault::Found:
+            socket->write(redirect(302, "Found", target));
+            return true;
+        case Fault::TemporaryRedirect:
+            socket->write(redirect(307, "Temporary Redirect", target));
+            return true;
+        case Fault::PermanentRedirect:
+            socket->write(redirect(308, "Permanent Redirect", target));
+            return true;
         case Fault::EmptyBody:
             socket->write(response(200, "OK", {}, 0));
             return true;
@@ -179,14 +183,19 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
         case Fault::PartialContent:
         case Fault::ChunkedCut:
         case Fault::NoLength:
+        case Fault::NoLengthCutAtLineEnd:
+        case Fault::OneByteASecond:
+        case Fault::CompressedBody:
+        case Fault::CompressionBomb:
         case Fault::Stall:
         case Fault::CutMidBody:
-            if (const QByteArray* file = fileFor(original))
-                return answerWithFile(socket, planned->fault, *file);
+            if (const QByteArray* file = fileFor(target))
+                return answerWithFile(socket, *fault, *file);
             break;
         }
     }
-    if (const QByteArray* file = fileFor(original)) {
+    const QString served = target.startsWith(MovedPrefix) ? target.mid(MovedPrefix.size()) : target;
+    if (const QByteArray* file = fileFor(served)) {
         socket->write(response(200, "OK", *file, file->size()));
         return true;
     }
@@ -203,6 +212,17 @@ bool LocalHttpServer::answerWithFile(QTcpSocket* socket, Fault fault, const QByt
                                "Content-Range: bytes 0-" + QByteArray::number(half.size() - 1) +
                                    '/' + QByteArray::number(file.size()) + "\r\n"));
         return true;
+    case Fault::CompressedBody:
+    case Fault::CompressionBomb: {
+        constexpr qsizetype BombBytes = 20 * 1024 * 1024;
+        const QByteArray plain =
+            fault == Fault::CompressedBody ? file : file.repeated(BombBytes / file.size() + 1);
+        // qCompress puts the length before the zlib stream that "deflate" names.
+        const QByteArray deflated = qCompress(plain).mid(4);
+        socket->write(
+            response(200, "OK", deflated, deflated.size(), "Content-Encoding: deflate\r\n"));
+        return true;
+    }
     case Fault::ChunkedCut:
         // Cut within a line, as a connection breaks down at any byte.
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
@@ -210,9 +230,27 @@ bool LocalHttpServer::answerWithFile(QTcpSocket* socket, Fault fault, const QByt
                       chunk(file.left(file.size() / 2 + 10)));
         break;
     case Fault::NoLength:
+    case Fault::NoLengthCutAtLineEnd: {
+        const QByteArray body =
+            fault == Fault::NoLength ? file : file.left(half.lastIndexOf('\n') + 1);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
-                      file);
+                      body);
         break;
+    }
+    case Fault::OneByteASecond: {
+        socket->write(response(200, "OK", file.left(1), file.size()));
+        // Each byte would restart a time-out that waits for the next one.
+        auto* drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket,
+                [socket, drip, file, sent = qsizetype(1)]() mutable {
+                    if (sent < file.size())
+                        socket->write(file.mid(sent++, 1));
+                    else
+                        drip->stop();
+                });
+        drip->start(1000);
+        return false;
+    }
     default: // Stall and CutMidBody
         socket->write(response(200, "OK", half, file.size()));
         if (fault == Fault::Stall)

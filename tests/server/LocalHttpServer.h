@@ -18,27 +18,37 @@ class QTcpSocket;
 //   /NORAD/elements/gp.php?GROUP=<group>&FORMAT=tle <group>.txt ("last-30-days" is tle-new.txt,
 //                                                  "active" the combined file alldat.txt)
 //   /files/SPACE/ALLDAT.TLE                        alldat.txt
+// A redirect points to the target below /moved, which serves the same file.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
 public:
     enum class Fault
     {
-        NotFound,        // 404 with an error page
-        Forbidden,       // 403 with an error page
-        TooManyRequests, // 429 with an error page
-        ServerError,     // 500 with an error page
-        Redirect,        // a chain of redirects that ends at the file
-        RedirectLoop,    // a redirect to the target itself, for ever
-        Stall,           // half the file, then silence with the connection open
-        CutMidBody,      // half the file, then the connection closes
-        EmptyBody,       // 200 with no bytes
-        TextNotice,      // 200 with a short text notice in place of the file
-        HtmlPage,        // 200 with a web page, as a proxy or a network's sign-in page sends
-        PartialContent,  // 206 with the first half of the file
-        ChunkedCut,      // chunked, the file up to within a line, then the connection closes
-        NoLength,        // 200 without a length: the whole file, then the connection closes
-        NeverAnswers,    // takes the request and says nothing, with the connection open
+        NotFound,          // 404 with an error page
+        Forbidden,         // 403 with an error page
+        TooManyRequests,   // 429 with an error page
+        ServerError,       // 500 with an error page
+        MovedPermanently,  // 301 to an address that serves the file
+        Found,             // 302 to an address that serves the file
+        TemporaryRedirect, // 307 to an address that serves the file
+        PermanentRedirect, // 308 to an address that serves the file
+        Stall,             // half the file, then silence with the connection open
+        CutMidBody,        // half the file, then the connection closes
+        EmptyBody,         // 200 with no bytes
+        TextNotice,        // 200 with a short text notice in place of the file
+        HtmlPage,          // 200 with a web page, as a proxy or a network's sign-in page sends
+        PartialContent,    // 206 with the first half of the file
+        ChunkedCut,        // chunked, the file up to within a line, then the connection closes
+        NoLength,          // 200 without a length: the whole file, then the connection closes
+        // 200 without a length: the file up to the last line end of its first half, then the
+        // connection closes
+        NoLengthCutAtLineEnd,
+        OneByteASecond, // 200 with the file's length, then its bytes one a second
+        CompressedBody, // 200 with the file deflated, and the deflated length
+        // 200 with the file over and over to 20 MiB, deflated to a few hundredth of that
+        CompressionBomb,
+        NeverAnswers, // takes the request and says nothing, with the connection open
     };
 
     explicit LocalHttpServer(QString folder, QObject* parent = nullptr);
@@ -52,9 +62,8 @@ public:
     // An http address on 127.0.0.1 where nothing listens.
     static QString addressWhereNothingListens();
 
-    // Answers requests for target (path and query as sent) with the fault; a Redirect sends
-    // that many redirects before the file.
-    void setFault(const QString& target, Fault fault, int redirects = 1);
+    // Answers requests for target (path and query as sent) with the fault.
+    void setFault(const QString& target, Fault fault);
     void clearFaults();
 
     // The targets asked for, in order, and the User-Agent each request named.
@@ -62,12 +71,6 @@ public:
     QStringList userAgents() const { return userAgents_; }
 
 private:
-    struct Planned
-    {
-        Fault fault;
-        int redirects;
-    };
-
     void accept();
     void serveBuffered(QTcpSocket* socket, QByteArray& buffer);
     // false when the connection must take no further requests
@@ -78,7 +81,7 @@ private:
 
     QString folder_;
     std::unique_ptr<QTcpServer> server_;
-    QHash<QString, Planned> faults_;
+    QHash<QString, Fault> faults_;
     QHash<QString, QByteArray> files_;
     QStringList requests_;
     QStringList userAgents_;
