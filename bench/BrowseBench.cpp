@@ -58,6 +58,7 @@ struct Program
         services.clipboard = &clipboard;
         services.launcher = &launcher;
         services.programFolder = ProgramFolder(folder.path());
+        services.dataFolder = services.programFolder;
         services.pageFile = folder.filePath(QStringLiteral("cache/satoutput.html"));
         form = new Form1(services);
         form->showMaximized();

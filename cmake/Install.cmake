@@ -1,10 +1,12 @@
-# Installs the suite the Linux way: one program folder that holds the four programs and their
-# data side by side (they keep their data beside themselves, so it belongs to the user who
-# installs it), launchers on the PATH, menu entries and an icon.
+# Installs the suite the Linux way: one program folder that holds the four programs and the
+# installed satellite lists (a folder the user can write keeps the data there too; otherwise
+# the data goes to the user's own folder), launchers on the PATH, menu entries, AppStream
+# metadata, icons and manual pages. Every file is written below $DESTDIR, as a package build
+# asks.
 #   cmake --install build --prefix ~/.local
 include(GNUInstallDirs)
 
-set(QUORVEL_INSTALL_FOLDER "${CMAKE_INSTALL_LIBDIR}/quorvel")
+set(QUORVEL_INSTALL_FOLDER "lib/quorvel")
 set(QUORVEL_PROGRAMS quorvel Ostrel picker mervane)
 
 install(TARGETS ${QUORVEL_PROGRAMS} RUNTIME DESTINATION "${QUORVEL_INSTALL_FOLDER}")
@@ -12,11 +14,13 @@ install(TARGETS ${QUORVEL_PROGRAMS} RUNTIME DESTINATION "${QUORVEL_INSTALL_FOLDE
 # The satellite lists are the user's once installed (mervane rewrites them): an update leaves
 # them, and the notes database beside them, as they are.
 install(CODE "
-    set(lists \"\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/text files for tle\")
+    set(lists \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/text files for tle\")
     foreach(list ${QUORVEL_SATELLITE_LISTS_QUOTED})
         get_filename_component(name \"\${list}\" NAME)
         if(NOT EXISTS \"\${lists}/\${name}\")
-            file(INSTALL \"\${list}\" DESTINATION \"\${lists}\")
+            message(STATUS \"Installing: \${lists}/\${name}\")
+            file(COPY \"\${list}\" DESTINATION \"\${lists}\" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+            list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/text files for tle/\${name}\")
         endif()
     endforeach()
 ")
@@ -26,23 +30,63 @@ install(CODE "
 foreach(program ${QUORVEL_PROGRAMS})
     string(TOLOWER ${program} command)
     install(CODE "
-        set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
         file(MAKE_DIRECTORY \"\${bin}\")
         file(RELATIVE_PATH target \"\${bin}\"
-             \"\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/${program}\")
+             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_FOLDER}/${program}\")
         message(STATUS \"Installing: \${bin}/${command}\")
         file(CREATE_LINK \"\${target}\" \"\${bin}/${command}\" SYMBOLIC)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin}/${command}\")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+             \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${command}\")
     ")
 endforeach()
 
-add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/quorvel.png"
-    COMMAND render_icon 64 "${CMAKE_BINARY_DIR}/quorvel.png"
+# The icon at the sizes desktops look for, and as a drawing that scales.
+set(QUORVEL_ICONS "")
+foreach(size 16 24 32 48 64 128 256)
+    set(icon "${CMAKE_BINARY_DIR}/icons/${size}x${size}/quorvel.png")
+    add_custom_command(OUTPUT "${icon}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons/${size}x${size}"
+        COMMAND render_icon ${size} "${icon}"
+        DEPENDS render_icon
+        COMMENT "Drawing the ${size} px icon")
+    install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    list(APPEND QUORVEL_ICONS "${icon}")
+endforeach()
+set(icon "${CMAKE_BINARY_DIR}/icons/scalable/quorvel.svg")
+add_custom_command(OUTPUT "${icon}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons/scalable"
+    COMMAND render_icon scalable "${icon}"
     DEPENDS render_icon
-    COMMENT "Drawing the icon")
-add_custom_target(program_icon ALL DEPENDS "${CMAKE_BINARY_DIR}/quorvel.png")
-install(FILES "${CMAKE_BINARY_DIR}/quorvel.png"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps")
+    COMMENT "Drawing the scalable icon")
+install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+list(APPEND QUORVEL_ICONS "${icon}")
+add_custom_target(program_icon ALL DEPENDS ${QUORVEL_ICONS})
+
+# Manual pages and the package's own documents, compressed as the distribution keeps them.
+set(QUORVEL_COMPRESSED "")
+foreach(page quorvel ostrel picker mervane)
+    set(compressed "${CMAKE_BINARY_DIR}/man/${page}.1.gz")
+    add_custom_command(OUTPUT "${compressed}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/man"
+        COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/man/${page}.1" > "${compressed}"
+        DEPENDS "${CMAKE_SOURCE_DIR}/data/man/${page}.1"
+        COMMENT "Compressing the manual page of ${page}")
+    install(FILES "${compressed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    list(APPEND QUORVEL_COMPRESSED "${compressed}")
+endforeach()
+set(changelog "${CMAKE_BINARY_DIR}/doc/changelog.gz")
+add_custom_command(OUTPUT "${changelog}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/doc"
+    COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/desktop/changelog" > "${changelog}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/data/desktop/changelog"
+    COMMENT "Compressing the changelog")
+list(APPEND QUORVEL_COMPRESSED "${changelog}")
+add_custom_target(compressed_documents ALL DEPENDS ${QUORVEL_COMPRESSED})
+install(FILES "${changelog}" "${CMAKE_SOURCE_DIR}/data/desktop/copyright"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvel")
+install(FILES "${CMAKE_SOURCE_DIR}/data/desktop/org.quorvel.Quorvel.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # Menu entries name their launcher by its full path, which is known only at install time.
 set(QUORVEL_MENU_ENTRIES
@@ -57,9 +101,9 @@ foreach(entry ${QUORVEL_MENU_ENTRIES})
     list(GET fields 2 comment)
     string(TOLOWER ${program} command)
     install(CODE "
-        set(file \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${command}.desktop\")
-        message(STATUS \"Installing: \${file}\")
-        file(WRITE \"\${file}\" \"[Desktop Entry]
+        set(file \"${CMAKE_INSTALL_DATADIR}/applications/${command}.desktop\")
+        message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\")
+        file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" \"[Desktop Entry]
 Type=Application
 Name=${name}
 Comment=${comment}
@@ -68,6 +112,8 @@ Icon=quorvel
 Terminal=false
 Categories=Science;Astronomy;
 \")
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${file}\")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/\${file}\")
     ")
 endforeach()
+
+include(cmake/Package.cmake)

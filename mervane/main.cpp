@@ -1,3 +1,4 @@
+#include "DataFolder.h"
 #include "Form1.h"
 #include "QtPromptService.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
     QtPromptService prompts(mervane::Form1::Caption);
-    mervane::Form1 form1(ProgramFolder::ofRunningExecutable(), prompts);
+    mervane::Form1 form1(DataFolder::of(ProgramFolder::ofRunningExecutable()), prompts);
     form1.show();
     return app.exec();
 }

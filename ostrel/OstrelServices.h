@@ -13,6 +13,8 @@ struct OstrelServices
 {
     PromptService* prompts = nullptr;
     Clipboard* clipboard = nullptr;
+    // The folder of the notes database: the program folder, or the user's own where that
+    // cannot be written.
     ProgramFolder programFolder{QString()};
 };
 

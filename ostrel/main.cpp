@@ -1,3 +1,4 @@
+#include "DataFolder.h"
 #include "Form1.h"
 #include "OstrelServices.h"
 #include "QtClipboard.h"
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     ostrel::OstrelServices services;
     services.prompts = &prompts;
     services.clipboard = &clipboard;
-    services.programFolder = ProgramFolder::ofRunningExecutable();
+    services.programFolder = DataFolder::of(ProgramFolder::ofRunningExecutable());
 
     // Closing the entry window closes the data editor too, and the program ends with them.
     ostrel::Form1 form1(services);

@@ -1,3 +1,4 @@
+#include "DataFolder.h"
 #include "Form1.h"
 #include "QtPromptService.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
     QtPromptService prompts(picker::Form1::Caption);
-    picker::Form1 form1(ProgramFolder::ofRunningExecutable(), prompts);
+    picker::Form1 form1(DataFolder::of(ProgramFolder::ofRunningExecutable()), prompts);
     form1.show();
     return app.exec();
 }

@@ -228,14 +228,14 @@ void Form1::createReactions()
 {
     listPopulation_ = std::make_unique<SatelliteListPopulation>(
         this, List1, List2, Label3, wb1, services_.pageFile,
-        services_.programFolder.file(CategoryCatalogue::ListFolder));
+        services_.dataFolder.file(CategoryCatalogue::ListFolder));
     pageView_ = std::make_unique<InformationPageView>(List2, wb1, Label1, services_.pageFile,
-                                                      services_.programFolder.path());
+                                                      services_.dataFolder.path());
     breakdown_ = std::make_unique<TleBreakdownCommand>(List1, List2, *services_.settings,
                                                        *services_.prompts, *services_.clock);
 
     search_ = std::make_unique<SatelliteSearch>(
-        services_.programFolder.file(CategoryCatalogue::ListFolder), *services_.prompts, [this] {
+        services_.dataFolder.file(CategoryCatalogue::ListFolder), *services_.prompts, [this] {
             if (!form2_) {
                 form2_ = new Form2(this);
                 connect(form2_, &Form2::returnRequested, this,
@@ -249,7 +249,7 @@ void Form1::createReactions()
     webPages_ =
         std::make_unique<WebPageCommand>(services_.config, *services_.launcher, *services_.prompts);
     clearFiles_ =
-        std::make_unique<ClearFilesCommand>(services_.programFolder.path(), *services_.prompts);
+        std::make_unique<ClearFilesCommand>(services_.dataFolder.path(), *services_.prompts);
     tray_ = new TrayPresence(this, menuMain, [this] { open_Click(); });
     using Page = WebPageCommand::Page;
     for (const auto& [action, page] :

@@ -9,6 +9,13 @@ QPixmap drawn(int size)
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    paintProgramIcon(painter, size);
+    return pixmap;
+}
+} // namespace
+
+void paintProgramIcon(QPainter& painter, int size)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 16.0;
     painter.setPen(Qt::NoPen);
@@ -22,9 +29,7 @@ QPixmap drawn(int size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(12 * unit, 8.2 * unit, 2.4 * unit, 2.4 * unit));
-    return pixmap;
 }
-} // namespace
 
 QIcon programIcon()
 {

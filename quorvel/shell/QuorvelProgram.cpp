@@ -1,5 +1,6 @@
 #include "QuorvelProgram.h"
 
+#include "DataFolder.h"
 #include "DesktopAutostart.h"
 #include "InformationPage.h"
 #include "ScheduleStore.h"
@@ -24,6 +25,7 @@ QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
     services.launcher = &launcher_;
     services.network = &network_;
     services.programFolder = programFolder;
+    services.dataFolder = DataFolder::of(programFolder);
     services.pageFile = InformationPage::defaultPath();
     services.ownSettingsFile = ScheduleStore::defaultPath();
     services.config = config_;

@@ -23,7 +23,11 @@ struct QuorvelServices
     ProcessLauncher* launcher = nullptr;
     // Null where nothing says whether the network is there.
     NetworkStatus* network = nullptr;
+    // Where the programs are, and quorvel.ini.
     ProgramFolder programFolder{QString()};
+    // Where the notes database and the satellite lists are: the program folder, or the user's
+    // own where that cannot be written.
+    ProgramFolder dataFolder{QString()};
     QString pageFile;
     // quorvel's own settings file, which keeps a repeating schedule; empty keeps nothing.
     QString ownSettingsFile;

@@ -12,6 +12,7 @@ QuorvelFixture::QuorvelFixture()
     services.clipboard = &clipboard;
     services.launcher = &launcher;
     services.programFolder = ProgramFolder(temp.filePath("program"));
+    services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath("cache/satoutput.html");
     services.ownSettingsFile = temp.filePath("config/quorvel/quorvel.conf");
 }

@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     services.clipboard = &clipboard;
     services.launcher = &launcher;
     services.programFolder = ProgramFolder(program);
+    services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath(QStringLiteral("satoutput.html"));
     services.config.categoryAddress = server.address() + QStringLiteral("/NORAD/elements/{file}");
 
