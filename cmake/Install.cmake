@@ -65,23 +65,22 @@ add_custom_target(program_icon ALL DEPENDS ${QUORVEL_ICONS})
 
 # Manual pages and the package's own documents, compressed as the distribution keeps them.
 set(QUORVEL_COMPRESSED "")
-foreach(page quorvel ostrel picker mervane)
-    set(compressed "${CMAKE_BINARY_DIR}/man/${page}.1.gz")
+function(quorvel_compress source compressed)
+    get_filename_component(folder "${compressed}" DIRECTORY)
+    get_filename_component(name "${source}" NAME)
     add_custom_command(OUTPUT "${compressed}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/man"
-        COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/man/${page}.1" > "${compressed}"
-        DEPENDS "${CMAKE_SOURCE_DIR}/data/man/${page}.1"
-        COMMENT "Compressing the manual page of ${page}")
-    install(FILES "${compressed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-    list(APPEND QUORVEL_COMPRESSED "${compressed}")
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+        COMMAND gzip -9n -c "${source}" > "${compressed}"
+        DEPENDS "${source}"
+        COMMENT "Compressing ${name}")
+    set(QUORVEL_COMPRESSED ${QUORVEL_COMPRESSED} "${compressed}" PARENT_SCOPE)
+endfunction()
+foreach(page quorvel ostrel picker mervane)
+    quorvel_compress("${CMAKE_SOURCE_DIR}/data/man/${page}.1" "${CMAKE_BINARY_DIR}/man/${page}.1.gz")
+    install(FILES "${CMAKE_BINARY_DIR}/man/${page}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endforeach()
 set(changelog "${CMAKE_BINARY_DIR}/doc/changelog.gz")
-add_custom_command(OUTPUT "${changelog}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/doc"
-    COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/desktop/changelog" > "${changelog}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/data/desktop/changelog"
-    COMMENT "Compressing the changelog")
-list(APPEND QUORVEL_COMPRESSED "${changelog}")
+quorvel_compress("${CMAKE_SOURCE_DIR}/data/desktop/changelog" "${changelog}")
 add_custom_target(compressed_documents ALL DEPENDS ${QUORVEL_COMPRESSED})
 install(FILES "${changelog}" "${CMAKE_SOURCE_DIR}/data/desktop/copyright"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvel")
