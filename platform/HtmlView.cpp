@@ -16,7 +16,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
     document()->setUndoRedoEnabled(false);
     nextRows_.setSingleShot(true);
     nextRows_.setInterval(0);
-    connect(&nextRows_, &QTimer::timeout, this, &HtmlView::appendRowsForOneTurn);
+    connect(&nextRows_, &QTimer::timeout, this, [this] { appendRows(false); });
 }
 
 void HtmlView::showFile(const QString& path)
@@ -51,7 +51,8 @@ void HtmlView::load()
     }
     setHtml(QString::fromUtf8(rows_->emptyPage()));
     placeRows();
-    appendRowsForOneTurn();
+    // The first screenful alone, so that it shows at once; the rest from the next turn on.
+    appendRows(true);
 }
 
 // Lays out the page's own table with two rows at the view's width and gives the rows the same
@@ -83,11 +84,12 @@ void HtmlView::placeRows()
         document()->rootFrame()->setFrameFormat(place);
 }
 
-void HtmlView::appendRowsForOneTurn()
+void HtmlView::appendRows(bool firstScreenOnly)
 {
     QElapsedTimer turn;
     turn.start();
-    while (rowsShown_ < rows_->rowCount() && turn.elapsed() < TurnMs)
+    while (rowsShown_ < rows_->rowCount() && turn.elapsed() < TurnMs &&
+           !(firstScreenOnly && document()->size().height() >= viewport()->height()))
         appendRow();
     if (rowsShown_ < rows_->rowCount())
         nextRows_.start();

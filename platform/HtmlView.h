@@ -31,7 +31,8 @@ protected:
 private:
     void load();
     void placeRows();
-    void appendRowsForOneTurn();
+    // Rows for one turn of the event loop, or fewer if they fill the first screen.
+    void appendRows(bool firstScreenOnly);
     void appendRow();
 
     QString shownFile_;
