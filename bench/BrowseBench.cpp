@@ -1,6 +1,7 @@
 // The main window's reactions over the 30,000-satellite catalogue: listing every category, the
-// page of 10,000 selected satellites from a 10,000-record notes database, handing search hits
-// back from the results window, and the program's peak memory with everything listed.
+// pages of 1,000 and 10,000 selected satellites from a 10,000-record notes database and how the
+// view shows them, handing search hits back from the results window, and the program's peak
+// memory with everything listed.
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "DataRecord.h"
@@ -18,8 +19,12 @@
 #include "SpaceTrim.h"
 #include "SystemClock.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +33,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -128,35 +136,141 @@ void SelectAllCategories(benchmark::State& state)
 }
 BENCHMARK(SelectAllCategories)->Unit(benchmark::kMillisecond);
 
+// The first count entries of the satellite list, as the user selects them at once.
+QItemSelection firstSatellites(int count)
+{
+    const QAbstractItemModel* list = program().form->List2->model();
+    return {list->index(0, 0), list->index(count - 1, 0)};
+}
+
+// Lists every category and gives the first Records satellites notes, once.
+void listWithNotes()
+{
+    static const bool listed = [] {
+        Program& quorvel = program();
+        quorvel.form->List1->clearSelection();
+        quorvel.selectAllCategories();
+        quorvel.writeNotes();
+        return true;
+    }();
+    (void)listed;
+}
+
+// Selects the first count satellites from no selection and returns once the view shows its first
+// screenful: the window's answer to the user.
+void selectUntilTheFirstScreenShows(int count)
+{
+    HtmlView* view = program().form->wb1;
+    program().form->List2->selectionModel()->select(firstSatellites(count),
+                                                    QItemSelectionModel::Select);
+    while (view->document()->size().height() < view->viewport()->height())
+        QCoreApplication::processEvents();
+    view->viewport()->repaint();
+}
+
+void clearSatelliteSelection()
+{
+    program().form->List2->clearSelection();
+    // The view takes in the page without rows before the next selection is timed.
+    QCoreApplication::processEvents();
+}
+
 void SelectTenThousandSatellites(benchmark::State& state)
 {
     Program& quorvel = program();
-    quorvel.form->List1->clearSelection();
-    quorvel.selectAllCategories();
-    quorvel.writeNotes();
-    QListWidget* satellites = quorvel.form->List2;
-    const QItemSelection tenThousand(satellites->model()->index(0, 0),
-                                     satellites->model()->index(Records - 1, 0));
+    listWithNotes();
     for (auto _ : state) {
         state.PauseTiming();
-        satellites->clearSelection();
+        clearSatelliteSelection();
         state.ResumeTiming();
-        satellites->selectionModel()->select(tenThousand, QItemSelectionModel::Select);
+        quorvel.form->List2->selectionModel()->select(firstSatellites(Records),
+                                                      QItemSelectionModel::Select);
         benchmark::DoNotOptimize(quorvel.form->Label1->text());
     }
     state.counters["status"] = quorvel.form->Label1->text().section(' ', 3, 3).toDouble();
 }
 BENCHMARK(SelectTenThousandSatellites)->Unit(benchmark::kMillisecond);
 
-// What follows in the view once the selection has been handled: laying out the page's table,
-// about a third of a millisecond a row. No target: the view is Qt's.
+// One frame: the page of 1,000 satellites, from the selection until its first screenful shows.
+void SelectThousandSatellitesUntilShown(benchmark::State& state)
+{
+    Program& quorvel = program();
+    listWithNotes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearSatelliteSelection();
+        state.ResumeTiming();
+        selectUntilTheFirstScreenShows(1000);
+    }
+    state.counters["status"] = quorvel.form->Label1->text().section(' ', 3, 3).toDouble();
+}
+BENCHMARK(SelectThousandSatellitesUntilShown)->Unit(benchmark::kMillisecond);
+
+// The page of 10,000 satellites as the user meets it: the time from the selection until the
+// first screenful shows, then, until the last row is in, the longest a timer asking to tick every
+// millisecond is kept waiting, which is how long the window stops answering. The worst of the
+// rounds counts.
+void TenThousandRowPageArrives(benchmark::State& state)
+{
+    Program& quorvel = program();
+    listWithNotes();
+    HtmlView* view = quorvel.form->wb1;
+    QString lastRow;
+    for (int row = Records - 1; row >= 0 && lastRow.isEmpty(); --row) {
+        if (quorvel.form->List2->item(row)->text().front().isDigit())
+            lastRow = trimSpaces(quorvel.form->List2->item(row)->text());
+    }
+    double firstScreenMs = 0;
+    qint64 longestStallNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearSatelliteSelection();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        selectUntilTheFirstScreenShows(Records);
+        firstScreenMs = std::max(firstScreenMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+        QEventLoop arriving;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        qint64 lastTickNs = clock.nsecsElapsed();
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestStallNs = std::max(longestStallNs, clock.nsecsElapsed() - lastTickNs);
+            lastTickNs = clock.nsecsElapsed();
+            if (view->document()->lastBlock().text().contains(lastRow))
+                arriving.quit();
+        });
+        ticker.start(1);
+        arriving.exec();
+    }
+    state.counters["first_screen_ms"] = firstScreenMs;
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStallNs) / 1e6;
+    BenchTargets::printFigure("10,000-row page: first screen after the selection", firstScreenMs,
+                              "ms", 100);
+    BenchTargets::printFigure("10,000-row page: longest stall while the rows arrive",
+                              static_cast<double>(longestStallNs) / 1e6, "ms", 50);
+}
+BENCHMARK(TenThousandRowPageArrives)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The baseline: Qt's own view given the whole 10,000-row page, as quorvel's view showed it
+// before it took the rows a few at a time. It lays out the page's table in one piece, about a
+// third of a millisecond a row, and answers nothing meanwhile. No target: that view is Qt's.
 void ViewLaysOutTheTenThousandRowPage(benchmark::State& state)
 {
     Program& quorvel = program();
+    QFile file(quorvel.services.pageFile);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QString page = QString::fromUtf8(file.readAll());
+    QTextBrowser whole;
+    whole.resize(quorvel.form->wb1->size());
+    whole.show();
     for (auto _ : state) {
-        quorvel.form->wb1->showFile(quorvel.services.pageFile);
+        whole.setHtml(page);
         QCoreApplication::processEvents();
     }
+    state.counters["height"] = whole.document()->size().height();
 }
 BENCHMARK(ViewLaysOutTheTenThousandRowPage)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -192,8 +306,9 @@ void ReturnThousandHitsOverTenCategories(benchmark::State& state)
 BENCHMARK(ReturnThousandHitsOverTenCategories)->Unit(benchmark::kMillisecond);
 
 const bool targets = [] {
-    BenchTargets::timeUnder("SelectAllCategories", 150);
+    BenchTargets::timeUnder("SelectAllCategories", 16);
     BenchTargets::timeUnder("SelectTenThousandSatellites", 500);
+    BenchTargets::timeUnder("SelectThousandSatellitesUntilShown", 16);
     BenchTargets::timeUnder("ReturnThousandHitsOverTenCategories", 1000);
     return true;
 }();
