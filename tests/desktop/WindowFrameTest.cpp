@@ -30,7 +30,10 @@ protected:
     // Waits for the window manager to frame the window and settle it at `expected`.
     static bool framedAt(const QWidget* window, const QRect& expected)
     {
-        return QTest::qWaitFor([&] { return window->frameGeometry() == expected; });
+        return QTest::qWaitFor([&] {
+            return window->frameGeometry().height() > window->height() &&
+                   window->frameGeometry() == expected;
+        });
     }
 };
 
