@@ -91,8 +91,12 @@ void Form3::showLaidOut(const Form3Layout& layout, const QString& text)
     // A line break in the texts is CR LF or a lone CR.
     Label1->setText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    show();
+    // Laid out before it shows, so the window manager maps it at its new size; laid out again
+    // once the frame is known, here or when the window manager has framed it (event()).
     arrange();
+    show();
+    if (FixedLayout::frameMargins(this) != placedWithFrame_)
+        arrange();
 }
 
 void Form3::arrange()
@@ -119,13 +123,17 @@ void Form3::arrange()
     FixedLayout::fitText(Label1);
 }
 
-void Form3::moveEvent(QMoveEvent* event)
+bool Form3::event(QEvent* event)
 {
-    QWidget::moveEvent(event);
-    // The window manager frames the window only once it shows the first time: its place and
-    // size are set again with the frame's share, or it would stand off by the title bar.
-    if (isVisible() && FixedLayout::frameMargins(this) != placedWithFrame_)
+    const bool handled = QWidget::event(event);
+    // The window manager frames the window only once it shows the first time, and the frame
+    // becomes known with one of these: its place and size are set again with the frame's
+    // share, or it would stand off by the title bar.
+    const bool mayKnowFrame = event->type() == QEvent::Move || event->type() == QEvent::Expose ||
+                              event->type() == QEvent::WindowActivate;
+    if (mayKnowFrame && isVisible() && FixedLayout::frameMargins(this) != placedWithFrame_)
         arrange();
+    return handled;
 }
 
 void Form3::paintEvent(QPaintEvent*)

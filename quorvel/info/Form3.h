@@ -29,7 +29,7 @@ public:
     QPlainTextEdit* Text1;
 
 protected:
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -75,9 +75,14 @@ TEST_F(WindowFrameTest, TheBreakdownWindowIsItsTextPlus500By1000TwipsFrameInclud
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (!QTest::qWaitFor([&] { return window.frameGeometry().height() > window.height(); }))
+        GTEST_SKIP() << "the window manager's frame never became known to the window";
     const QSize expected(Twips::toPixels(4500, &window), Twips::toPixels(4000, &window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().size() == expected; }))
-        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.frameGeometry().height() > window.height() &&
+               window.frameGeometry().size() == expected;
+    })) << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
     EXPECT_GT(window.frameGeometry().height(), window.height());
     // The button stays inside the smaller client area.
     EXPECT_TRUE(window.rect().contains(window.Command1->geometry()));
