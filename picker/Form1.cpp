@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace picker {
 
@@ -17,7 +18,8 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 1725, 825);
-    setFixedSize(size());
+    // The window is narrow: it is widened where its title would not show whole.
+    setFixedSize(std::max(width(), FixedLayout::titleWidth(this)), height());
 
     Command1 = new QPushButton(QStringLiteral("Pick"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

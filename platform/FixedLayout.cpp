@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 namespace FixedLayout {
@@ -31,6 +33,30 @@ void fitText(QWidget* control)
         font.setPointSize(font.pointSize() - 1);
         control->setFont(font);
     }
+}
+
+void widenToFit(QWidget* control)
+{
+    const int needed = control->sizeHint().width();
+    if (needed > control->width())
+        control->setGeometry(control->x() - (needed - control->width()) / 2, control->y(), needed,
+                             control->height());
+}
+
+int titleWidth(const QWidget* window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 5 * titleBar;
+}
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 void setEmptyCaption(QWidget* window)

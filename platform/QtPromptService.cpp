@@ -1,32 +1,45 @@
 #include "QtPromptService.h"
 
+#include "FixedLayout.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+namespace {
+// A message box sizes itself to its text and buttons: under a long title a short question
+// would leave the window manager too little room, and it would cut the title short.
+void makeRoomForTitle(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(FixedLayout::titleWidth(&box), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+} // namespace
 
 QtPromptService::QtPromptService(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
-QString QtPromptService::titleOr(const QString& title) const
+QMessageBox::StandardButton QtPromptService::ask(const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons) const
 {
-    return title.isEmpty() ? programTitle_ : title;
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle_ : title, text, buttons,
+                    QApplication::activeWindow());
+    makeRoomForTitle(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 bool QtPromptService::askYesNo(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    return ask(title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPromptService::askOkCancel(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
-    return box.exec() == QMessageBox::Ok;
+    return ask(title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtPromptService::inform(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    ask(title, text, QMessageBox::Ok);
 }

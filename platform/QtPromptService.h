@@ -2,6 +2,8 @@
 
 #include "PromptService.h"
 
+#include <QMessageBox>
+
 class QWidget;
 
 class QtPromptService : public PromptService
@@ -13,6 +15,7 @@ public:
     void inform(const QString& title, const QString& text) override;
 
 private:
-    QString titleOr(const QString& title) const;
+    QMessageBox::StandardButton ask(const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons) const;
     QString programTitle_;
 };

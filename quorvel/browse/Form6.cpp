@@ -58,8 +58,10 @@ void Form6::layOut()
     const int labelWidth = Twips::fromPixels(Label1->width(), this);
     const int labelHeight = Twips::fromPixels(Label1->height(), this);
     const int labelTop = 100;
-    setFixedSize(Twips::toPixels(labelWidth + 500, this),
-                 Twips::toPixels(labelHeight + 1000, this));
+    // The sizes are the whole window's: the frame takes its share of them.
+    setFixedSize(
+        QSize(Twips::toPixels(labelWidth + 500, this), Twips::toPixels(labelHeight + 1000, this))
+            .shrunkBy(FixedLayout::frameMargins(this)));
     Label1->move(Twips::toPixels(250, this), Twips::toPixels(labelTop, this));
     Command1->move(Twips::toPixels(labelWidth / 2 - CloseWidth / 4, this),
                    Twips::toPixels(labelHeight + labelTop + 300, this));

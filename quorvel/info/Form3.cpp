@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
+constexpr double LabelPointSize = 9.75;
+
 void place(QWidget* widget, const QRect& twips)
 {
     Twips::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
@@ -38,7 +41,7 @@ Form3::Form3(QWidget* parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     QFont font = Label1->font();
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(LabelPointSize);
     Label1->setFont(font);
     QPalette white = Label1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -83,30 +86,54 @@ QSize Form3::screenSize() const
 
 void Form3::showLaidOut(const Form3Layout& layout, const QString& text)
 {
-    show();
     layout_ = layout;
+    QString lines = text;
+    // A line break in the texts is CR LF or a lone CR.
+    Label1->setText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // Laid out before it shows, so the window manager maps it at its new size; laid out again
+    // once the frame is known, here or when the window manager has framed it (event()).
+    arrange();
+    show();
+    if (FixedLayout::frameMargins(this) != placedWithFrame_)
+        arrange();
+}
+
+void Form3::arrange()
+{
     // The layout gives the outer size: the frame, once the window has one, takes its share.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    placedWithFrame_ = FixedLayout::frameMargins(this);
     const auto pixels = [this](int twips) { return Twips::toPixels(twips, this); };
     setFixedSize(QSize(pixels(layout_.window.width()), pixels(layout_.window.height()))
-                     .shrunkBy(frameMargins));
+                     .shrunkBy(placedWithFrame_));
     move(screen()->geometry().topLeft() +
          QPoint(pixels(layout_.window.x()), pixels(layout_.window.y())));
     place(Label1, layout_.label);
     place(Command1, layout_.button);
 
-    QString lines = text;
-    // A line break in the texts is CR LF or a lone CR.
-    Label1->setText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     // Fonts here run taller than the one the layout was drawn for: a label too low for its
-    // text grows downwards rather than lose its last lines.
+    // text grows downwards, as far as the button; where even that is too little, as on a small
+    // screen, its text is set smaller.
+    QFont font = Label1->font();
+    font.setPointSizeF(LabelPointSize);
+    Label1->setFont(font);
     const int needed = Label1->heightForWidth(Label1->width());
     if (needed > Label1->height())
-        Label1->resize(Label1->width(), needed);
+        Label1->resize(Label1->width(), std::min(needed, pixels(layout_.labelRoom().height())));
+    FixedLayout::fitText(Label1);
+}
+
+bool Form3::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window manager frames the window only once it shows the first time, and the frame
+    // becomes known with one of these: its place and size are set again with the frame's
+    // share, or it would stand off by the title bar.
+    const bool mayKnowFrame = event->type() == QEvent::Move || event->type() == QEvent::Expose ||
+                              event->type() == QEvent::WindowActivate;
+    if (mayKnowFrame && isVisible() && FixedLayout::frameMargins(this) != placedWithFrame_)
+        arrange();
+    return handled;
 }
 
 void Form3::paintEvent(QPaintEvent*)

@@ -29,12 +29,17 @@ public:
     QPlainTextEdit* Text1;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize screenSize() const;
     void showLaidOut(const Form3Layout& layout, const QString& text);
+    // Sizes and places the window and its controls by layout_.
+    void arrange();
 
     Form3Layout layout_ = Form3Layout::designed();
+    // The frame the window was last sized and placed with.
+    QMargins placedWithFrame_;
     QPixmap background_;
 };

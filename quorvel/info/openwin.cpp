@@ -5,12 +5,12 @@
 #include "InfoTexts.h"
 #include "Twips.h"
 #include "VersionInfo.h"
-#include "WrappingPushButton.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -76,9 +76,14 @@ openwin::openwin(QWidget* parent)
     Label2->setPalette(notePalette);
     Label2->setAutoFillBackground(true);
 
-    Command1 = new WrappingPushButton(QStringLiteral("Continue opening program"), this);
+    Command1 = new QPushButton(QStringLiteral("Continue opening program"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 2640, 4920, 2175, 375);
+    // Fonts here run wider than the one the layout was drawn for: the button grows to its
+    // caption rather than cut it.
+    FixedLayout::widenToFit(Command1);
+    // Enter presses the focused button too, as Space does.
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &openwin::Command1_Click);
 
     Timer1 = new QTimer(this);
@@ -139,13 +144,21 @@ void openwin::Command1_Click()
 
 bool openwin::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys that type nothing (Shift, the arrows, F1) leave the window alone; a key that does
-    // unloads it and never reaches the focused control, so Space and Enter do not continue.
-    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+    // Keys that type nothing (Shift, the arrows, F1) leave the window alone. Enter and Space
+    // press the focused button, as on any button; any other key that types a character unloads
+    // the window and never reaches the focused control.
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool pressesButton =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (pressesButton && watched == Command1)
+        return false;
+    if (!key->text().isEmpty()) {
         close();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 void openwin::closeEvent(QCloseEvent* event)

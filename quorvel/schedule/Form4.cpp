@@ -151,6 +151,8 @@ void Form4::createControls()
     Twips::place(Command1, 5640, 2280, 1335, 495);
     Command4 = button(QStringLiteral("Return to main window"), "Command4", this);
     Twips::place(Command4, 4560, 2880, 1935, 375);
+    // Too low for two lines of its caption, it has room beside it to take the caption on one.
+    FixedLayout::widenToFit(Command4);
     Check3 = checkBox(QStringLiteral("Repeat every day"), "Check3", this);
     Twips::place(Check3, 4200, 3300, 3015, 255);
     Label9 = label(QString(), "Label9", this);

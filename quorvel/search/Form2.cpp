@@ -82,6 +82,13 @@ void Form2::load()
     Label2->setText(Notice);
 }
 
+void Form2::setCountLine(const QString& line)
+{
+    Label1->setFont(font());
+    Label1->setText(line);
+    FixedLayout::fitText(Label1);
+}
+
 void Form2::setHits(const QList<SearchHit>& hits)
 {
     QStringList texts;

@@ -21,6 +21,8 @@ public:
 
     // Replaces the entries with the hits: the hit's text, its category index as item data.
     void setHits(const QList<SearchHit>& hits);
+    // Shows the search's count line in Label1, whole: a long search text sets it smaller.
+    void setCountLine(const QString& line);
 
     QListWidget* List1;
     QPushButton* Command1;

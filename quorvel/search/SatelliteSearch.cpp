@@ -24,7 +24,7 @@ void SatelliteSearch::run(const QString& searchText)
     results->show();
     results->raise();
     results->activateWindow();
-    results->Label1->setText(countLine(searchText, results->List1->count()));
+    results->setCountLine(countLine(searchText, results->List1->count()));
 }
 
 QString SatelliteSearch::countLine(const QString& searchText, qsizetype hitCount)

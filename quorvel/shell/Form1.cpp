@@ -109,8 +109,12 @@ void Form1::createControls()
     Twips::place(Command3, 1320, 120, 1095, 375);
     Command4 = named(new QPushButton(QStringLiteral("Open Timer Setup"), this), "Command4");
     Twips::place(Command4, 2520, 120, 1455, 375);
-    for (QPushButton* button : {Command1, Command3, Command4})
+    for (QPushButton* button : {Command1, Command3, Command4}) {
         colour(button, Qt::black, lightGrey);
+        // The row of buttons and check boxes leaves no room to grow: a caption wider than its
+        // button in the fonts here is set smaller instead.
+        FixedLayout::fitText(button);
+    }
 
     Check2 = named(new QCheckBox(this), "Check2");
     Twips::place(Check2, 4080, 120, 195, 200);
@@ -167,9 +171,11 @@ void Form1::createControls()
         label->setPalette(palette);
         label->setAutoFillBackground(false);
         // Fonts here run wider than the ones the layout was drawn for: a one-line caption
-        // grows to the right rather than lose its end.
+        // grows to the right rather than lose its end, a wrapped one downwards.
         if (!label->wordWrap() && label->sizeHint().width() > label->width())
             label->resize(label->sizeHint().width(), label->height());
+        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+            label->resize(label->width(), label->heightForWidth(label->width()));
     }
     // The target caption ends where its box begins, so it grows to the left instead.
     Label2->move(qMin(Label2->x(), Text3->x() - Label2->width()), Label2->y());

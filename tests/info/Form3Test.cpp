@@ -58,13 +58,15 @@ protected:
     {
         EXPECT_EQ(form->frameGeometry(), pixels(layout.window, form)) << name;
         EXPECT_EQ(form->minimumSize(), form->maximumSize()) << name;
-        // A label too low for its text grows downwards.
+        // A label too low for its text grows downwards as far as the button; where that is too
+        // little, its text is set smaller.
         const QRect label = pixels(layout.label, form);
         EXPECT_EQ(form->Label1->geometry().topLeft(), label.topLeft()) << name;
         EXPECT_EQ(form->Label1->width(), label.width()) << name;
-        EXPECT_EQ(form->Label1->height(),
-                  std::max(label.height(), form->Label1->heightForWidth(label.width())))
-            << name;
+        EXPECT_GE(form->Label1->height(), label.height()) << name;
+        EXPECT_LE(form->Label1->height(), pixels(layout.labelRoom(), form).height()) << name;
+        EXPECT_LE(form->Label1->heightForWidth(label.width()), form->Label1->height()) << name;
+        EXPECT_LE(form->Label1->font().pointSizeF(), 9.75) << name;
         EXPECT_EQ(form->Command1->geometry(), pixels(layout.button, form)) << name;
     }
 

@@ -58,7 +58,6 @@ TEST_F(OpenwinTest, ControlsStandAtTheirPlacesWithTheirLooks)
     } fixed[] = {
         {splash->imgLogo, "imgLogo", {120, 240, 1935, 2265}},
         {splash->Label2, "Label2", {120, 2640, 6975, 2175}},
-        {splash->Command1, "Command1", {2640, 4920, 2175, 375}},
     };
     for (const auto& c : fixed) {
         EXPECT_EQ(splash->findChild<QWidget*>(c.name), c.control) << c.name;
@@ -66,6 +65,17 @@ TEST_F(OpenwinTest, ControlsStandAtTheirPlacesWithTheirLooks)
                                                twips(c.place.width()), twips(c.place.height())))
             << c.name;
     }
+
+    // The button keeps its top, height and centre, and grows to its caption where the font
+    // needs more than its width.
+    const QRect designed(twips(2640), twips(4920), twips(2175), twips(375));
+    EXPECT_EQ(splash->findChild<QWidget*>("Command1"), splash->Command1);
+    EXPECT_EQ(splash->Command1->y(), designed.y());
+    EXPECT_EQ(splash->Command1->height(), designed.height());
+    EXPECT_LE(std::abs(splash->Command1->geometry().center().x() - designed.center().x()), 1);
+    EXPECT_GE(splash->Command1->width(), designed.width());
+    EXPECT_GE(splash->Command1->width(), splash->Command1->sizeHint().width());
+    EXPECT_TRUE(splash->rect().contains(splash->Command1->geometry()));
 
     // The captions grow to fit their texts from their left and top, and stay inside the window.
     const struct
@@ -139,7 +149,7 @@ enum class Shown
     FromMenuAfterContinue
 };
 
-TEST_F(OpenwinTest, ACharacterKeyUnloadsTheSplashAndEndsTheProgramOnlyAtStart)
+TEST_F(OpenwinTest, ACharacterKeyUnloadsTheSplashEnterAndSpaceOnTheButtonPressIt)
 {
     const struct
     {
@@ -149,10 +159,16 @@ TEST_F(OpenwinTest, ACharacterKeyUnloadsTheSplashAndEndsTheProgramOnlyAtStart)
         bool toButton; // else to the window itself
         bool unloads;
         bool ends;
+        bool continues = false;
     } cases[] = {
         {"letter at start", Shown::AtStart, Qt::Key_A, true, true, true},
-        {"space on the button at start", Shown::AtStart, Qt::Key_Space, true, true, true},
-        {"return at start", Shown::AtStart, Qt::Key_Return, false, true, true},
+        {"letter on the button from the menu", Shown::FromMenu, Qt::Key_Q, true, true, false},
+        {"return to the window at start", Shown::AtStart, Qt::Key_Return, false, true, true},
+        // Enter and Space on the focused button press it, as on any button.
+        {"space on the button at start", Shown::AtStart, Qt::Key_Space, true, false, false, true},
+        {"return on the button at start", Shown::AtStart, Qt::Key_Return, true, false, false, true},
+        {"keypad enter on the button from the menu", Shown::FromMenu, Qt::Key_Enter, true, false,
+         false, true},
         {"digit from the menu", Shown::FromMenu, Qt::Key_7, true, true, false},
         {"letter after continue", Shown::FromMenuAfterContinue, Qt::Key_X, false, true, false},
         {"shift at start", Shown::AtStart, Qt::Key_Shift, true, false, false},
@@ -178,8 +194,10 @@ TEST_F(OpenwinTest, ACharacterKeyUnloadsTheSplashAndEndsTheProgramOnlyAtStart)
 
         EXPECT_EQ(splash.isNull(), c.unloads) << c.name;
         EXPECT_EQ(endedHere.size(), c.ends ? 1 : 0) << c.name;
-        // The key never reaches the button.
-        EXPECT_EQ(continuedHere.size(), continuesBefore) << c.name;
+        EXPECT_EQ(continuedHere.size(), continuesBefore + (c.continues ? 1 : 0)) << c.name;
+        if (c.continues) {
+            EXPECT_FALSE(splash->isVisible()) << c.name;
+        }
     }
 }
 

@@ -173,10 +173,10 @@ TEST_F(Form1BrowseTest, TheBreakdownMenuShowsTheSatellitesElementLines)
     EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
     EXPECT_TRUE(prompts.shown.isEmpty());
 
-    // The window grows around all 32 lines.
+    // The window grows around all 32 lines; its height is the whole window's, frame included.
     const int lines = static_cast<int>(text.count('\n')) + 1;
     EXPECT_GE(window->Label1->height(), lines * window->Label1->fontMetrics().lineSpacing());
-    EXPECT_NEAR(Twips::fromPixels(window->height(), window),
+    EXPECT_NEAR(Twips::fromPixels(window->frameGeometry().height(), window),
                 Twips::fromPixels(window->Label1->height(), window) + 1000, 15);
 
     // "Close" unloads it; the next breakdown loads it afresh.
@@ -210,9 +210,10 @@ TEST(Form6, LaysItselfOutAroundItsText)
     window.Label1->resize(Twips::toPixels(4000, &window), Twips::toPixels(3000, &window));
     window.show();
 
+    // The sizes are the whole window's, frame included.
     const auto twips = [&window](int pixels) { return Twips::fromPixels(pixels, &window); };
-    EXPECT_NEAR(twips(window.width()), 4500, 15);
-    EXPECT_NEAR(twips(window.height()), 4000, 15);
+    EXPECT_NEAR(twips(window.frameGeometry().width()), 4500, 15);
+    EXPECT_NEAR(twips(window.frameGeometry().height()), 4000, 15);
     EXPECT_NEAR(twips(window.Command1->y()), 3400, 15);
     EXPECT_NEAR(twips(window.Command1->x()), 2000 - 1215 / 4, 15);
     EXPECT_NEAR(twips(window.Label1->x()), 250, 15);
