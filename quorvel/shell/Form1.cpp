@@ -96,7 +96,12 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
     createReactions();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The splash has no parent, so that it shows while this window is hidden: it is this
+    // window's all the same.
+    delete splash_;
+}
 
 void Form1::createControls()
 {
