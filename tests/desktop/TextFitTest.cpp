@@ -34,25 +34,31 @@
 #include <functional>
 
 namespace {
+constexpr int ShowWaitMs = 20000;
+
 // The visible window of that class, once there is one.
 template <typename Window>
 Window* shownWindow()
 {
     Window* found = nullptr;
-    (void)QTest::qWaitFor([&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* candidate = qobject_cast<Window*>(window); candidate && window->isVisible())
-                found = candidate;
-        }
-        return found != nullptr;
-    });
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* candidate = qobject_cast<Window*>(window);
+                    candidate && window->isVisible())
+                    found = candidate;
+            }
+            return found != nullptr;
+        },
+        ShowWaitMs);
     return found;
 }
 
 // What a window shows once the window manager has framed it.
 QStringList faultsOnceShown(QWidget* window)
 {
-    if (!QTest::qWaitForWindowExposed(window))
+    // Generous: a window manager on a loaded machine (the sanitized run) can take seconds.
+    if (!QTest::qWaitForWindowExposed(window, ShowWaitMs))
         return {QStringLiteral("the window never showed")};
     // The frame comes a moment after the window shows; where it is not known in time, the
     // title is checked against the style's title bar.
