@@ -1,9 +1,9 @@
 #include "NativeSettingsStore.h"
 
-#include <QFile>
+#include "IniFile.h"
+
 #include <QRegularExpression>
 #include <QSettings>
-#include <QtEndian>
 
 std::optional<RegistryData> NativeSettingsStore::queryValue(const QString& keyPath,
                                                             const QString& valueName) const
@@ -16,61 +16,29 @@ std::optional<RegistryData> NativeSettingsStore::queryValue(const QString& keyPa
     if (parts.size() < 2)
         return std::nullopt;
     const QString organisation = parts.takeFirst();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organisation,
-                       parts.join(QLatin1Char('/')));
-    if (settings.status() != QSettings::NoError || !settings.contains(valueName))
+    // QSettings only names the file: its own reading would decode binary Qt types, trusting
+    // lengths that a damaged file may make enormous.
+    const QString fileName = QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation,
+                                       parts.join(QLatin1Char('/')))
+                                 .fileName();
+    IniFile::Status status = IniFile::Status::Read;
+    const IniFile settings = IniFile::read(fileName, &status);
+    if (status != IniFile::Status::Read)
         return std::nullopt;
 
-    const QVariant value = settings.value(valueName);
     RegistryData data;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        data.type = RegistryData::NumberType;
-        data.bytes.resize(4);
-        qToLittleEndian(static_cast<quint32>(value.toULongLong()), data.bytes.data());
-        break;
-    }
-    case QMetaType::QByteArray:
+    if (const std::optional<QByteArray> bytes = settings.bytes(valueName)) {
         data.type = RegistryData::BinaryType;
-        data.bytes = value.toByteArray();
-        break;
-    case QMetaType::QStringList:
-        // An unquoted comma in the file makes a list of the text: hand over the text itself.
-        data.type = RegistryData::StringType;
-        data.bytes = writtenText(settings.fileName(), valueName)
-                         .value_or(value.toStringList().join(QLatin1Char(',')))
-                         .toUtf8();
-        data.bytes.append('\0');
-        break;
-    default:
-        // A string value arrives with its terminating zero, as the registry gives it.
-        data.type = RegistryData::StringType;
-        data.bytes = value.toString().toUtf8();
-        data.bytes.append('\0');
-        break;
+        data.bytes = *bytes;
+        return data;
     }
-    return data;
-}
-
-std::optional<QString> NativeSettingsStore::writtenText(const QString& fileName,
-                                                        const QString& name)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The file keeps text only, a number as its digits; a value of another Qt type is not read.
+    const std::optional<QString> text = settings.text(valueName);
+    if (!text)
         return std::nullopt;
-    bool topLevel = true;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            topLevel = line == QLatin1String("[General]");
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (topLevel && equals > 0 && line.left(equals).trimmed() == name)
-            return line.mid(equals + 1).trimmed();
-    }
-    return std::nullopt;
+    // A string value arrives with its terminating zero, as the registry gives it.
+    data.type = RegistryData::StringType;
+    data.bytes = text->toUtf8();
+    data.bytes.append('\0');
+    return data;
 }

@@ -10,8 +10,4 @@ class NativeSettingsStore : public SettingsStore
 public:
     std::optional<RegistryData> queryValue(const QString& keyPath,
                                            const QString& valueName) const override;
-
-private:
-    // The text after "name=" in the top-level section of the settings file, as written.
-    static std::optional<QString> writtenText(const QString& fileName, const QString& name);
 };

@@ -1,10 +1,12 @@
 #include "ScheduleStore.h"
 
 #include "CategoryCatalogue.h"
+#include "IniFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -64,50 +66,54 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
     };
     if (path_.isEmpty() || !QFile::exists(path_))
         return std::nullopt;
-    QSettings settings(path_, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError)
+    IniFile::Status status = IniFile::Status::Read;
+    const IniFile settings = IniFile::read(path_, &status);
+    if (status == IniFile::Status::Unreadable)
         return unsound(QStringLiteral("the file cannot be read"));
-    if (settings.status() != QSettings::NoError)
-        return unsound(QStringLiteral("the file is not a settings file"));
     // The file is quorvel's alone: anything in it but a schedule is damage.
-    if (!settings.childGroups().contains(Group)) {
+    if (!settings.groups().contains(Group)) {
         QFile file(path_);
         if (file.open(QIODevice::ReadOnly) && !file.read(64 * 1024).trimmed().isEmpty())
             return unsound(QStringLiteral("it holds no daily download that quorvel can read"));
         return std::nullopt;
     }
-    settings.beginGroup(Group);
+    const auto entry = [&settings](const QString& key) {
+        return settings.text(Group + QLatin1Char('/') + key);
+    };
     const QString named = QStringLiteral("its entry %1 is missing or not as quorvel writes it");
 
     bool versionRead = true;
-    const int version = settings.value(VersionKey, Version).toInt(&versionRead);
+    const QString versionText = settings.contains(Group + QLatin1Char('/') + VersionKey)
+                                    ? entry(VersionKey).value_or(QString())
+                                    : QString::number(Version);
+    const int version = versionText.toInt(&versionRead);
     if (!versionRead)
         return unsound(named.arg(VersionKey));
     if (version > Version)
         return unsound(QStringLiteral("it was written by a later version of quorvel"));
     RepeatingSchedule schedule;
     const std::optional<QList<bool>> selected =
-        selectedRows(settings.value(FilesKey).toStringList());
+        selectedRows(settings.list(Group + QLatin1Char('/') + FilesKey).value_or(QStringList()));
     if (!selected)
         return unsound(named.arg(FilesKey));
     schedule.choices.selected = *selected;
-    const QString format = settings.value(FormatKey).toString();
+    const QString format = entry(FormatKey).value_or(QString());
     if (format != QLatin1String("txt") && format != QLatin1String("tle"))
         return unsound(named.arg(FormatKey));
     schedule.choices.txt = format == QLatin1String("txt");
     schedule.choices.tle = !schedule.choices.txt;
-    schedule.choices.folder = settings.value(FolderKey).toString();
+    schedule.choices.folder = entry(FolderKey).value_or(QString());
     if (!isSoundFolder(schedule.choices.folder))
         return unsound(named.arg(FolderKey));
-    schedule.time = QTime::fromString(settings.value(TimeKey).toString(), TimeForm);
+    schedule.time = QTime::fromString(entry(TimeKey).value_or(QString()), TimeForm);
     if (!schedule.time.isValid())
         return unsound(named.arg(TimeKey));
-    schedule.nextDate = QDate::fromString(settings.value(NextDateKey).toString(), Qt::ISODate);
+    schedule.nextDate = QDate::fromString(entry(NextDateKey).value_or(QString()), Qt::ISODate);
     if (!schedule.nextDate.isValid())
         return unsound(named.arg(NextDateKey));
-    if (settings.contains(LastRunKey)) {
+    if (settings.contains(Group + QLatin1Char('/') + LastRunKey)) {
         const QDateTime lastRun =
-            QDateTime::fromString(settings.value(LastRunKey).toString(), Qt::ISODate);
+            QDateTime::fromString(entry(LastRunKey).value_or(QString()), Qt::ISODate);
         if (!lastRun.isValid())
             return unsound(named.arg(LastRunKey));
         schedule.lastRun = lastRun;
@@ -124,30 +130,29 @@ bool ScheduleStore::save(const RepeatingSchedule& schedule) const
         if (schedule.choices.selected[row])
             files << CategoryCatalogue::textFileName(row);
     }
-    QSettings settings(path_, QSettings::IniFormat);
-    settings.remove(Group);
-    settings.beginGroup(Group);
-    settings.setValue(VersionKey, Version);
-    settings.setValue(FilesKey, files);
-    settings.setValue(FormatKey,
-                      schedule.choices.txt ? QStringLiteral("txt") : QStringLiteral("tle"));
-    settings.setValue(FolderKey, schedule.choices.folder);
-    settings.setValue(TimeKey, schedule.time.toString(TimeForm));
-    settings.setValue(NextDateKey, schedule.nextDate.toString(Qt::ISODate));
+    const auto key = [](const QString& name) { return Group + QLatin1Char('/') + name; };
+    IniFile settings;
+    settings.setText(key(VersionKey), QString::number(Version));
+    settings.setList(key(FilesKey), files);
+    settings.setText(key(FormatKey),
+                     schedule.choices.txt ? QStringLiteral("txt") : QStringLiteral("tle"));
+    settings.setText(key(FolderKey), schedule.choices.folder);
+    settings.setText(key(TimeKey), schedule.time.toString(TimeForm));
+    settings.setText(key(NextDateKey), schedule.nextDate.toString(Qt::ISODate));
     if (schedule.lastRun)
         // In UTC: a local time in the hour that the clocks repeat would read back an hour off.
-        settings.setValue(LastRunKey, schedule.lastRun->toUTC().toString(Qt::ISODateWithMs));
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        settings.setText(key(LastRunKey), schedule.lastRun->toUTC().toString(Qt::ISODateWithMs));
+    // Written whole and swapped in: the file is quorvel's alone, and a cut write leaves the
+    // schedule before it.
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return false;
+    QSaveFile file(path_);
+    return file.open(QIODevice::WriteOnly) && file.write(settings.toText()) >= 0 && file.commit();
 }
 
 void ScheduleStore::remove() const
 {
-    // Nothing stored: no file is made just to hold nothing.
-    if (path_.isEmpty() || !QFile::exists(path_))
-        return;
-    QSettings settings(path_, QSettings::IniFormat);
-    settings.remove(Group);
-    settings.sync();
+    // Nothing stored: no file is left to hold nothing.
+    if (!path_.isEmpty())
+        QFile::remove(path_);
 }

@@ -1,15 +1,16 @@
 #include "QuorvelConfig.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include "IniFile.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace {
 // A number of seconds as written, however large; not a number reads as 0.
-int secondsSetting(const QSettings& ini, const QString& key, int fallback)
+int secondsSetting(const IniFile& ini, const QString& key, int fallback)
 {
-    const qint64 seconds = ini.value(key, fallback).toLongLong();
+    const std::optional<QString> written = ini.text(key);
+    const qint64 seconds = written ? written->trimmed().toLongLong() : fallback;
     return static_cast<int>(std::clamp<qint64>(seconds, std::numeric_limits<int>::min(),
                                                std::numeric_limits<int>::max()));
 }
@@ -26,34 +27,25 @@ int milliseconds(int seconds)
 QuorvelConfig QuorvelConfig::load(const QString& iniPath)
 {
     QuorvelConfig config;
-    if (!QFileInfo::exists(iniPath))
-        return config;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("download"));
-    config.categoryAddress =
-        ini.value(QStringLiteral("CategoryAddress"), config.categoryAddress).toString();
-    config.combinedAddress =
-        ini.value(QStringLiteral("CombinedAddress"), config.combinedAddress).toString();
-    config.connectTimeoutSeconds =
-        secondsSetting(ini, QStringLiteral("ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
-    config.stallTimeoutSeconds =
-        secondsSetting(ini, QStringLiteral("StallTimeoutSeconds"), config.stallTimeoutSeconds);
-    config.fileTimeoutSeconds =
-        secondsSetting(ini, QStringLiteral("FileTimeoutSeconds"), config.fileTimeoutSeconds);
-    ini.endGroup();
-    ini.beginGroup(QStringLiteral("pages"));
-    config.skyChartHome = ini.value(QStringLiteral("SkyChartHome"), config.skyChartHome).toString();
-    config.catalogueHome =
-        ini.value(QStringLiteral("CatalogueHome"), config.catalogueHome).toString();
-    config.personalTlePage =
-        ini.value(QStringLiteral("PersonalTlePage"), config.personalTlePage).toString();
-    config.onlineSatInfo =
-        ini.value(QStringLiteral("OnlineSatInfo"), config.onlineSatInfo).toString();
-    ini.endGroup();
-    config.browser = ini.value(QStringLiteral("programs/Browser"), config.browser).toString();
+    const IniFile ini = IniFile::read(iniPath);
+    const auto text = [&ini](const QString& key, QString& setting) {
+        setting = ini.text(key).value_or(setting);
+    };
+    text(QStringLiteral("download/CategoryAddress"), config.categoryAddress);
+    text(QStringLiteral("download/CombinedAddress"), config.combinedAddress);
+    config.connectTimeoutSeconds = secondsSetting(
+        ini, QStringLiteral("download/ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
+    config.stallTimeoutSeconds = secondsSetting(ini, QStringLiteral("download/StallTimeoutSeconds"),
+                                                config.stallTimeoutSeconds);
+    config.fileTimeoutSeconds = secondsSetting(ini, QStringLiteral("download/FileTimeoutSeconds"),
+                                               config.fileTimeoutSeconds);
+    text(QStringLiteral("pages/SkyChartHome"), config.skyChartHome);
+    text(QStringLiteral("pages/CatalogueHome"), config.catalogueHome);
+    text(QStringLiteral("pages/PersonalTlePage"), config.personalTlePage);
+    text(QStringLiteral("pages/OnlineSatInfo"), config.onlineSatInfo);
+    text(QStringLiteral("programs/Browser"), config.browser);
     return config;
 }
-
 HttpLimits QuorvelConfig::httpLimits() const
 {
     HttpLimits limits;

@@ -56,3 +56,18 @@ TEST(QuorvelConfig, ClampsTimeOutsTooLongForATimer)
     EXPECT_EQ(limits.stallTimeoutMs, 2'147'483'000);
     EXPECT_EQ(limits.answerTimeoutMs, 300'000); // not a usable time-out
 }
+
+// A comma belongs to the address; a value typed the way Qt keeps binary data is not decoded,
+// however large a length it claims, and the setting keeps its default.
+TEST(QuorvelConfig, ReadsValuesAsTextAlone)
+{
+    const QuorvelConfig config =
+        loaded("[download]\n"
+               "CategoryAddress=http://site.example/gp.php?GROUP={category},x&FORMAT=tle\n"
+               "[pages]\n"
+               "CatalogueHome=@Variant(\\0\\0\\0\\xb7\xff\xff\xff\xff\xff\xff\xff\xff^)\n"
+               "SkyChartHome=@@home\n");
+    EXPECT_EQ(config.categoryAddress, "http://site.example/gp.php?GROUP={category},x&FORMAT=tle");
+    EXPECT_EQ(config.catalogueHome, "https://celestrak.org");
+    EXPECT_EQ(config.skyChartHome, "@home");
+}
