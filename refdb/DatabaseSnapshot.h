@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 // Both database files read once, for operations that consult many entries; answers are those
@@ -17,6 +19,10 @@ class DatabaseSnapshot
 public:
     // Missing files read as empty; nothing when a file exists but cannot be read.
     static std::optional<DatabaseSnapshot> read(const DatabaseFolder& folder);
+    // The same with the entries of those names alone: the answers for them come without making
+    // text of every name in a large index.
+    static std::optional<DatabaseSnapshot> read(const DatabaseFolder& folder,
+                                                const QStringList& names);
 
     const QList<LookupEntry>& entries() const { return entries_; }
     bool hasEntry(const QString& name) const { return firstEntry_.contains(name); }
@@ -33,6 +39,9 @@ public:
     QByteArrayView recordBytes(const LookupEntry& entry) const;
 
 private:
+    static std::optional<DatabaseSnapshot>
+    read(const DatabaseFolder& folder, const std::function<bool(QByteArrayView line)>& keep);
+
     QByteArray index_;
     QByteArray data_;
     QList<LookupEntry> entries_;

@@ -23,6 +23,26 @@ QByteArrayView nameIn(QByteArrayView field)
     // Without a closing quote the name runs to the field's end.
     return lastQuote > 0 ? field.sliced(1, lastQuote - 1) : field.sliced(1);
 }
+
+// What stands before the line's last two fields when both are numbers, which start and length
+// then take; else the whole line.
+QByteArrayView nameFieldOf(QByteArrayView line, qint32* start, qint32* length)
+{
+    const qsizetype lastComma = line.lastIndexOf(',');
+    const qsizetype middleComma = lastComma > 0 ? line.lastIndexOf(',', lastComma - 1) : -1;
+    if (middleComma < 0)
+        return line;
+    const std::optional<qint32> first =
+        readNumber(line.sliced(middleComma + 1, lastComma - middleComma - 1));
+    const std::optional<qint32> second = readNumber(line.sliced(lastComma + 1));
+    if (!first || !second)
+        return line;
+    if (start)
+        *start = *first;
+    if (length)
+        *length = *second;
+    return line.first(middleComma);
+}
 } // namespace
 
 std::optional<LookupEntry> LookupEntry::parse(QByteArrayView line)
@@ -30,22 +50,15 @@ std::optional<LookupEntry> LookupEntry::parse(QByteArrayView line)
     if (line.isEmpty())
         return std::nullopt;
     LookupEntry entry;
-    QByteArrayView field = line;
-    const qsizetype lastComma = line.lastIndexOf(',');
-    const qsizetype middleComma = lastComma > 0 ? line.lastIndexOf(',', lastComma - 1) : -1;
-    if (middleComma >= 0) {
-        const std::optional<qint32> start =
-            readNumber(line.sliced(middleComma + 1, lastComma - middleComma - 1));
-        const std::optional<qint32> length = readNumber(line.sliced(lastComma + 1));
-        if (start && length) {
-            entry.start = *start;
-            entry.length = *length;
-            field = line.first(middleComma);
-        }
-    }
+    const QByteArrayView field = nameFieldOf(line, &entry.start, &entry.length);
     entry.name = TextLines::decodeLine(nameIn(field));
     entry.nameField = field.toByteArray();
     return entry;
+}
+
+QByteArrayView LookupEntry::nameBytes(QByteArrayView line)
+{
+    return nameIn(nameFieldOf(line, nullptr, nullptr));
 }
 
 std::optional<LookupEntry> LookupEntry::forRecord(const QString& name, qint64 dataSize,

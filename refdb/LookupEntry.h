@@ -24,6 +24,9 @@ struct LookupEntry
     // line whose last two fields are not numbers is all name field, and gets start 0, which
     // points at no record.
     static std::optional<LookupEntry> parse(QByteArrayView line);
+    // The bytes of the name that parse finds in the line, before they are made text: to pick
+    // lines out of a large index without making text of every name.
+    static QByteArrayView nameBytes(QByteArrayView line);
 
     // The entry of a record of recordSize bytes written after dataSize bytes of data: start
     // dataSize + 1, length recordSize - 1. Nothing when the record's last byte would lie past

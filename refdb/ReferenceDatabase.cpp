@@ -123,7 +123,7 @@ QStringList ReferenceDatabase::lookupSatelliteInfoBatch(const QStringList& names
     const DatabaseLock lock(folder_.lockPath(), lockWait_);
     std::optional<DatabaseSnapshot> snapshot;
     if (whyNotReadable(lock, folder_).isEmpty() && createdWhereMissing(lock, folder_))
-        snapshot = DatabaseSnapshot::read(folder_);
+        snapshot = DatabaseSnapshot::read(folder_, names);
     for (const QString& name : names)
         texts.append(snapshot ? snapshot->recordText(name, separator) : QString());
     return texts;

@@ -1,10 +1,10 @@
 #include "InformationPage.h"
 
+#include "ReplaceFileContents.h"
 #include "SpaceTrim.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -98,12 +98,10 @@ QString InformationPage::rowsCaption(int rows)
 
 bool InformationPage::write(const QString& path, const QByteArray& page)
 {
+    // Swapped in whole, so the view never reads half a page, but not waited onto the disk: the
+    // page is made again at the next selection, and the wait would hold the window.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(page);
-    return file.commit();
+    return replaceFileContents(path, page).isEmpty();
 }
 
 bool InformationPage::writeBlank(const QString& path)

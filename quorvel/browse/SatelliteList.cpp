@@ -2,17 +2,24 @@
 
 #include "CategoryCatalogue.h"
 #include "CollapseAdjacentDuplicates.h"
+#include "ListFileCache.h"
 #include "SpaceTrim.h"
-#include "TextLines.h"
 
 SatelliteList SatelliteList::ofCategories(const QList<bool>& selected, const QString& listFolder)
+{
+    ListFileCache files;
+    return ofCategories(selected, listFolder, files);
+}
+
+SatelliteList SatelliteList::ofCategories(const QList<bool>& selected, const QString& listFolder,
+                                          ListFileCache& files)
 {
     SatelliteList list;
     for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
         if (!selected.value(row, false))
             continue;
         if (const std::optional<QStringList> lines =
-                TextLines::readFile(listFolder + CategoryCatalogue::textFileName(row)))
+                files.lines(listFolder + CategoryCatalogue::textFileName(row)))
             list.entries += *lines;
     }
     CollapseAdjacentDuplicates(list.entries);

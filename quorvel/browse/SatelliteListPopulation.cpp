@@ -31,7 +31,7 @@ void SatelliteListPopulation::run()
     satellites_->clear();
     if (InformationPage::writeBlank(pageFile_))
         page_->showFile(pageFile_);
-    const SatelliteList list = SatelliteList::ofCategories(selected, listFolder_);
+    const SatelliteList list = SatelliteList::ofCategories(selected, listFolder_, listFiles_);
     satellites_->addItems(list.entries);
     satellites_->setUpdatesEnabled(true);
     count_->setText(SatelliteList::countCaption(list.satellites));

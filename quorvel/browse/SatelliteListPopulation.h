@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListFileCache.h"
+
 #include <QString>
 
 class HtmlView;
@@ -25,4 +27,5 @@ private:
     HtmlView* page_;
     QString pageFile_;
     QString listFolder_;
+    ListFileCache listFiles_;
 };

@@ -147,6 +147,8 @@ void Form1::createControls()
     List2 = named(new QListWidget(this), "List2");
     Twips::place(List2, 2040, 600, 4095, 9225);
     List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // One line of one font each: the list is laid out without measuring its 90,000 entries.
+    List2->setUniformItemSizes(true);
     colour(List2, QColor(0, 255, 255), QColor(64, 0, 64));
     wb1 = named(new HtmlView(this), "wb1");
     Twips::place(wb1, 6240, 600, 8535, 8895);

@@ -1,5 +1,7 @@
 #include "SatelliteList.h"
 
+#include "ListFileCache.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,4 +84,21 @@ TEST_F(SatelliteListTest, AnEmptyLastEntryGoesAndMissingFilesAddNothing)
     EXPECT_TRUE(none.entries.isEmpty());
     EXPECT_EQ(none.satellites, 0);
     EXPECT_EQ(SatelliteList::countCaption(0), "Number of Satellites In Selected TLE Files: 0");
+}
+
+// Kept lines serve only while the file's bytes are the same: a download that rewrites a list at
+// the same size is listed as it now is, and a list that is gone adds nothing.
+TEST_F(SatelliteListTest, KeptLinesGiveWayToAChangedFile)
+{
+    ListFileCache files;
+    const auto listed = [&] {
+        return SatelliteList::ofCategories(rows({Amateur}), temp.path() + '/', files).entries;
+    };
+    put("amateur.txt", "7530 OSCAR 7\r\n");
+    EXPECT_EQ(listed(), QStringList{"7530 OSCAR 7"});
+    EXPECT_EQ(listed(), QStringList{"7530 OSCAR 7"});
+    put("amateur.txt", "7531 OSCAR 8\r\n");
+    EXPECT_EQ(listed(), QStringList{"7531 OSCAR 8"});
+    ASSERT_TRUE(QFile::remove(temp.filePath("amateur.txt")));
+    EXPECT_EQ(listed(), QStringList());
 }

@@ -125,11 +125,20 @@ TEST_F(ReferenceDatabaseTest, LookupTakesTheFirstEntryOfExactlyThatName)
                                      {" ISS", "leading blank"},
                                      {"ISS ", "trailing blank"},
                                      {"ISS", "first"},
-                                     {"ISS", "second"}})
+                                     {"ISS", "second"},
+                                     {"Ärger 衛星", "not ASCII"}})
         ASSERT_TRUE(database.AppendRecord(name, text).ok());
-    const QStringList names = {"ISS", "Iss", "iss", " ISS", "ISS ", "missing", "ISS"};
-    const QStringList texts = {"first<br>",          "", "lower<br>", "leading blank<br>",
-                               "trailing blank<br>", "", "first<br>"};
+    const QStringList names = {"ISS",     "Iss", "iss",        " ISS",      "ISS ",
+                               "missing", "ISS", "Ärger 衛星", "Arger 衛星"};
+    const QStringList texts = {"first<br>",
+                               "",
+                               "lower<br>",
+                               "leading blank<br>",
+                               "trailing blank<br>",
+                               "",
+                               "first<br>",
+                               "not ASCII<br>",
+                               ""};
     EXPECT_EQ(database.lookupSatelliteInfoBatch(names, Page), texts);
     for (qsizetype i = 0; i < names.size(); ++i)
         EXPECT_EQ(database.LookupSatelliteInfo(names[i], Page), texts[i]) << names[i].toStdString();

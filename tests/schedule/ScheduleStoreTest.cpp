@@ -1,5 +1,6 @@
 #include "ScheduleStore.h"
 
+#include "IniFile.h"
 #include "QStringPrinting.h"
 
 #include <QFile>
@@ -94,10 +95,16 @@ TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << '=' << c.value.toString().toStdString());
         ASSERT_TRUE(store.save(sample()));
-        {
-            QSettings settings(path(), QSettings::IniFormat);
-            settings.setValue(QStringLiteral("RepeatingSchedule/") + c.key, c.value);
-        }
+        // Edited as text: QSettings would keep the file as it first read it, in this process.
+        IniFile settings = IniFile::read(path());
+        const QString key = QStringLiteral("RepeatingSchedule/") + c.key;
+        if (c.value.typeId() == QMetaType::QStringList)
+            settings.setList(key, c.value.toStringList());
+        else
+            settings.setText(key, c.value.toString());
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings.toText()) >= 0);
+        file.close();
         QString fault;
         EXPECT_FALSE(store.load(&fault));
         // The user is told which entry is wrong.
