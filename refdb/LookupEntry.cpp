@@ -5,12 +5,28 @@
 #include <limits>
 
 namespace {
+// A decimal number with an optional sign, spaces around it allowed. Read by hand: every index
+// line has two, and each page of notes goes through the whole index.
 std::optional<qint32> readNumber(QByteArrayView field)
 {
-    bool ok = false;
-    const qlonglong value = field.trimmed().toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint32>::min() ||
-        value > std::numeric_limits<qint32>::max())
+    field = field.trimmed();
+    const bool negative = field.startsWith('-');
+    if (negative || field.startsWith('+'))
+        field = field.sliced(1);
+    if (field.isEmpty())
+        return std::nullopt;
+    constexpr qint64 Most = qint64(std::numeric_limits<qint32>::max()) + 1;
+    qint64 value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > Most)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return static_cast<qint32>(value);
 }
