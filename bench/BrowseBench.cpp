@@ -20,8 +20,9 @@
 #include "SystemClock.h"
 
 #include <algorithm>
+#include <optional>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -156,16 +157,57 @@ void listWithNotes()
     (void)listed;
 }
 
-// Selects the first count satellites from no selection and returns once the view shows its first
-// screenful: the window's answer to the user.
-void selectUntilTheFirstScreenShows(int count)
+// The moment the page's view has painted a screenful of rows. A paint has ended once the next
+// event is delivered, or once the turn of the event loop that painted is over.
+class FirstScreenWatch : public QObject
 {
-    HtmlView* view = program().form->wb1;
+public:
+    explicit FirstScreenWatch(HtmlView* view) : view_(view)
+    {
+        qApp->installEventFilter(this);
+        clock_.start();
+    }
+    ~FirstScreenWatch() override { qApp->removeEventFilter(this); }
+
+    std::optional<double> shownMs() const { return shownMs_; }
+    void turnEnded() { notePaintEnded(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        notePaintEnded();
+        if (watched == view_->viewport() && event->type() == QEvent::Paint &&
+            view_->document()->size().height() >= view_->viewport()->height())
+            painting_ = true;
+        return false;
+    }
+
+private:
+    void notePaintEnded()
+    {
+        if (painting_ && !shownMs_)
+            shownMs_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    }
+
+    HtmlView* view_;
+    QElapsedTimer clock_;
+    bool painting_ = false;
+    std::optional<double> shownMs_;
+};
+
+// Selects the first count satellites from no selection and returns how long the view took to
+// paint its first screenful: the window's answer to the user. What the event loop does after
+// that paint, such as taking in more rows, is not part of it.
+double selectUntilTheFirstScreenShows(int count)
+{
+    FirstScreenWatch watch(program().form->wb1);
     program().form->List2->selectionModel()->select(firstSatellites(count),
                                                     QItemSelectionModel::Select);
-    while (view->document()->size().height() < view->viewport()->height())
+    while (!watch.shownMs()) {
         QCoreApplication::processEvents();
-    view->viewport()->repaint();
+        watch.turnEnded();
+    }
+    return *watch.shownMs();
 }
 
 void clearSatelliteSelection()
@@ -197,14 +239,12 @@ void SelectThousandSatellitesUntilShown(benchmark::State& state)
     Program& quorvel = program();
     listWithNotes();
     for (auto _ : state) {
-        state.PauseTiming();
         clearSatelliteSelection();
-        state.ResumeTiming();
-        selectUntilTheFirstScreenShows(1000);
+        state.SetIterationTime(selectUntilTheFirstScreenShows(1000) / 1000.0);
     }
     state.counters["status"] = quorvel.form->Label1->text().section(' ', 3, 3).toDouble();
 }
-BENCHMARK(SelectThousandSatellitesUntilShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectThousandSatellitesUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The page of 10,000 satellites as the user meets it: the time from the selection until the
 // first screenful shows, then, until the last row is in, the longest a timer asking to tick every
@@ -226,10 +266,9 @@ void TenThousandRowPageArrives(benchmark::State& state)
         state.PauseTiming();
         clearSatelliteSelection();
         state.ResumeTiming();
+        firstScreenMs = std::max(firstScreenMs, selectUntilTheFirstScreenShows(Records));
         QElapsedTimer clock;
         clock.start();
-        selectUntilTheFirstScreenShows(Records);
-        firstScreenMs = std::max(firstScreenMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
         QEventLoop arriving;
         QTimer ticker;
@@ -308,7 +347,7 @@ BENCHMARK(ReturnThousandHitsOverTenCategories)->Unit(benchmark::kMillisecond);
 const bool targets = [] {
     BenchTargets::timeUnder("SelectAllCategories", 16);
     BenchTargets::timeUnder("SelectTenThousandSatellites", 500);
-    BenchTargets::timeUnder("SelectThousandSatellitesUntilShown", 16);
+    BenchTargets::timeUnder("SelectThousandSatellitesUntilShown/manual_time", 16);
     BenchTargets::timeUnder("ReturnThousandHitsOverTenCategories", 1000);
     return true;
 }();
