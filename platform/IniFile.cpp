@@ -1,6 +1,8 @@
 #include "IniFile.h"
 
-#include <QFile>
+#include "TextLines.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -225,35 +227,21 @@ IniFile IniFile::read(const QString& path, Status* status)
         if (status)
             *status = s;
     };
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path)) {
         said(Status::Missing);
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        said(Status::Unreadable);
-        return {};
-    }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        said(Status::Unreadable);
-        return {};
-    }
-    said(Status::Read);
-    return parse(text);
+    const std::optional<QByteArray> text = TextLines::readBytes(path);
+    said(text ? Status::Read : Status::Unreadable);
+    return text ? parse(*text) : IniFile();
 }
 
 IniFile IniFile::parse(QByteArrayView text)
 {
     IniFile ini;
     QString group;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        QByteArrayView line = text.sliced(at, end - at).trimmed();
-        at = end + 1;
+    for (QByteArrayView line : TextLines::splitBytes(text)) {
+        line = line.trimmed();
         if (line.isEmpty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
