@@ -88,7 +88,8 @@ void runDownload(const QString& folder)
     DiscardingStatus status;
     NoPrompts prompts;
     DownloadRun run(client(), prompts,
-                    DownloadAddresses(server().address() + CategoryForm, QString()), status);
+                    DownloadAddresses(server().address() + CategoryForm, QString()),
+                    TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     run.start(choices);

@@ -30,3 +30,15 @@ std::optional<int> CatalogueNumber::read(QStringView field)
         ++firstDigit;
     return TleNumber::digits(field.mid(firstDigit));
 }
+
+std::optional<std::array<char, CatalogueNumber::Width>> CatalogueNumber::write(int number)
+{
+    if (number < 0 || number > Largest)
+        return std::nullopt;
+    std::array<char, Width> columns{};
+    int rest = number;
+    for (int column = Width - 1; column > 0; --column, rest /= 10)
+        columns[static_cast<size_t>(column)] = static_cast<char>('0' + rest % 10);
+    columns[0] = rest < 10 ? static_cast<char>('0' + rest) : Letters.at(rest - 10).toLatin1();
+    return columns;
+}

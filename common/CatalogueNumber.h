@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <array>
 #include <optional>
 
 // A satellite's catalogue number as the five columns of an element line write it. Past 99999
@@ -15,4 +16,10 @@ public:
     // followed by four digits.
     static std::optional<int> read(QStringView field);
     static bool writtenWithLetter(QStringView field);
+
+    // The largest number the five columns carry.
+    static constexpr int Largest = 339'999;
+    // The five columns for a number: digits with leading zeros up to 99999, a letter and four
+    // digits up to 339999; empty past that or below 0.
+    static std::optional<std::array<char, Width>> write(int number);
 };

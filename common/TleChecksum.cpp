@@ -2,17 +2,42 @@
 
 #include "TleNumber.h"
 
-std::optional<int> TleChecksum::computed(QStringView line)
+namespace {
+unsigned codeOf(QChar c)
 {
-    if (line.size() < Column)
+    return c.unicode();
+}
+
+unsigned codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The same sum over a line read as text or written as bytes.
+template <typename Line>
+std::optional<int> sumOfColumns(Line line)
+{
+    if (line.size() < TleChecksum::Column)
         return std::nullopt;
     int sum = 0;
-    for (const QChar c : line.left(Column - 1)) {
+    for (qsizetype i = 0; i < TleChecksum::Column - 1; ++i) {
         // Branch-free, as every set of a catalogue is summed twice.
-        const auto digit = static_cast<unsigned>(c.unicode()) - '0';
-        sum += digit < 10 ? static_cast<int>(digit) : int(c == QLatin1Char('-'));
+        const unsigned code = codeOf(line[i]);
+        const unsigned digit = code - '0';
+        sum += digit < 10 ? static_cast<int>(digit) : int(code == '-');
     }
     return sum % 10;
+}
+} // namespace
+
+std::optional<int> TleChecksum::computed(QStringView line)
+{
+    return sumOfColumns(line);
+}
+
+std::optional<int> TleChecksum::computed(QByteArrayView line)
+{
+    return sumOfColumns(line);
 }
 
 std::optional<int> TleChecksum::stated(QStringView line)

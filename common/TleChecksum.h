@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 #include <optional>
 
@@ -12,6 +13,7 @@ public:
 
     // What the first 68 columns give; empty for a line shorter than the checksum column.
     static std::optional<int> computed(QStringView line);
+    static std::optional<int> computed(QByteArrayView line);
     // The digit in the checksum column; empty when the line is short or holds no digit there.
     static std::optional<int> stated(QStringView line);
 };

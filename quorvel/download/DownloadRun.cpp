@@ -1,5 +1,6 @@
 #include "DownloadRun.h"
 
+#include "CategoryAnswer.h"
 #include "CategoryCatalogue.h"
 #include "DownloadStatus.h"
 #include "ElementData.h"
@@ -39,9 +40,10 @@ qsizetype elementSetsIn(const QString& path)
 } // namespace
 
 DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                         DownloadStatus& status, QObject* parent)
+                         TleWriter::SixDigitNumbers sixDigitNumbers, DownloadStatus& status,
+                         QObject* parent)
     : QObject(parent), http_(http), prompts_(prompts), addresses_(std::move(addresses)),
-      status_(status)
+      sixDigitNumbers_(sixDigitNumbers), status_(status)
 {}
 
 DownloadRun::~DownloadRun() = default;
@@ -85,7 +87,8 @@ DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QSt
     return placement;
 }
 
-QString DownloadRun::refusalOf(const HttpResponse& response, const Placement& placement)
+QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
+                               const Placement& placement)
 {
     if (!response.ok) {
         if (!response.movedTo.isEmpty())
@@ -93,17 +96,23 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const Placement& pl
         return response.error;
     }
     // A notice of the site's, or a proxy's or a network's page answered in its place.
-    if (!isElementData(response.body))
-        return QStringLiteral("the answer is not element data");
+    if (!answer.refusal().isEmpty())
+        return answer.refusal();
+    const qsizetype held =
+        std::max(elementSetsIn(placement.path), elementSetsIn(placement.superseded));
+    const qsizetype sets = answer.sets();
+    // An empty category stays empty, but a file of element sets is never emptied: an empty
+    // answer is far likelier a fault of the site's than a category gone.
+    if (sets == 0 && held > 0)
+        return QStringLiteral("the answer holds no element sets where the file it would replace "
+                              "holds %1, so the file was kept")
+            .arg(held);
     if (response.lengthChecked)
         return QString(); // categories do shrink
     if (!endsInLineEnd(response.body))
         return QStringLiteral("the answer ends within a line, so it was most likely cut short");
     // Cut at a line end, a body passes for whole: only a loss no category suffers from one day
     // to the next gives it away.
-    const qsizetype held =
-        std::max(elementSetsIn(placement.path), elementSetsIn(placement.superseded));
-    const qsizetype sets = countElementSets(response.body);
     if (held > 0 && 2 * sets <= held)
         return QStringLiteral("the answer holds %1 element sets where the file it would replace "
                               "holds %2, and its length was not announced, so it was most "
@@ -111,6 +120,31 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const Placement& pl
             .arg(sets)
             .arg(held);
     return QString();
+}
+
+DownloadRun::Stored DownloadRun::store(const QString& name, const Placement& placement,
+                                       const QString& address, const HttpResponse& response)
+{
+    Stored stored;
+    stored.path = placement.path;
+    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
+    const CategoryAnswer answer =
+        response.ok ? CategoryAnswer::of(response.body, sixDigitNumbers_) : CategoryAnswer();
+    stored.leftOut = answer.leftOutReport(name);
+    if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
+        stored.failure = QStringLiteral("Download of ") + name + QStringLiteral(" from ") +
+                         address + QStringLiteral(" failed: ") + refusal;
+    else if (const QString error = save(placement, answer.text()); !error.isEmpty())
+        stored.failure =
+            QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
+    if (!stored.failure.isEmpty()) {
+        failedWith(stored.failure);
+        return stored;
+    }
+    ++outcome_.saved;
+    if (!placement.superseded.isEmpty())
+        superseded_ << placement.superseded;
+    return stored;
 }
 
 void DownloadRun::start(const DownloadChoices& choices)
@@ -149,47 +183,30 @@ void DownloadRun::fetchNextRow()
 
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
-    const QString textFileName = CategoryCatalogue::textFileName(row);
-    const Placement placement =
-        placementOf(target_->forSaving(), textFileName, choices_.textExtension());
-    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
-    const QString refusal = refusalOf(response, placement);
-    if (!refusal.isEmpty()) {
-        const QString line =
-            QStringLiteral("Download from ") + address + QStringLiteral(" failed: ") + refusal;
-        failedWith(line);
-        status_.append(CrLf + line + CrLf + CrLf);
-        if (asksToStop(response)) {
-            stopped_ = true;
-            status_.append(QStringLiteral("The site answered HTTP %1 for %2 and asks clients to "
-                                          "stop after an error answer, so this run fetches "
-                                          "nothing more")
-                               .arg(response.status)
-                               .arg(textFileName) +
-                           CrLf + CrLf);
-        } else if (response.noConnection) {
-            stopped_ = true;
-            status_.append(QStringLiteral("No connection to the site could be opened, so this "
-                                          "run fetches nothing more") +
-                           CrLf + CrLf);
-        }
-        fetchNextRow();
-        return;
+    const Placement placement = placementOf(
+        target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.textExtension());
+    const QString name = QFileInfo(placement.path).fileName();
+    const Stored stored = store(name, placement, address, response);
+    if (stored.failure.isEmpty())
+        status_.append(CrLf + QStringLiteral("File download to ") + stored.path +
+                       QStringLiteral(" complete. File size: ") + sizeOf(stored.path) + CrLf +
+                       stored.leftOut + CrLf);
+    else
+        status_.append(CrLf + stored.failure + CrLf + stored.leftOut + CrLf);
+    if (asksToStop(response)) {
+        stopped_ = true;
+        status_.append(QStringLiteral("The site answered HTTP %1 for %2 and asks clients to "
+                                      "stop after an error answer, so this run fetches "
+                                      "nothing more")
+                           .arg(response.status)
+                           .arg(name) +
+                       CrLf + CrLf);
+    } else if (response.noConnection) {
+        stopped_ = true;
+        status_.append(QStringLiteral("No connection to the site could be opened, so this "
+                                      "run fetches nothing more") +
+                       CrLf + CrLf);
     }
-    const QString error = save(placement, response.body);
-    if (!error.isEmpty()) {
-        const QString line =
-            QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
-        failedWith(line);
-        status_.append(CrLf + line + CrLf + CrLf);
-        fetchNextRow();
-        return;
-    }
-    ++outcome_.saved;
-    if (!placement.superseded.isEmpty())
-        superseded_ << placement.superseded;
-    status_.append(CrLf + QStringLiteral("File download to ") + placement.path +
-                   QStringLiteral(" complete. File size: ") + sizeOf(placement.path) + CrLf + CrLf);
     fetchNextRow();
 }
 
@@ -235,26 +252,21 @@ void DownloadRun::askForCombined()
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
-    const Placement placement =
-        placementOf(target_->forSaving(), CombinedName, choices_.textExtension());
-    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
-    const QString refusal = refusalOf(response, placement);
-    QString message;
-    if (!refusal.isEmpty()) {
-        message = QStringLiteral("Download of ") + CombinedName + QStringLiteral(" from ") +
-                  address + QStringLiteral(" failed: ") + refusal;
-        failedWith(message);
-    } else if (const QString error = save(placement, response.body); !error.isEmpty()) {
-        message = QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
-        failedWith(message);
-    } else {
-        ++outcome_.saved;
-        if (!placement.superseded.isEmpty())
-            superseded_ << placement.superseded;
+    const Stored stored = store(
+        CombinedName, placementOf(target_->forSaving(), CombinedName, choices_.textExtension()),
+        address, response);
+    // The report is closed by now in a manual run: it opens again for the objects left out.
+    if (!stored.leftOut.isEmpty()) {
+        status_.show();
+        status_.append(CrLf + CrLf + stored.leftOut);
+        status_.showEnd();
+    }
+    QString message = stored.failure;
+    if (message.isEmpty()) {
         removeSuperseded();
         message = QStringLiteral("Download of ") + CombinedName +
                   QStringLiteral(" completed from ") + address + QStringLiteral(" filesize of ") +
-                  sizeOf(placement.path);
+                  sizeOf(stored.path);
     }
     const QPointer<DownloadRun> alive(this);
     tell(message);

@@ -5,6 +5,7 @@
 #include "DownloadOutcome.h"
 #include "HttpClient.h"
 #include "TargetFolder.h"
+#include "TleWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -12,14 +13,16 @@
 #include <memory>
 #include <optional>
 
+class CategoryAnswer;
 class DownloadStatus;
 class PromptService;
 
 // One download: fetches the selected category files in catalogue order, saves each in the
-// target folder under the chosen extension, reports every step in the status window, removes
-// empty category files and, last, fetches the combined file when it is selected and the user
-// agrees. A fetch or an answer that fails changes no file. After any answer but a whole file,
-// as the site asks of clients, or when no connection opens, nothing more is fetched.
+// target folder under the chosen extension (an OMM answer written as TLE text), reports every step
+// in the status window, removes empty category files and, last, fetches the combined file when it
+// is selected and the user agrees. A fetch or an answer that fails changes no file. After any
+// answer but a whole file, as the site asks of clients, or when no connection opens, nothing more
+// is fetched.
 //
 // The run follows the network's signals: it returns to the event loop while a fetch is under
 // way, so the windows take input meanwhile.
@@ -28,7 +31,8 @@ class DownloadRun : public QObject
     Q_OBJECT
 public:
     DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                DownloadStatus& status, QObject* parent = nullptr);
+                TleWriter::SixDigitNumbers sixDigitNumbers, DownloadStatus& status,
+                QObject* parent = nullptr);
     // Abandons a fetch under way: its file stays as it was.
     ~DownloadRun() override;
 
@@ -63,12 +67,27 @@ private:
     static Placement placementOf(const QString& folder, const QString& textFileName,
                                  bool textExtension);
     // Why a fetched file is not saved, or empty text when it is saved.
-    static QString refusalOf(const HttpResponse& response, const Placement& placement);
+    static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
+                             const Placement& placement);
     // Saves a body where it goes in one step: the new file replaces the old one only once it
     // is complete, and a save that fails changes nothing. Returns why it failed, or empty text.
     static QString save(const Placement& placement, const QByteArray& body);
     // Removes empty category files, and what a run killed while saving left behind.
     static void cleanUpFolder(const QString& folder);
+
+    // What became of one answer, a category's or the combined file's.
+    struct Stored
+    {
+        // The failure as the status window words it; empty when the file was saved.
+        QString failure;
+        QString path;
+        // The objects of the answer left out of the file, named for the status window.
+        QString leftOut;
+    };
+    // Turns an answer into the file's text and saves it, or says why not: the one step between
+    // fetching and saving, whichever file was fetched. name is the file as the user knows it.
+    Stored store(const QString& name, const Placement& placement, const QString& address,
+                 const HttpResponse& response);
 
     void fetchNextRow();
     void rowFetched(int row, const QString& address, const HttpResponse& response);
@@ -86,6 +105,7 @@ private:
     HttpClient& http_;
     PromptService& prompts_;
     DownloadAddresses addresses_;
+    TleWriter::SixDigitNumbers sixDigitNumbers_;
     DownloadStatus& status_;
 
     DownloadChoices choices_;

@@ -406,10 +406,16 @@ void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
     DownloadChoices choices = chosen;
     choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
     choices.showFolderText = [this](const QString& text) { Text3->setText(text); };
+    // Every run says which settings it could not use, as each run goes without them.
+    if (!services_.config.problems.isEmpty())
+        choices.heading =
+            (services_.config.problems +
+             (choices.heading.isEmpty() ? QStringList() : QStringList{choices.heading}))
+                .join(QStringLiteral("\r\n"));
     download_ = new DownloadRun(
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
-        statusWindow_, this);
+        services_.config.sixDigitNumbers, statusWindow_, this);
     connect(download_, &DownloadRun::finished, this, [this, ended = std::move(ended)] {
         const DownloadOutcome outcome = download_->outcome();
         download_->deleteLater();

@@ -31,7 +31,18 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
     const auto text = [&ini](const QString& key, QString& setting) {
         setting = ini.text(key).value_or(setting);
     };
+    const QString defaultCategoryAddress = config.categoryAddress;
     text(QStringLiteral("download/CategoryAddress"), config.categoryAddress);
+    // An address that names no category would save one answer as every category file.
+    if (!config.categoryAddress.contains(QLatin1String("{category}")) &&
+        !config.categoryAddress.contains(QLatin1String("{file}"))) {
+        config.problems << QStringLiteral("The setting CategoryAddress in %1 (\"%2\") names "
+                                          "neither {category} nor {file}, so every category "
+                                          "would be saved from the same answer; the default "
+                                          "address %3 is used instead.")
+                               .arg(iniPath, config.categoryAddress, defaultCategoryAddress);
+        config.categoryAddress = defaultCategoryAddress;
+    }
     text(QStringLiteral("download/CombinedAddress"), config.combinedAddress);
     config.connectTimeoutSeconds = secondsSetting(
         ini, QStringLiteral("download/ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
@@ -39,6 +50,15 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
                                                 config.stallTimeoutSeconds);
     config.fileTimeoutSeconds = secondsSetting(ini, QStringLiteral("download/FileTimeoutSeconds"),
                                                config.fileTimeoutSeconds);
+    if (const std::optional<QString> numbers =
+            ini.text(QStringLiteral("download/SixDigitNumbers"))) {
+        if (numbers->trimmed().compare(QLatin1String("leave-out"), Qt::CaseInsensitive) == 0)
+            config.sixDigitNumbers = TleWriter::SixDigitNumbers::LeaveOut;
+        else if (numbers->trimmed().compare(QLatin1String("letter"), Qt::CaseInsensitive) != 0)
+            config.problems << QStringLiteral("The setting SixDigitNumbers in %1 (\"%2\") is "
+                                              "neither letter nor leave-out; letter is used.")
+                                   .arg(iniPath, *numbers);
+    }
     text(QStringLiteral("pages/SkyChartHome"), config.skyChartHome);
     text(QStringLiteral("pages/CatalogueHome"), config.catalogueHome);
     text(QStringLiteral("pages/PersonalTlePage"), config.personalTlePage);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "HttpClient.h"
+#include "TleWriter.h"
 
 #include <QString>
+#include <QStringList>
 
 // The optional quorvel.ini in the program folder: addresses and limits that users may set.
 // Anything not set there keeps its default; nothing is ever written back.
@@ -10,14 +12,17 @@ struct QuorvelConfig
 {
     // In the category address {file} stands for a row's text file name ("amateur.txt") and
     // {category} for the catalogue site's name of its category: the category name, except
-    // "last-30-days" for tle-new. The combined address is fetched as it stands.
+    // "last-30-days" for tle-new. The combined address is fetched as it stands. The site is asked
+    // for OMM, the only form it writes six-digit catalogue numbers in; the files stay TLE text.
     QString categoryAddress =
-        QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=tle");
+        QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=csv");
     QString combinedAddress =
-        QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=tle");
+        QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=csv");
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 60;
     int fileTimeoutSeconds = 300;
+    // How an OMM answer's six-digit catalogue numbers are written: "letter" or "leave-out".
+    TleWriter::SixDigitNumbers sixDigitNumbers = TleWriter::SixDigitNumbers::Letter;
 
     // The web pages of the tray menu; an empty one is not set.
     QString skyChartHome;
@@ -26,6 +31,10 @@ struct QuorvelConfig
     QString onlineSatInfo;
     // The program that opens a page, given the address; empty for the desktop's browser.
     QString browser;
+
+    // The settings that could not be used, each naming the setting, the file and what is used
+    // instead.
+    QStringList problems;
 
     static QuorvelConfig load(const QString& iniPath);
     // The fetch limits, with the default for a time-out that is not a positive number.

@@ -98,7 +98,7 @@ protected:
     {
         QtHttpClient http(limits);
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
-                             status);
+                             TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows, textExtension));
     }
 
@@ -261,7 +261,8 @@ TEST_F(DownloadRunTest, ReadsTheExtensionChoiceForEveryFile)
     int asked = 0;
     choices.textExtension = [&asked] { return ++asked == 1; };
     QtHttpClient http(limits);
-    DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress), status);
+    DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+                         TleWriter::SixDigitNumbers::Letter, status);
     runToEnd(download, choices);
 
     EXPECT_EQ(asked, 2);
@@ -323,10 +324,11 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
         if (status.text.contains(" failed: " + alternative + "\r\n"))
             reason = alternative;
     }
-    QString expected = "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
-                       address("amateur.txt") + " failed: " + reason + "\r\n\r\n";
+    QString expected = "Downloading \r\n" + address("amateur.txt") +
+                       "\r\nDownload of amateur.tle from " + address("amateur.txt") +
+                       " failed: " + reason + "\r\n\r\n";
     if (c.stoppingAnswer != 0) {
-        expected += QString("The site answered HTTP %1 for amateur.txt and asks clients to stop "
+        expected += QString("The site answered HTTP %1 for amateur.tle and asks clients to stop "
                             "after an error answer, so this run fetches nothing more\r\n\r\n"
                             "All 2 selected downloads failed; the run completed")
                         .arg(c.stoppingAnswer);
@@ -418,8 +420,8 @@ TEST_P(DownloadShrink, AFileLosesHalfItsSetsOnlyToAnAnswerOfAnnouncedLength)
 
     if (c.refused) {
         EXPECT_EQ(status.text,
-                  "Downloading \r\n" + address("amateur.txt") + "\r\nDownload from " +
-                      address("amateur.txt") +
+                  "Downloading \r\n" + address("amateur.txt") +
+                      "\r\nDownload of amateur.tle from " + address("amateur.txt") +
                       " failed: the answer holds 114 element sets where the file it would "
                       "replace holds " +
                       QString::number(c.earlierSets) +
@@ -530,8 +532,9 @@ TEST_F(DownloadRunTest, ADeadNetworkEndsTheRunAtTheFirstFailure)
     put("amateur.tle", "old tle");
     run({Alldat, Amateur, Weather, XComm});
 
-    EXPECT_TRUE(status.text.startsWith(
-        "Downloading \r\n" + categoryForm.replace("{file}", "amateur.txt") + "\r\nDownload from "))
+    EXPECT_TRUE(status.text.startsWith("Downloading \r\n" +
+                                       categoryForm.replace("{file}", "amateur.txt") +
+                                       "\r\nDownload of amateur.tle from "))
         << qPrintable(status.text);
     EXPECT_TRUE(status.text.endsWith("\r\n\r\nNo connection to the site could be opened, so "
                                      "this run fetches nothing more\r\n\r\n"
@@ -551,7 +554,7 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     {
         QtHttpClient http(limits);
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
-                             status);
+                             TleWriter::SixDigitNumbers::Letter, status);
         download.start(choicesOf({Amateur, Weather}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
     }
@@ -606,7 +609,7 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
         status.text.clear();
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
-                             status);
+                             TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows));
     };
     QtHttpClient trusting(limits, {certificates->authority});

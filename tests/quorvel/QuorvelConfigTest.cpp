@@ -21,9 +21,11 @@ TEST(QuorvelConfig, DefaultsWithoutAFile)
 {
     const QuorvelConfig config = QuorvelConfig::load("/no/such/folder/quorvel.ini");
     EXPECT_EQ(config.categoryAddress,
-              "https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=tle");
+              "https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=csv");
     EXPECT_EQ(config.combinedAddress,
-              "https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=tle");
+              "https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=csv");
+    EXPECT_EQ(config.sixDigitNumbers, TleWriter::SixDigitNumbers::Letter);
+    EXPECT_TRUE(config.problems.isEmpty());
     EXPECT_EQ(config.httpLimits().connectTimeoutMs, 30'000);
     EXPECT_EQ(config.httpLimits().stallTimeoutMs, 60'000);
     EXPECT_EQ(config.httpLimits().answerTimeoutMs, 300'000);
@@ -70,4 +72,50 @@ TEST(QuorvelConfig, ReadsValuesAsTextAlone)
     EXPECT_EQ(config.categoryAddress, "http://site.example/gp.php?GROUP={category},x&FORMAT=tle");
     EXPECT_EQ(config.catalogueHome, "https://celestrak.org");
     EXPECT_EQ(config.skyChartHome, "@home");
+}
+
+// A setting that cannot be used keeps its default and is named, with the value it had; an
+// address naming no category would save one answer as every category file.
+TEST(QuorvelConfig, RefusesSettingsItCannotUseAndSaysWhich)
+{
+    const QString defaultAddress = QuorvelConfig().categoryAddress;
+    struct Case
+    {
+        const char* lines;
+        QString categoryAddress;
+        TleWriter::SixDigitNumbers numbers;
+        const char* problem; // a part of the one problem named, or none
+    };
+    const Case cases[] = {
+        {"SixDigitNumbers=leave-out\n", defaultAddress, TleWriter::SixDigitNumbers::LeaveOut,
+         nullptr},
+        {"SixDigitNumbers= Letter \n", defaultAddress, TleWriter::SixDigitNumbers::Letter, nullptr},
+        {"SixDigitNumbers=drop\n", defaultAddress, TleWriter::SixDigitNumbers::Letter,
+         "SixDigitNumbers in "},
+        {"CategoryAddress=http://site.example/elements.csv\n", defaultAddress,
+         TleWriter::SixDigitNumbers::Letter,
+         "CategoryAddress in %1 (\"http://site.example/elements.csv\") names neither"},
+        {"CategoryAddress=\n", defaultAddress, TleWriter::SixDigitNumbers::Letter,
+         "CategoryAddress in %1 (\"\") names neither"},
+        {"CategoryAddress=http://site.example/{file}\n", "http://site.example/{file}",
+         TleWriter::SixDigitNumbers::Letter, nullptr},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir temp;
+        const QString path = temp.filePath("quorvel.ini");
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[download]\n") + c.lines);
+        ini.close();
+        const QuorvelConfig config = QuorvelConfig::load(path);
+        EXPECT_EQ(config.categoryAddress, c.categoryAddress) << c.lines;
+        EXPECT_EQ(config.sixDigitNumbers, c.numbers) << c.lines;
+        if (!c.problem) {
+            EXPECT_TRUE(config.problems.isEmpty()) << c.lines;
+            continue;
+        }
+        ASSERT_EQ(config.problems.size(), 1) << c.lines;
+        EXPECT_TRUE(config.problems.front().contains(QString(c.problem).arg(path)))
+            << qPrintable(config.problems.front());
+    }
 }

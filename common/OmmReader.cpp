@@ -1,0 +1,344 @@
+#include "OmmReader.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace {
+QByteArrayView withoutByteOrderMark(QByteArrayView body)
+{
+    return body.startsWith("\xEF\xBB\xBF") ? body.sliced(3) : body;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// RFC 4180 records: fields split at commas, a quoted field may hold commas, doubled quotes and
+// line ends.
+class CsvRecords
+{
+public:
+    explicit CsvRecords(QByteArrayView text) : text_(text) {}
+
+    bool atEnd() const { return at_ >= text_.size(); }
+
+    // The next record's fields; sets unclosed when a quoted field runs to the end.
+    QList<QByteArray> next(bool& unclosed)
+    {
+        QList<QByteArray> fields;
+        unclosed = false;
+        QByteArray field;
+        bool quoted = false;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (quoted) {
+                if (c != '"')
+                    field += c;
+                else if (at_ < text_.size() && text_[at_] == '"')
+                    field += text_[at_++];
+                else
+                    quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == ',') {
+                fields << field;
+                field.clear();
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
+                    ++at_;
+                break;
+            } else {
+                field += c;
+            }
+        }
+        unclosed = quoted;
+        fields << field;
+        return fields;
+    }
+
+private:
+    QByteArrayView text_;
+    qsizetype at_ = 0;
+};
+
+OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const OmmRecord&)>& take)
+{
+    CsvRecords records(text);
+    bool unclosed = false;
+    const QList<QByteArray> header = records.next(unclosed);
+    std::vector<std::optional<OmmKey>> keyOfColumn;
+    keyOfColumn.reserve(static_cast<size_t>(header.size()));
+    for (const QByteArray& name : header)
+        keyOfColumn.push_back(OmmRecord::keyNamed(trimmed(name)));
+    while (!records.atEnd()) {
+        const QList<QByteArray> fields = records.next(unclosed);
+        if (fields.size() == 1 && trimmed(fields.front()).isEmpty() && !unclosed)
+            continue; // a blank line, as at the end of many answers
+        OmmRecord record;
+        const auto columns = std::min(fields.size(), static_cast<qsizetype>(keyOfColumn.size()));
+        for (qsizetype column = 0; column < columns; ++column) {
+            if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)];
+                key && !trimmed(fields[column]).isEmpty())
+                record[*key] = trimmed(fields[column]).toByteArray();
+        }
+        if (unclosed)
+            record.fault = QStringLiteral("a quoted field of the row is never closed");
+        else if (fields.size() < header.size())
+            record.fault = QStringLiteral("the row has %1 fields where the header names %2")
+                               .arg(fields.size())
+                               .arg(header.size());
+        take(record);
+    }
+    return {OmmReader::Form::Csv, QString()};
+}
+
+// The JSON the site answers with: one array of flat objects whose values are strings, numbers,
+// true, false or null. A number is kept as the text it is written in.
+class JsonArrayReader
+{
+public:
+    JsonArrayReader(QByteArrayView text, const std::function<void(const OmmRecord&)>& take)
+        : text_(text), take_(take)
+    {}
+
+    // Empty when the whole text was read; else what went wrong, and where.
+    QString read()
+    {
+        if (!expect('['))
+            return fault_;
+        skipBlanks();
+        if (peek() == ']') {
+            ++at_;
+        } else {
+            for (;;) {
+                OmmRecord record;
+                if (!object(record))
+                    return fault_;
+                take_(record);
+                skipBlanks();
+                if (peek() == ',') {
+                    ++at_;
+                    continue;
+                }
+                if (!expect(']'))
+                    return fault_;
+                break;
+            }
+        }
+        skipBlanks();
+        if (at_ != text_.size())
+            fail(QStringLiteral("text after the end of the array"));
+        return fault_;
+    }
+
+private:
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    void skipBlanks()
+    {
+        while (at_ < text_.size() && isBlank(text_[at_]))
+            ++at_;
+    }
+
+    bool fail(const QString& what)
+    {
+        if (fault_.isEmpty())
+            fault_ = QStringLiteral("%1 at byte %2").arg(what).arg(at_);
+        return false;
+    }
+
+    bool expect(char c)
+    {
+        skipBlanks();
+        if (peek() != c)
+            return fail(at_ == text_.size() ? QStringLiteral("the text ends early")
+                                            : QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
+        ++at_;
+        return true;
+    }
+
+    bool object(OmmRecord& record)
+    {
+        if (!expect('{'))
+            return false;
+        skipBlanks();
+        if (peek() == '}') {
+            ++at_;
+            return true;
+        }
+        for (;;) {
+            skipBlanks();
+            QByteArray name;
+            if (!string(name) || !expect(':'))
+                return false;
+            std::optional<QByteArray> value;
+            if (!scalar(value))
+                return false;
+            if (const std::optional<OmmKey> key = OmmRecord::keyNamed(name); key && value)
+                record[*key] = std::move(value);
+            skipBlanks();
+            if (peek() == ',') {
+                ++at_;
+                continue;
+            }
+            return expect('}');
+        }
+    }
+
+    bool scalar(std::optional<QByteArray>& value)
+    {
+        skipBlanks();
+        const char c = peek();
+        if (c == '"') {
+            QByteArray text;
+            if (!string(text))
+                return false;
+            if (!trimmed(text).isEmpty())
+                value = trimmed(text).toByteArray();
+            return true;
+        }
+        for (const char* word : {"true", "false", "null"}) {
+            if (text_.sliced(at_).startsWith(word)) {
+                at_ += qstrlen(word);
+                if (word[0] != 'n')
+                    value = QByteArray(word);
+                return true;
+            }
+        }
+        const qsizetype start = at_;
+        while (at_ < text_.size() && QByteArrayView("+-.0123456789eE").contains(text_[at_]))
+            ++at_;
+        if (at_ == start)
+            return fail(c == '{' || c == '[' ? QStringLiteral("a nested value")
+                                             : QStringLiteral("a value expected"));
+        value = text_.sliced(start, at_ - start).toByteArray();
+        return true;
+    }
+
+    bool string(QByteArray& text)
+    {
+        if (peek() != '"')
+            return fail(QStringLiteral("'\"' expected"));
+        ++at_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c == '"')
+                return true;
+            if (static_cast<unsigned char>(c) < 0x20)
+                return fail(QStringLiteral("a control character in a string"));
+            if (c != '\\') {
+                text += c;
+                continue;
+            }
+            if (at_ >= text_.size())
+                break;
+            const char escaped = text_[at_++];
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/':
+                text += escaped;
+                break;
+            case 'b':
+                text += '\b';
+                break;
+            case 'f':
+                text += '\f';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 'u':
+                if (!unicodeEscape(text))
+                    return false;
+                break;
+            default:
+                return fail(QStringLiteral("an unknown escape"));
+            }
+        }
+        return fail(QStringLiteral("the text ends early"));
+    }
+
+    // \uXXXX, a pair of them for a character outside the first plane.
+    bool unicodeEscape(QByteArray& text)
+    {
+        char16_t units[2] = {0, 0};
+        int count = 0;
+        for (;;) {
+            bool ok = false;
+            const uint unit = at_ + 4 <= text_.size()
+                                  ? QByteArray(text_.sliced(at_, 4).data(), 4).toUInt(&ok, 16)
+                                  : 0;
+            if (!ok)
+                return fail(QStringLiteral("a broken \\u escape"));
+            at_ += 4;
+            units[count++] = static_cast<char16_t>(unit);
+            const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;
+            if (count == 1 && highSurrogate && text_.sliced(at_).startsWith("\\u")) {
+                at_ += 2;
+                continue;
+            }
+            break;
+        }
+        text += QString::fromUtf16(units, count).toUtf8();
+        return true;
+    }
+
+    QByteArrayView text_;
+    const std::function<void(const OmmRecord&)>& take_;
+    qsizetype at_ = 0;
+    QString fault_;
+};
+
+// The first line, up to its line end.
+QByteArrayView firstLine(QByteArrayView text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    return text.first(end);
+}
+} // namespace
+
+OmmReader::Form OmmReader::formOf(QByteArrayView body)
+{
+    const QByteArrayView text = trimmed(withoutByteOrderMark(body));
+    if (text.startsWith('['))
+        return Form::Json;
+    const QByteArray header = firstLine(text).toByteArray().toUpper();
+    if (header.contains(',') && (header.contains("NORAD_CAT_ID") || header.contains("OBJECT_NAME")))
+        return Form::Csv;
+    return Form::NotOmm;
+}
+
+OmmReader::Result OmmReader::read(QByteArrayView body,
+                                  const std::function<void(const OmmRecord&)>& take)
+{
+    const QByteArrayView text = trimmed(withoutByteOrderMark(body));
+    switch (formOf(text)) {
+    case Form::Csv:
+        return readCsv(text, take);
+    case Form::Json:
+        return {Form::Json, JsonArrayReader(text, take).read()};
+    case Form::NotOmm:
+        break;
+    }
+    return {};
+}

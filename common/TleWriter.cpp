@@ -1,0 +1,354 @@
+#include "TleWriter.h"
+
+#include "CatalogueNumber.h"
+#include "DecimalText.h"
+#include "TleChecksum.h"
+
+#include <QDate>
+#include <array>
+#include <cstring>
+
+namespace {
+constexpr int LineLength = TleChecksum::Column;
+constexpr int NameColumns = 24;
+using Line = std::array<char, LineLength>;
+
+constexpr std::array<qint64, 10> PowersOfTen = {
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+
+// Writes a value right-aligned so that its last digit lands in lastColumn (1-based), padded on
+// the left with pad up to width columns.
+void putNumber(Line& line, int lastColumn, int width, qint64 value, char pad)
+{
+    int column = lastColumn;
+    for (int written = 0; written < width; ++written, --column) {
+        const bool digit = written == 0 || value > 0;
+        line[static_cast<size_t>(column - 1)] = digit ? static_cast<char>('0' + value % 10) : pad;
+        value /= 10;
+    }
+}
+
+void put(Line& line, int column, char c)
+{
+    line[static_cast<size_t>(column - 1)] = c;
+}
+
+// Reads each value of a record for the field it is written in, and keeps the first reason one
+// cannot be.
+class RecordValues
+{
+public:
+    explicit RecordValues(const OmmRecord& record) : record_(record) {}
+
+    const QString& reason() const { return reason_; }
+
+    std::optional<DecimalText> number(OmmKey key)
+    {
+        const std::optional<QByteArray>& text = present(key);
+        if (!text)
+            return std::nullopt;
+        std::optional<DecimalText> value = DecimalText::read(*text);
+        if (!value)
+            refuse(QStringLiteral("its %1 \"%2\" is not a number")
+                       .arg(QLatin1String(OmmRecord::nameOf(key)), QString::fromUtf8(*text)));
+        return value;
+    }
+
+    // A whole number of at least 0.
+    std::optional<qint64> count(OmmKey key)
+    {
+        const std::optional<DecimalText> value = number(key);
+        if (!value)
+            return std::nullopt;
+        const std::optional<qint64> whole = value->scaled(0);
+        if (value->negative() || !value->isInteger() || !whole) {
+            refuse(QStringLiteral("its %1 %2 is not a whole number of 0 or more")
+                       .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key)));
+            return std::nullopt;
+        }
+        return whole;
+    }
+
+    // The value scaled to its decimals, refused unless it is at least 0 and below limit.
+    std::optional<qint64> fixed(OmmKey key, int decimals, qint64 limit, const QString& range)
+    {
+        const std::optional<DecimalText> value = number(key);
+        if (!value)
+            return std::nullopt;
+        const std::optional<qint64> scaled = value->scaled(decimals);
+        if ((value->negative() && !value->isZero()) || !scaled || *scaled >= limit) {
+            refuse(QStringLiteral("its %1 %2 is outside %3")
+                       .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key), range));
+            return std::nullopt;
+        }
+        return scaled;
+    }
+
+    const std::optional<QByteArray>& present(OmmKey key)
+    {
+        const std::optional<QByteArray>& text = record_[key];
+        if (!text)
+            refuse(QStringLiteral("it has no %1").arg(QLatin1String(OmmRecord::nameOf(key))));
+        return text;
+    }
+
+    QString textOf(OmmKey key) const { return QString::fromUtf8(record_[key].value_or("")); }
+
+    void refuse(const QString& reason)
+    {
+        if (reason_.isEmpty())
+            reason_ = reason;
+    }
+
+private:
+    const OmmRecord& record_;
+    QString reason_;
+};
+
+// Columns 10-17: "1998-067A" as "98067A  ".
+bool putDesignator(Line& line, QByteArrayView id)
+{
+    // Four digits of the year, a dash, three of the launch and one to three letters.
+    if (id.size() < 10 || id.size() > 12 || id[4] != '-')
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 7}) {
+        if (id[i] < '0' || id[i] > '9')
+            return false;
+    }
+    for (qsizetype i = 8; i < id.size(); ++i) {
+        if (id[i] < 'A' || id[i] > 'Z')
+            return false;
+    }
+    std::memcpy(&line[9], id.data() + 2, 2);
+    std::memcpy(&line[11], id.data() + 5, 3);
+    std::memcpy(&line[14], id.data() + 8, static_cast<size_t>(id.size() - 8));
+    return true;
+}
+
+// A whole number of fixed digits at a place of an ISO time; -1 where a digit is missing.
+int digitsAt(QByteArrayView text, qsizetype at, int count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = text[at + i];
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Columns 19-32 from "2008-09-20T12:25:40.104192": the year's last two digits, then the day of
+// the year with its fraction to 8 decimals, rounded half away from zero.
+bool putEpoch(Line& line, QByteArrayView iso)
+{
+    if (iso.endsWith('Z'))
+        iso.chop(1);
+    const int year = digitsAt(iso, 0, 4);
+    const int month = digitsAt(iso, 5, 2);
+    const int day = digitsAt(iso, 8, 2);
+    const int hour = digitsAt(iso, 11, 2);
+    const int minute = digitsAt(iso, 14, 2);
+    const int second = digitsAt(iso, 17, 2);
+    if (iso.size() < 19 || iso[4] != '-' || iso[7] != '-' || (iso[10] != 'T' && iso[10] != ' ') ||
+        iso[13] != ':' || iso[16] != ':' || hour > 23 || minute > 59 || second > 59)
+        return false;
+    const QDate date(year, month, day);
+    // The two digits stand for 1957 to 2056.
+    if (!date.isValid() || year < 1957 || year > 2056 || hour < 0 || minute < 0 || second < 0)
+        return false;
+    // The time of day in units of 10^-fractionDigits s; digits past nine are below any
+    // precision the field keeps.
+    qint64 units = (hour * 3600 + minute * 60 + second);
+    int fractionDigits = 0;
+    if (iso.size() > 19) {
+        if (iso[19] != '.' || iso.size() == 20)
+            return false;
+        for (qsizetype i = 20; i < iso.size(); ++i) {
+            if (iso[i] < '0' || iso[i] > '9')
+                return false;
+            if (fractionDigits < 9) {
+                units = units * 10 + (iso[i] - '0');
+                ++fractionDigits;
+            }
+        }
+    }
+    // The day's fraction times 10^8 is units * 10^8 / (86400 * 10^digits), and 10^8 / 86400 is
+    // 31250 / 27: the product stays within 64 bits for nine digits.
+    const qint64 numerator = units * 31250;
+    const qint64 denominator = 27 * PowersOfTen[static_cast<size_t>(fractionDigits)];
+    qint64 fraction = numerator / denominator;
+    if (2 * (numerator % denominator) >= denominator)
+        ++fraction;
+    int dayOfYear = date.dayOfYear();
+    if (fraction == PowersOfTen[8]) {
+        // Rounded up to the next midnight: day 366.0 of a common year is still read right.
+        ++dayOfYear;
+        fraction = 0;
+    }
+    putNumber(line, 20, 2, year % 100, '0');
+    putNumber(line, 23, 3, dayOfYear, '0');
+    put(line, 24, '.');
+    putNumber(line, 32, 8, fraction, '0');
+    return true;
+}
+
+// Columns of a value written "%W.Df": the integer part right-aligned, then the point and the
+// decimals, ending in lastColumn.
+void putFixed(Line& line, int lastColumn, int width, int decimals, qint64 scaled)
+{
+    const qint64 unit = PowersOfTen[static_cast<size_t>(decimals)];
+    putNumber(line, lastColumn, decimals, scaled % unit, '0');
+    put(line, lastColumn - decimals, '.');
+    putNumber(line, lastColumn - decimals - 1, width - decimals - 1, scaled / unit, ' ');
+}
+
+// Eight columns " 12345-4": a sign, five digits with the point assumed before them and a signed
+// power of ten. Values below the smallest power the field writes are written with leading
+// zeros; empty when a value is 1e9 or more.
+bool putMantissa(Line& line, int firstColumn, const DecimalText& value)
+{
+    constexpr int SmallestExponent = -9;
+    DecimalText::Mantissa mantissa = value.fiveDigitMantissa();
+    if (mantissa.exponent > 9)
+        return false;
+    if (mantissa.exponent < SmallestExponent) {
+        mantissa.digits = static_cast<int>(value.scaled(5 - SmallestExponent).value_or(0));
+        mantissa.exponent = SmallestExponent;
+    }
+    if (mantissa.digits == 0)
+        mantissa.exponent = 0;
+    put(line, firstColumn, value.negative() && mantissa.digits != 0 ? '-' : ' ');
+    putNumber(line, firstColumn + 5, 5, mantissa.digits, '0');
+    // A zero is written "00000-0", the commoner of the site's two forms.
+    put(line, firstColumn + 6, mantissa.exponent > 0 ? '+' : '-');
+    put(line, firstColumn + 7, static_cast<char>('0' + std::abs(mantissa.exponent)));
+    return true;
+}
+
+void appendLine(QByteArray& out, Line& line)
+{
+    put(line, LineLength,
+        static_cast<char>('0' + *TleChecksum::computed(QByteArrayView(line.data(), LineLength))));
+    out.append(line.data(), LineLength);
+    out.append("\r\n");
+}
+
+// The name line: the name, line breaks and other control characters blanked so that a name can
+// never pass for a line of its own, padded with blanks to 24 characters.
+void appendName(QByteArray& out, QByteArrayView name)
+{
+    int characters = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte < 0x20 || byte == 0x7F ? ' ' : c;
+        if ((byte & 0xC0) != 0x80)
+            ++characters;
+    }
+    if (characters < NameColumns)
+        out.append(NameColumns - characters, ' ');
+    out += "\r\n";
+}
+} // namespace
+
+QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
+{
+    if (!record.fault.isEmpty())
+        return record.fault;
+    RecordValues values(record);
+    Line line1;
+    Line line2;
+    line1.fill(' ');
+    line2.fill(' ');
+    put(line1, 1, '1');
+    put(line2, 1, '2');
+
+    const std::optional<QByteArray>& name = values.present(OmmKey::ObjectName);
+    const std::optional<qint64> number = values.count(OmmKey::NoradCatId);
+    if (number && *number > CatalogueNumber::Largest)
+        values.refuse(QStringLiteral("its catalogue number is past %1, the largest the TLE "
+                                     "columns can carry")
+                          .arg(CatalogueNumber::Largest));
+    else if (number && *number >= 100'000 && sixDigitNumbers_ == SixDigitNumbers::LeaveOut)
+        values.refuse(QStringLiteral("its catalogue number has six digits and "
+                                     "SixDigitNumbers=leave-out is set"));
+    else if (number) {
+        const auto columns = *CatalogueNumber::write(static_cast<int>(*number));
+        std::memcpy(&line1[2], columns.data(), columns.size());
+        std::memcpy(&line2[2], columns.data(), columns.size());
+    }
+
+    if (const std::optional<QByteArray>& classification =
+            values.present(OmmKey::ClassificationType)) {
+        if (classification->size() != 1 || classification->front() < 'A' ||
+            classification->front() > 'Z')
+            values.refuse(QStringLiteral("its CLASSIFICATION_TYPE \"%1\" is not one letter")
+                              .arg(QString::fromUtf8(*classification)));
+        else
+            put(line1, 8, classification->front());
+    }
+    // An object of unknown origin has no designator; its columns stay blank then.
+    if (const std::optional<QByteArray>& id = record[OmmKey::ObjectId];
+        id && !putDesignator(line1, *id))
+        values.refuse(QStringLiteral("its OBJECT_ID \"%1\" is not an international designator")
+                          .arg(QString::fromUtf8(*id)));
+    if (const std::optional<QByteArray>& epoch = values.present(OmmKey::Epoch);
+        epoch && !putEpoch(line1, *epoch))
+        values.refuse(QStringLiteral("its EPOCH \"%1\" is not a time from 1957 to 2056")
+                          .arg(QString::fromUtf8(*epoch)));
+
+    if (const std::optional<DecimalText> dot = values.number(OmmKey::MeanMotionDot)) {
+        const std::optional<qint64> scaled = dot->scaled(8);
+        if (!scaled || *scaled >= PowersOfTen[8]) {
+            values.refuse(QStringLiteral("its MEAN_MOTION_DOT %1 is 1 or more")
+                              .arg(values.textOf(OmmKey::MeanMotionDot)));
+        } else {
+            put(line1, 34, dot->negative() && *scaled != 0 ? '-' : ' ');
+            put(line1, 35, '.');
+            putNumber(line1, 43, 8, *scaled, '0');
+        }
+    }
+    for (const auto& [key, column] :
+         {std::pair{OmmKey::MeanMotionDdot, 45}, std::pair{OmmKey::Bstar, 54}}) {
+        if (const std::optional<DecimalText> value = values.number(key);
+            value && !putMantissa(line1, column, *value))
+            values.refuse(QStringLiteral("its %1 %2 is 1e9 or more")
+                              .arg(QLatin1String(OmmRecord::nameOf(key)), values.textOf(key)));
+    }
+    if (const std::optional<qint64> type = values.count(OmmKey::EphemerisType)) {
+        if (*type > 9)
+            values.refuse(
+                QStringLiteral("its EPHEMERIS_TYPE %1 has more than one digit").arg(*type));
+        else
+            put(line1, 63, static_cast<char>('0' + *type));
+    }
+    // Only the last digits fit: the site writes them so too.
+    if (const std::optional<qint64> set = values.count(OmmKey::ElementSetNo))
+        putNumber(line1, 68, 4, *set % 10'000, ' ');
+
+    const QString angleRange = QStringLiteral("0 to 999.9999");
+    for (const auto& [key, lastColumn] :
+         {std::pair{OmmKey::Inclination, 16}, std::pair{OmmKey::RaOfAscNode, 25},
+          std::pair{OmmKey::ArgOfPericenter, 42}, std::pair{OmmKey::MeanAnomaly, 51}}) {
+        if (const std::optional<qint64> angle = values.fixed(key, 4, 10'000'000, angleRange))
+            putFixed(line2, lastColumn, 8, 4, *angle);
+    }
+    if (const std::optional<qint64> eccentricity =
+            values.fixed(OmmKey::Eccentricity, 7, PowersOfTen[7], QStringLiteral("0 to 0.9999999")))
+        putNumber(line2, 33, 7, *eccentricity, '0');
+    if (const std::optional<qint64> motion =
+            values.fixed(OmmKey::MeanMotion, 8, 100 * PowersOfTen[8],
+                         QStringLiteral("0 to 99.99999999 revolutions a day")))
+        putFixed(line2, 63, 11, 8, *motion);
+    if (const std::optional<qint64> revolution = values.count(OmmKey::RevAtEpoch))
+        putNumber(line2, 68, 5, *revolution % 100'000, ' ');
+
+    if (!values.reason().isEmpty())
+        return values.reason();
+    appendName(out, *name);
+    appendLine(out, line1);
+    appendLine(out, line2);
+    return QString();
+}
