@@ -322,9 +322,18 @@ OmmReader::Form OmmReader::formOf(QByteArrayView body)
     const QByteArrayView text = trimmed(withoutByteOrderMark(body));
     if (text.startsWith('['))
         return Form::Json;
-    const QByteArray header = firstLine(text).toByteArray().toUpper();
-    if (header.contains(',') && (header.contains("NORAD_CAT_ID") || header.contains("OBJECT_NAME")))
-        return Form::Csv;
+    // A header row names the keys, each a field of its own; a page that mentions one does not.
+    const QByteArrayView header = firstLine(text);
+    if (!header.contains(','))
+        return Form::NotOmm;
+    for (const QByteArray& name : header.toByteArray().split(',')) {
+        QByteArrayView field = trimmed(name);
+        if (field.size() >= 2 && field.startsWith('"') && field.endsWith('"'))
+            field = field.sliced(1, field.size() - 2);
+        const std::optional<OmmKey> key = OmmRecord::keyNamed(field);
+        if (key == OmmKey::NoradCatId || key == OmmKey::ObjectName)
+            return Form::Csv;
+    }
     return Form::NotOmm;
 }
 

@@ -1,5 +1,7 @@
 #include "TleDecoder.h"
 
+#include "CatalogueNumber.h"
+
 #include "TleEpoch.h"
 
 #include <QDate>
@@ -61,6 +63,13 @@ void appendLabelled(QString& out, QLatin1String label, QStringView first, QStrin
     out += second;
     out += QLatin1String("\r\n");
 }
+// A six-digit number as the number a user knows, not as the columns' letter form.
+QString catalogueNumberText(QStringView slot)
+{
+    const std::optional<int> number = CatalogueNumber::read(slot);
+    return CatalogueNumber::writtenWithLetter(slot) && number ? QString::number(*number)
+                                                              : slot.toString();
+}
 } // namespace
 
 TleFieldColumns tleFieldColumns(TleField field)
@@ -92,7 +101,8 @@ QString DecodeTle(const QString& commonName, QStringView line, const QString& br
         QString out;
         out.reserve(512);
         appendLabelled(out, QLatin1String("Common Satellite Name: "), commonName);
-        appendLabelled(out, QLatin1String("Catalog No.: "), slot(TleField::CatNo));
+        appendLabelled(out, QLatin1String("Catalog No.: "),
+                       catalogueNumberText(slot(TleField::CatNo)));
         appendLabelled(out, QLatin1String("Security Classification: "), slot(TleField::SecCls));
         appendLabelled(out, QLatin1String("International Identification: "), slot(TleField::IntID));
         appendLabelled(out, QLatin1String("Element TLE Set Last Updated: "),

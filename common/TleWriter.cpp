@@ -109,7 +109,7 @@ private:
 bool putDesignator(Line& line, QByteArrayView id)
 {
     // Four digits of the year, a dash, three of the launch and one to three letters.
-    if (id.size() < 10 || id.size() > 12 || id[4] != '-')
+    if (id.size() < 9 || id.size() > 11 || id[4] != '-')
         return false;
     for (int i : {0, 1, 2, 3, 5, 6, 7}) {
         if (id[i] < '0' || id[i] > '9')
@@ -222,8 +222,9 @@ bool putMantissa(Line& line, int firstColumn, const DecimalText& value)
         mantissa.exponent = 0;
     put(line, firstColumn, value.negative() && mantissa.digits != 0 ? '-' : ' ');
     putNumber(line, firstColumn + 5, 5, mantissa.digits, '0');
-    // A zero is written "00000-0", the commoner of the site's two forms.
-    put(line, firstColumn + 6, mantissa.exponent > 0 ? '+' : '-');
+    // A zero is written "00000-0", the commoner of the site's two forms; any other value with
+    // an exponent of 0 "+0", as the site writes it.
+    put(line, firstColumn + 6, mantissa.digits != 0 && mantissa.exponent >= 0 ? '+' : '-');
     put(line, firstColumn + 7, static_cast<char>('0' + std::abs(mantissa.exponent)));
     return true;
 }
@@ -305,7 +306,8 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
             values.refuse(QStringLiteral("its MEAN_MOTION_DOT %1 is 1 or more")
                               .arg(values.textOf(OmmKey::MeanMotionDot)));
         } else {
-            put(line1, 34, dot->negative() && *scaled != 0 ? '-' : ' ');
+            // A negative value keeps its sign when it rounds to zero, as the site writes it.
+            put(line1, 34, dot->negative() ? '-' : ' ');
             put(line1, 35, '.');
             putNumber(line1, 43, 8, *scaled, '0');
         }
