@@ -161,6 +161,11 @@ private:
     bool expect(char c)
     {
         skipBlanks();
+        return take(c);
+    }
+
+    bool take(char c)
+    {
         if (peek() != c)
             return fail(at_ == text_.size() ? QStringLiteral("the text ends early")
                                             : QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
@@ -228,9 +233,8 @@ private:
 
     bool string(QByteArray& text)
     {
-        if (peek() != '"')
-            return fail(QStringLiteral("'\"' expected"));
-        ++at_;
+        if (!take('"'))
+            return false;
         while (at_ < text_.size()) {
             const char c = text_[at_++];
             if (c == '"')

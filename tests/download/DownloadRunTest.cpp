@@ -626,3 +626,108 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     EXPECT_TRUE(status.text.endsWith("The selected download failed; the run completed"));
     EXPECT_EQ(read("weather.tle"), "old weather");
 }
+
+// A site that answers in CSV for one category, JSON for another and TLE text for a third: every
+// object the TLE columns carry is in its file, and each one left out is named with its reason,
+// the first twenty one a line. An answer of which nothing can be written keeps the old file.
+TEST_F(DownloadRunTest, OmmAnswersAreWrittenAsTleFilesAndWhatIsLeftOutIsNamed)
+{
+    const QByteArray header = "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,"
+                              "RA_OF_ASC_NODE,ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,"
+                              "CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,"
+                              "MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+    const auto row = [](const QByteArray& name, int number, const QByteArray& motion) {
+        return "\"" + name + "\",1998-067A,2008-09-20T12:25:40.104192," + motion +
+               ",.0006703,51.6416,247.4627,130.5360,325.0288,0,U," + QByteArray::number(number) +
+               ",292,56353,-.11606E-4,-.00002182,0\r\n";
+    };
+    QByteArray csv = header + row("ISS (ZARYA)", 25544, "15.72125391") +
+                     row("NEW, SAT", 100123, "15.5") + row("FAR", 400001, "15.5");
+    for (int i = 0; i < 22; ++i)
+        csv += row("FAST " + QByteArray::number(i), 70000 + i, "100.1");
+    const QByteArray json = "[{\"OBJECT_NAME\":\"ISS (ZARYA)\",\"OBJECT_ID\":\"1998-067A\","
+                            "\"EPOCH\":\"2008-09-20T12:25:40.104192\",\"MEAN_MOTION\":15.72125391,"
+                            "\"ECCENTRICITY\":0.0006703,\"INCLINATION\":51.6416,"
+                            "\"RA_OF_ASC_NODE\":247.4627,\"ARG_OF_PERICENTER\":130.536,"
+                            "\"MEAN_ANOMALY\":325.0288,\"EPHEMERIS_TYPE\":0,"
+                            "\"CLASSIFICATION_TYPE\":\"U\",\"NORAD_CAT_ID\":25544,"
+                            "\"ELEMENT_SET_NO\":292,\"REV_AT_EPOCH\":56353,\"BSTAR\":-1.1606e-05,"
+                            "\"MEAN_MOTION_DOT\":-2.182e-05,\"MEAN_MOTION_DDOT\":0}]";
+    QTemporaryDir site;
+    const auto serve = [&site](const QString& name, const QByteArray& bytes) {
+        QFile file(site.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    serve("amateur.txt", csv);
+    serve("weather.txt", json);
+    serve("x-comm.txt", fixture("x-comm.txt"));
+    serve("science.txt", header + row("FAST", 70000, "100.1"));
+    LocalHttpServer omm(site.path());
+    ASSERT_TRUE(omm.listen());
+    categoryForm = omm.address() + "/NORAD/elements/gp.php?GROUP={category}&FORMAT=csv";
+    put("science.tle", fixture("science.txt"));
+    run({Amateur, 25 /* science */, Weather, XComm});
+
+    const QByteArray iss =
+        "ISS (ZARYA)             \r\n"
+        "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\r\n"
+        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\r\n";
+    EXPECT_EQ(read("weather.tle"), iss);
+    EXPECT_EQ(read("x-comm.tle"), fixture("x-comm.txt"));
+    EXPECT_EQ(read("science.tle"), fixture("science.txt"));
+    const QByteArray amateur = read("amateur.tle");
+    EXPECT_TRUE(amateur.startsWith(iss + "NEW, SAT                \r\n1 A0123U "))
+        << amateur.data();
+    EXPECT_EQ(amateur.count("\r\n"), 6);
+
+    QString leftOut = "\r\nObjects left out of amateur.tle:\r\n"
+                      "  400001 FAR: its catalogue number is past 339999, the largest the TLE "
+                      "columns can carry\r\n";
+    for (int i = 0; i < 19; ++i)
+        leftOut += QString("  %1 FAST %2: its MEAN_MOTION 100.1 is outside 0 to 99.99999999 "
+                           "revolutions a day\r\n")
+                       .arg(70000 + i)
+                       .arg(i);
+    leftOut += "  and 3 more objects left out of amateur.tle\r\n\r\n";
+    EXPECT_TRUE(
+        status.text.contains(" complete. File size: " + QString::number(amateur.size()) + leftOut))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.contains(
+        "\r\nDownload of science.tle from " + omm.address() +
+        "/NORAD/elements/gp.php?GROUP=science&FORMAT=csv failed: none of the 1 objects of the "
+        "answer (OMM CSV) can be written as an element set\r\nObjects left out of "
+        "science.tle:\r\n  70000 FAST: its MEAN_MOTION 100.1 is outside"))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("1 of 4 selected downloads failed; the rest completed"));
+}
+
+// An empty answer never takes the place of a file of element sets, nor an OMM text that cannot
+// be read; both keep the file and say why.
+TEST_F(DownloadRunTest, AnEmptyOrUnreadableAnswerKeepsAFileOfSets)
+{
+    QTemporaryDir site;
+    QFile broken(site.filePath("amateur.txt"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("[{\"OBJECT_NAME\":\"ISS\",");
+    broken.close();
+    LocalHttpServer omm(site.path());
+    ASSERT_TRUE(omm.listen());
+    omm.setFault("/NORAD/elements/science.txt", Fault::EmptyBody);
+    QFile empty(site.filePath("science.txt"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    categoryForm = omm.address() + "/NORAD/elements/{file}";
+    put("science.tle", fixture("science.txt"));
+    put("amateur.tle", fixture("amateur.txt"));
+    run({Amateur, 25 /* science */});
+
+    EXPECT_EQ(read("science.tle"), fixture("science.txt"));
+    EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
+    EXPECT_TRUE(status.text.contains("amateur.txt failed: the answer is OMM JSON that cannot be "
+                                     "read (the text ends early at byte 22)\r\n"))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.contains("science.txt failed: the answer holds no element sets where "
+                                     "the file it would replace holds 67, so the file was kept"))
+        << qPrintable(status.text);
+}
