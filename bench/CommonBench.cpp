@@ -2,10 +2,12 @@
 #include "CatalogueGenerator.h"
 #include "CategoryCatalogue.h"
 #include "CollapseAdjacentDuplicates.h"
+#include "OmmReader.h"
 #include "TextLines.h"
 #include "TleDecoder.h"
 #include "TleSet.h"
 #include "TleTrustReport.h"
+#include "TleWriter.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -67,6 +69,29 @@ void DecodeTleOfEverySet(benchmark::State& state)
 }
 BENCHMARK(DecodeTleOfEverySet)->Unit(benchmark::kMillisecond);
 
+// The combined file as the site's CSV answer, each row written as the element set it stands for,
+// beside decoding the same sets.
+void WriteTleOfEveryOmmRow(benchmark::State& state)
+{
+    const QString path = CatalogueGenerator::ommFolder(catalogueRoot()) + QLatin1Char('/') +
+                         CategoryCatalogue::textFileName(CategoryCatalogue::CombinedRow);
+    const QByteArray csv = TextLines::readBytes(path).value_or(QByteArray());
+    const TleWriter writer(TleWriter::SixDigitNumbers::Letter);
+    qsizetype sets = 0;
+    for (auto _ : state) {
+        QByteArray text;
+        text.reserve(csv.size());
+        sets = 0;
+        OmmReader::read(csv, [&](const OmmRecord& record) {
+            if (writer.append(record, text).isEmpty())
+                ++sets;
+        });
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["sets"] = static_cast<double>(sets);
+}
+BENCHMARK(WriteTleOfEveryOmmRow)->Unit(benchmark::kMillisecond);
+
 void TrustReportOfEverySet(benchmark::State& state)
 {
     const std::vector<TleSet> sets = everySet();
@@ -84,6 +109,7 @@ BENCHMARK(TrustReportOfEverySet)->Unit(benchmark::kMillisecond);
 const bool targets = [] {
     BenchTargets::timeUnder("ReadAndCollapseSatelliteLists", 20);
     BenchTargets::timeUnder("DecodeTleOfEverySet", 50);
+    BenchTargets::timeUnderBenchmark("WriteTleOfEveryOmmRow", "DecodeTleOfEverySet");
     BenchTargets::timeUnder("TrustReportOfEverySet", 60);
     return true;
 }();

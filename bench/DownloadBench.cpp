@@ -2,6 +2,7 @@
 // local server (a process of its own, so its buffers are not counted), and the run's peak
 // memory over the program's idle size.
 #include "BenchTargets.h"
+#include "CatalogueGenerator.h"
 #include "CategoryCatalogue.h"
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
@@ -44,9 +45,9 @@ public:
 class ServerProcess
 {
 public:
-    ServerProcess()
+    explicit ServerProcess(const QString& folder)
     {
-        process_.start(QStringLiteral(SERVE_FOLDER_PROGRAM), {DataFolder});
+        process_.start(QStringLiteral(SERVE_FOLDER_PROGRAM), {folder});
         if (process_.waitForReadyRead(10'000))
             address_ = QString::fromLatin1(process_.readLine()).trimmed();
         if (address_.isEmpty())
@@ -66,7 +67,25 @@ private:
 
 const ServerProcess& server()
 {
-    static ServerProcess process;
+    static ServerProcess process(DataFolder);
+    return process;
+}
+
+// The generated catalogue's categories as the site's OMM CSV answers, a few thousand rows each.
+const QString& ommFolder()
+{
+    static QTemporaryDir root;
+    static const QString folder = CatalogueGenerator::write(root.path())
+                                      ? CatalogueGenerator::ommFolder(root.path())
+                                      : QString();
+    if (folder.isEmpty())
+        std::abort();
+    return folder;
+}
+
+const ServerProcess& ommServer()
+{
+    static ServerProcess process(ommFolder());
     return process;
 }
 
@@ -77,7 +96,7 @@ QtHttpClient& client()
     return http;
 }
 
-void runDownload(const QString& folder)
+void runDownloadFrom(const QString& folder, const ServerProcess& site)
 {
     DownloadChoices choices;
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
@@ -87,13 +106,17 @@ void runDownload(const QString& folder)
     choices.textExtension = [] { return false; };
     DiscardingStatus status;
     NoPrompts prompts;
-    DownloadRun run(client(), prompts,
-                    DownloadAddresses(server().address() + CategoryForm, QString()),
+    DownloadRun run(client(), prompts, DownloadAddresses(site.address() + CategoryForm, QString()),
                     TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     run.start(choices);
     loop.exec();
+}
+
+void runDownload(const QString& folder)
+{
+    runDownloadFrom(folder, server());
 }
 
 void runCurl(const QString& folder)
@@ -120,12 +143,12 @@ double timedIntoNewFolderMs(void (*fetch)(const QString&))
     return timedMs([&] { fetch(folder.path() + QLatin1Char('/')); });
 }
 
-qint64 largestCategoryFileBytes()
+qint64 largestCategoryFileBytes(const QString& dataFolder)
 {
     qint64 largest = 0;
     for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {
         largest = std::max(
-            largest, QFileInfo(DataFolder + '/' + CategoryCatalogue::textFileName(row)).size());
+            largest, QFileInfo(dataFolder + '/' + CategoryCatalogue::textFileName(row)).size());
     }
     return largest;
 }
@@ -152,14 +175,16 @@ BENCHMARK(DownloadRunAgainstCurl)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Idle is the program between runs, with its network client up (bringing it up the first time
 // costs about 2.5 MiB of thread stacks, code and buffers, once per program life), and without
 // the heap it has freed. The figure is the highest peak of several runs.
-void DownloadRunPeakMemory(benchmark::State& state)
+// The same for answers in TLE text and in OMM CSV, which the run writes as TLE text.
+void peakMemory(benchmark::State& state, const ServerProcess& site, const QString& dataFolder,
+                const std::string& figure)
 {
     constexpr int Runs = 5;
     qint64 idleKiB = 0;
     qint64 overIdleKiB = 0;
     for (auto _ : state) {
         QTemporaryDir warmUp;
-        runDownload(warmUp.path() + QLatin1Char('/'));
+        runDownloadFrom(warmUp.path() + QLatin1Char('/'), site);
         for (int run = 0; run < Runs; ++run) {
             QTemporaryDir folder;
             malloc_trim(0);
@@ -170,7 +195,7 @@ void DownloadRunPeakMemory(benchmark::State& state)
                 return;
             }
             clearRefs.close();
-            runDownload(folder.path() + QLatin1Char('/'));
+            runDownloadFrom(folder.path() + QLatin1Char('/'), site);
             const qint64 over = processStatusKiB("VmHWM:") - before;
             if (over >= overIdleKiB) {
                 overIdleKiB = over;
@@ -178,13 +203,23 @@ void DownloadRunPeakMemory(benchmark::State& state)
             }
         }
     }
-    const double largestKiB = static_cast<double>(largestCategoryFileBytes()) / 1024.0;
+    const double largestKiB = static_cast<double>(largestCategoryFileBytes(dataFolder)) / 1024.0;
     state.counters["idle_KiB"] = static_cast<double>(idleKiB);
     state.counters["over_idle_KiB"] = static_cast<double>(overIdleKiB);
     state.counters["largest_body_KiB"] = largestKiB;
-    BenchTargets::printFigure("download run peak memory (idle + 3 x largest body)",
-                              static_cast<double>(idleKiB + overIdleKiB), "KiB",
+    BenchTargets::printFigure(figure, static_cast<double>(idleKiB + overIdleKiB), "KiB",
                               static_cast<double>(idleKiB) + 3 * largestKiB);
 }
+void DownloadRunPeakMemory(benchmark::State& state)
+{
+    peakMemory(state, server(), DataFolder, "download run peak memory (idle + 3 x largest body)");
+}
 BENCHMARK(DownloadRunPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void DownloadRunPeakMemoryOmm(benchmark::State& state)
+{
+    peakMemory(state, ommServer(), ommFolder(),
+               "download run peak memory, OMM CSV answers (idle + 3 x largest answer)");
+}
+BENCHMARK(DownloadRunPeakMemoryOmm)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

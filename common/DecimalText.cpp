@@ -3,7 +3,7 @@
 #include <limits>
 
 namespace {
-constexpr int MostDigits = 18;
+constexpr int MostScaledDigits = 18;
 // An exponent past this is no field's value; it also keeps the arithmetic on ints small.
 constexpr int MostExponent = 999;
 
@@ -30,6 +30,8 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
     if (at < text.size() && (text[at] == '-' || text[at] == '+'))
         number.negative_ = text[at++] == '-';
     int digitsAfterPoint = 0;
+    // Digits before the point past those kept still scale the value.
+    int droppedBeforePoint = 0;
     bool point = false;
     bool anyDigit = false;
     for (; at < text.size(); ++at) {
@@ -41,11 +43,20 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
         if (!isDigit(c))
             break;
         anyDigit = true;
+        // A leading zero only moves the point, which digitsAfterPoint counts.
+        if (c == '0' && number.count_ == 0) {
+            if (point)
+                ++digitsAfterPoint;
+            continue;
+        }
+        if (number.count_ == MostDigits) {
+            if (!point)
+                ++droppedBeforePoint;
+            continue;
+        }
+        number.digits_[static_cast<size_t>(number.count_++)] = c;
         if (point)
             ++digitsAfterPoint;
-        // A leading zero only moves the point, which digitsAfterPoint counts.
-        if (c != '0' || !number.digits_.isEmpty())
-            number.digits_ += c;
     }
     if (!anyDigit)
         return std::nullopt;
@@ -70,15 +81,14 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
         return std::nullopt;
     // Trailing zeros move into the exponent, so that the digits are the significant ones.
     int trailingZeros = 0;
-    while (!number.digits_.isEmpty() && number.digits_.endsWith('0')) {
-        number.digits_.chop(1);
+    while (number.count_ > 0 && number.digits_[static_cast<size_t>(number.count_ - 1)] == '0') {
+        --number.count_;
         ++trailingZeros;
     }
-    number.exponent_ = exponent - digitsAfterPoint + trailingZeros;
-    if (number.digits_.isEmpty())
+    number.exponent_ = exponent - digitsAfterPoint + trailingZeros + droppedBeforePoint;
+    if (number.count_ == 0)
         number.exponent_ = 0;
-    if (number.digits_.size() > MostExponent || number.exponent_ > MostExponent ||
-        number.exponent_ < -2 * MostExponent)
+    if (number.exponent_ > MostExponent || number.exponent_ < -2 * MostExponent)
         return std::nullopt;
     return number;
 }
@@ -89,14 +99,14 @@ std::optional<qint64> DecimalText::scaled(int decimals) const
         return 0;
     // The magnitude times 10^decimals is digits_ times 10^shift.
     const int shift = exponent_ + decimals;
-    const auto kept = static_cast<int>(digits_.size()) + shift;
-    if (kept > MostDigits)
+    const int kept = count_ + shift;
+    if (kept > MostScaledDigits)
         return std::nullopt;
     qint64 value = 0;
     for (int i = 0; i < kept; ++i)
-        value = value * 10 + (i < digits_.size() ? digits_[i] - '0' : 0);
+        value = value * 10 + (i < count_ ? digits_[static_cast<size_t>(i)] - '0' : 0);
     // Half away from zero: the first digit dropped decides, as the magnitude is rounded.
-    if (kept >= 0 && kept < digits_.size() && digits_[kept] >= '5')
+    if (kept >= 0 && kept < count_ && digits_[static_cast<size_t>(kept)] >= '5')
         ++value;
     return value;
 }
@@ -108,9 +118,9 @@ DecimalText::Mantissa DecimalText::fiveDigitMantissa() const
     constexpr int Width = 5;
     int digits = 0;
     for (int i = 0; i < Width; ++i)
-        digits = digits * 10 + (i < digits_.size() ? digits_[i] - '0' : 0);
-    int exponent = static_cast<int>(digits_.size()) + exponent_;
-    if (digits_.size() > Width && digits_[Width] >= '5' && ++digits == 100'000) {
+        digits = digits * 10 + (i < count_ ? digits_[static_cast<size_t>(i)] - '0' : 0);
+    int exponent = count_ + exponent_;
+    if (count_ > Width && digits_[Width] >= '5' && ++digits == 100'000) {
         digits = 10'000;
         ++exponent;
     }

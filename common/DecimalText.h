@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 #include <optional>
 
 // A number as its decimal text writes it ("-1.2345e-5", "0.00012", "15"), kept digit for digit so
@@ -15,7 +15,7 @@ public:
     static std::optional<DecimalText> read(QByteArrayView text);
 
     bool negative() const { return negative_; }
-    bool isZero() const { return digits_.isEmpty(); }
+    bool isZero() const { return count_ == 0; }
     bool isInteger() const { return exponent_ >= 0; }
 
     // The magnitude times 10^decimals, rounded half away from zero; empty when it does not fit
@@ -36,8 +36,13 @@ private:
     DecimalText() = default;
 
     bool negative_ = false;
-    // The significant digits, without leading or trailing zeros: the magnitude is digits_ times
-    // 10^exponent_.
-    QByteArray digits_;
+    // Enough digits for any field's precision and the one digit after it that rounds it; a text
+    // with more is read to its first MostDigits significant digits.
+    static constexpr int MostDigits = 40;
+
+    // The significant digits, without leading or trailing zeros: the magnitude is digits_
+    // (count_ of them) times 10^exponent_.
+    std::array<char, MostDigits> digits_; // only the first count_ are set
+    int count_ = 0;
     int exponent_ = 0;
 };

@@ -25,7 +25,7 @@ QByteArrayView trimmed(QByteArrayView text)
 }
 
 // RFC 4180 records: fields split at commas, a quoted field may hold commas, doubled quotes and
-// line ends.
+// line ends. A field without quotes is handed over as a view of the answer, not a copy.
 class CsvRecords
 {
 public:
@@ -33,71 +33,109 @@ public:
 
     bool atEnd() const { return at_ >= text_.size(); }
 
-    // The next record's fields; sets unclosed when a quoted field runs to the end.
-    QList<QByteArray> next(bool& unclosed)
+    // Reads the next record, handing each field to take(column, text); sets unclosed when a
+    // quoted field runs to the end. Returns the number of fields.
+    template <typename Take>
+    qsizetype next(bool& unclosed, Take take)
     {
-        QList<QByteArray> fields;
         unclosed = false;
-        QByteArray field;
-        bool quoted = false;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (quoted) {
-                if (c != '"')
-                    field += c;
-                else if (at_ < text_.size() && text_[at_] == '"')
-                    field += text_[at_++];
-                else
-                    quoted = false;
-            } else if (c == '"') {
-                quoted = true;
-            } else if (c == ',') {
-                fields << field;
-                field.clear();
-            } else if (c == '\r' || c == '\n') {
-                if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
-                    ++at_;
-                break;
-            } else {
-                field += c;
+        qsizetype column = 0;
+        for (;;) {
+            QByteArray field;
+            if (at_ < text_.size() && text_[at_] == '"')
+                field = quoted(unclosed);
+            else
+                field = plain();
+            take(column++, field);
+            if (at_ < text_.size() && text_[at_] == ',') {
+                ++at_;
+                continue;
             }
+            if (at_ < text_.size() && text_[at_] == '\r')
+                ++at_;
+            if (at_ < text_.size() && text_[at_] == '\n')
+                ++at_;
+            return column;
         }
-        unclosed = quoted;
-        fields << field;
-        return fields;
     }
 
 private:
+    QByteArray plain()
+    {
+        const qsizetype start = at_;
+        while (at_ < text_.size() && text_[at_] != ',' && text_[at_] != '\r' && text_[at_] != '\n')
+            ++at_;
+        return QByteArray::fromRawData(text_.data() + start, at_ - start);
+    }
+
+    QByteArray quoted(bool& unclosed)
+    {
+        QByteArray field;
+        ++at_;
+        for (;;) {
+            const qsizetype start = at_;
+            while (at_ < text_.size() && text_[at_] != '"')
+                ++at_;
+            field.append(text_.sliced(start, at_ - start));
+            if (at_ >= text_.size()) {
+                unclosed = true;
+                return field;
+            }
+            ++at_;
+            if (at_ < text_.size() && text_[at_] == '"') {
+                field += '"';
+                ++at_;
+                continue;
+            }
+            // Anything between the closing quote and the next comma belongs to the field too.
+            const QByteArray rest = plain();
+            field.append(rest);
+            return field;
+        }
+    }
+
     QByteArrayView text_;
     qsizetype at_ = 0;
 };
+
+// The value without blanks around it: the value itself, which may be a view of the answer, as
+// nearly every value has none; a copy otherwise.
+QByteArray trimmedValue(const QByteArray& value)
+{
+    const QByteArrayView text = trimmed(value);
+    return text.size() == value.size() ? value : text.toByteArray();
+}
 
 OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const OmmRecord&)>& take)
 {
     CsvRecords records(text);
     bool unclosed = false;
-    const QList<QByteArray> header = records.next(unclosed);
     std::vector<std::optional<OmmKey>> keyOfColumn;
-    keyOfColumn.reserve(static_cast<size_t>(header.size()));
-    for (const QByteArray& name : header)
+    const qsizetype headerFields = records.next(unclosed, [&](qsizetype, const QByteArray& name) {
         keyOfColumn.push_back(OmmRecord::keyNamed(trimmed(name)));
+    });
+    OmmRecord record;
     while (!records.atEnd()) {
-        const QList<QByteArray> fields = records.next(unclosed);
-        if (fields.size() == 1 && trimmed(fields.front()).isEmpty() && !unclosed)
+        record.values.fill(std::nullopt);
+        record.fault.clear();
+        bool blank = true;
+        const qsizetype fields =
+            records.next(unclosed, [&](qsizetype column, const QByteArray& field) {
+                const QByteArray value = trimmedValue(field);
+                blank = blank && value.isEmpty();
+                if (column < headerFields && !value.isEmpty()) {
+                    if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)])
+                        record[*key] = value;
+                }
+            });
+        if (fields == 1 && blank && !unclosed)
             continue; // a blank line, as at the end of many answers
-        OmmRecord record;
-        const auto columns = std::min(fields.size(), static_cast<qsizetype>(keyOfColumn.size()));
-        for (qsizetype column = 0; column < columns; ++column) {
-            if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)];
-                key && !trimmed(fields[column]).isEmpty())
-                record[*key] = trimmed(fields[column]).toByteArray();
-        }
         if (unclosed)
             record.fault = QStringLiteral("a quoted field of the row is never closed");
-        else if (fields.size() < header.size())
+        else if (fields < headerFields)
             record.fault = QStringLiteral("the row has %1 fields where the header names %2")
-                               .arg(fields.size())
-                               .arg(header.size());
+                               .arg(fields)
+                               .arg(headerFields);
         take(record);
     }
     return {OmmReader::Form::Csv, QString()};
@@ -210,7 +248,7 @@ private:
             if (!string(text))
                 return false;
             if (!trimmed(text).isEmpty())
-                value = trimmed(text).toByteArray();
+                value = trimmedValue(text);
             return true;
         }
         for (const char* word : {"true", "false", "null"}) {
@@ -227,7 +265,7 @@ private:
         if (at_ == start)
             return fail(c == '{' || c == '[' ? QStringLiteral("a nested value")
                                              : QStringLiteral("a value expected"));
-        value = text_.sliced(start, at_ - start).toByteArray();
+        value = QByteArray::fromRawData(text_.data() + start, at_ - start);
         return true;
     }
 
@@ -235,6 +273,17 @@ private:
     {
         if (!take('"'))
             return false;
+        // Most strings hold no escape: those are views of the answer.
+        const qsizetype start = at_;
+        while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\' &&
+               static_cast<unsigned char>(text_[at_]) >= 0x20)
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '"') {
+            text = QByteArray::fromRawData(text_.data() + start, at_ - start);
+            ++at_;
+            return true;
+        }
+        text = text_.sliced(start, at_ - start).toByteArray();
         while (at_ < text_.size()) {
             const char c = text_[at_++];
             if (c == '"')

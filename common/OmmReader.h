@@ -31,6 +31,7 @@ public:
     // The form of an answer, from its first line.
     static Form formOf(QByteArrayView body);
     // Hands every row of an OMM answer to take, a row that cannot be read whole with its fault
-    // set; hands nothing for an answer of no OMM form.
+    // set; hands nothing for an answer of no OMM form. A row's values may share the bytes of the
+    // body: they hold while take runs, and a copy is needed to keep them longer.
     static Result read(QByteArrayView body, const std::function<void(const OmmRecord&)>& take);
 };

@@ -241,10 +241,13 @@ void appendLine(QByteArray& out, Line& line)
 // never pass for a line of its own, padded with blanks to 24 characters.
 void appendName(QByteArray& out, QByteArrayView name)
 {
+    const qsizetype start = out.size();
+    out.append(name);
     int characters = 0;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    for (qsizetype i = start; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            out[i] = ' ';
         if ((byte & 0xC0) != 0x80)
             ++characters;
     }

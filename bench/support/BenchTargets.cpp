@@ -9,6 +9,8 @@ struct TimeTarget
 {
     std::string benchmark;
     double limitMs;
+    // When set, the limit is the time this other benchmark took in the same run.
+    std::string limitBenchmark;
 };
 
 std::vector<TimeTarget>& timeTargets()
@@ -26,7 +28,13 @@ std::map<std::string, double>& measuredMs()
 
 void BenchTargets::timeUnder(const std::string& benchmarkName, double limitMs)
 {
-    timeTargets().push_back({benchmarkName, limitMs});
+    timeTargets().push_back({benchmarkName, limitMs, std::string()});
+}
+
+void BenchTargets::timeUnderBenchmark(const std::string& benchmarkName,
+                                      const std::string& limitBenchmarkName)
+{
+    timeTargets().push_back({benchmarkName, 0, limitBenchmarkName});
 }
 
 void BenchTargets::printFigure(const std::string& name, double measured, const std::string& unit,
@@ -51,6 +59,12 @@ void BenchTargets::printTimeFigures()
                         target.limitMs);
             continue;
         }
-        printFigure(target.benchmark, found->second, "ms", target.limitMs);
+        if (target.limitBenchmark.empty()) {
+            printFigure(target.benchmark, found->second, "ms", target.limitMs);
+            continue;
+        }
+        const auto limit = measuredMs().find(target.limitBenchmark);
+        printFigure(target.benchmark + " (limit: " + target.limitBenchmark + ")", found->second,
+                    "ms", limit == measuredMs().end() ? 0 : limit->second);
     }
 }

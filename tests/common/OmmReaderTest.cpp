@@ -13,7 +13,15 @@ struct Read
 Read read(const QByteArray& body)
 {
     Read read;
-    read.result = OmmReader::read(body, [&](const OmmRecord& record) { read.records << record; });
+    read.result = OmmReader::read(body, [&](const OmmRecord& record) {
+        // The values may be views of the body, which ends with this call.
+        OmmRecord kept = record;
+        for (std::optional<QByteArray>& value : kept.values) {
+            if (value)
+                value = QByteArray(value->constData(), value->size());
+        }
+        read.records << kept;
+    });
     return read;
 }
 
