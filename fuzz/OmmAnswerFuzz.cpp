@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray body = FuzzInput(data, size).bytes();
+    const QByteArray body = FuzzInput(data, size).bytes().toByteArray();
     const CategoryAnswer answer = CategoryAnswer::of(body, TleWriter::SixDigitNumbers::Letter);
     if (!answer.refusal().isEmpty()) {
         fuzzExpect(answer.text().isEmpty(), "a refused answer gives no text");
