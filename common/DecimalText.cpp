@@ -2,8 +2,24 @@
 
 #include <limits>
 
+#include <array>
+
 namespace {
 constexpr int MostScaledDigits = 18;
+constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+std::uint64_t powerOfTen(int exponent)
+{
+    return PowersOfTen[static_cast<size_t>(exponent)];
+}
 // An exponent past this is no field's value; it also keeps the arithmetic on ints small.
 constexpr int MostExponent = 999;
 
@@ -54,7 +70,8 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
                 ++droppedBeforePoint;
             continue;
         }
-        number.digits_[static_cast<size_t>(number.count_++)] = c;
+        number.digits_ = number.digits_ * 10 + static_cast<std::uint64_t>(c - '0');
+        ++number.count_;
         if (point)
             ++digitsAfterPoint;
     }
@@ -81,7 +98,8 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
         return std::nullopt;
     // Trailing zeros move into the exponent, so that the digits are the significant ones.
     int trailingZeros = 0;
-    while (number.count_ > 0 && number.digits_[static_cast<size_t>(number.count_ - 1)] == '0') {
+    while (number.count_ > 0 && number.digits_ % 10 == 0) {
+        number.digits_ /= 10;
         --number.count_;
         ++trailingZeros;
     }
@@ -97,18 +115,19 @@ std::optional<qint64> DecimalText::scaled(int decimals) const
 {
     if (isZero())
         return 0;
-    // The magnitude times 10^decimals is digits_ times 10^shift.
-    const int shift = exponent_ + decimals;
-    const int kept = count_ + shift;
+    // The magnitude times 10^decimals keeps this many of the digits.
+    const int kept = count_ + exponent_ + decimals;
     if (kept > MostScaledDigits)
         return std::nullopt;
-    qint64 value = 0;
-    for (int i = 0; i < kept; ++i)
-        value = value * 10 + (i < count_ ? digits_[static_cast<size_t>(i)] - '0' : 0);
+    if (kept < 0)
+        return 0;
+    if (kept >= count_)
+        return static_cast<qint64>(digits_ * powerOfTen(kept - count_));
     // Half away from zero: the first digit dropped decides, as the magnitude is rounded.
-    if (kept >= 0 && kept < count_ && digits_[static_cast<size_t>(kept)] >= '5')
-        ++value;
-    return value;
+    const int dropped = count_ - kept;
+    const std::uint64_t value = digits_ / powerOfTen(dropped);
+    const bool up = digits_ / powerOfTen(dropped - 1) % 10 >= 5;
+    return static_cast<qint64>(value + (up ? 1 : 0));
 }
 
 DecimalText::Mantissa DecimalText::fiveDigitMantissa() const
@@ -116,11 +135,12 @@ DecimalText::Mantissa DecimalText::fiveDigitMantissa() const
     if (isZero())
         return {0, 0};
     constexpr int Width = 5;
-    int digits = 0;
-    for (int i = 0; i < Width; ++i)
-        digits = digits * 10 + (i < count_ ? digits_[static_cast<size_t>(i)] - '0' : 0);
     int exponent = count_ + exponent_;
-    if (count_ > Width && digits_[Width] >= '5' && ++digits == 100'000) {
+    if (count_ <= Width)
+        return {static_cast<int>(digits_ * powerOfTen(Width - count_)), exponent};
+    const int dropped = count_ - Width;
+    auto digits = static_cast<int>(digits_ / powerOfTen(dropped));
+    if (digits_ / powerOfTen(dropped - 1) % 10 >= 5 && ++digits == 100'000) {
         digits = 10'000;
         ++exponent;
     }

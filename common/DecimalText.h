@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <array>
+#include <cstdint>
 #include <optional>
 
 // A number as its decimal text writes it ("-1.2345e-5", "0.00012", "15"), kept digit for digit so
@@ -36,13 +36,13 @@ private:
     DecimalText() = default;
 
     bool negative_ = false;
-    // Enough digits for any field's precision and the one digit after it that rounds it; a text
-    // with more is read to its first MostDigits significant digits.
-    static constexpr int MostDigits = 40;
+    // Enough digits for any field's precision and the one digit after it that rounds it: a text
+    // with more is read to its first MostDigits significant digits, as the rest never decide.
+    static constexpr int MostDigits = 19;
 
-    // The significant digits, without leading or trailing zeros: the magnitude is digits_
-    // (count_ of them) times 10^exponent_.
-    std::array<char, MostDigits> digits_; // only the first count_ are set
+    // The significant digits as one number, without leading or trailing zeros: the magnitude is
+    // digits_ (count_ digits long) times 10^exponent_.
+    std::uint64_t digits_ = 0;
     int count_ = 0;
     int exponent_ = 0;
 };

@@ -114,20 +114,28 @@ OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const Om
     const qsizetype headerFields = records.next(unclosed, [&](qsizetype, const QByteArray& name) {
         keyOfColumn.push_back(OmmRecord::keyNamed(trimmed(name)));
     });
+    // One record for every row: each row sets every key the header names, present or not.
     OmmRecord record;
     while (!records.atEnd()) {
-        record.values.fill(std::nullopt);
         record.fault.clear();
         bool blank = true;
         const qsizetype fields =
             records.next(unclosed, [&](qsizetype column, const QByteArray& field) {
+                if (column >= headerFields)
+                    return;
                 const QByteArray value = trimmedValue(field);
                 blank = blank && value.isEmpty();
-                if (column < headerFields && !value.isEmpty()) {
-                    if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)])
+                if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)]) {
+                    if (value.isEmpty())
+                        record[*key].reset();
+                    else
                         record[*key] = value;
                 }
             });
+        for (qsizetype column = fields; column < headerFields; ++column) {
+            if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)])
+                record[*key].reset();
+        }
         if (fields == 1 && blank && !unclosed)
             continue; // a blank line, as at the end of many answers
         if (unclosed)

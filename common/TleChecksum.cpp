@@ -2,31 +2,41 @@
 
 #include "TleNumber.h"
 
+#include <array>
+
 namespace {
-unsigned codeOf(QChar c)
+// What each character adds to the sum: a digit its value, a minus sign 1, anything else 0.
+constexpr std::array<unsigned char, 256> Weights = [] {
+    std::array<unsigned char, 256> weights{};
+    for (int digit = 0; digit < 10; ++digit)
+        weights[static_cast<size_t>('0' + digit)] = static_cast<unsigned char>(digit);
+    weights['-'] = 1;
+    return weights;
+}();
+
+unsigned weightOf(QChar c)
 {
-    return c.unicode();
+    return c.unicode() < Weights.size() ? Weights[c.unicode()] : 0;
 }
 
-unsigned codeOf(char c)
+// Without a table, so that a compiler sums a line of bytes many characters at a time.
+unsigned weightOf(char c)
 {
-    return static_cast<unsigned char>(c);
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+    return digit < 10 ? digit : unsigned(c == '-');
 }
 
-// The same sum over a line read as text or written as bytes.
+// The same sum over a line read as text or written as bytes; every set of a catalogue is summed
+// twice, so it is a table look-up a character.
 template <typename Line>
 std::optional<int> sumOfColumns(Line line)
 {
     if (line.size() < TleChecksum::Column)
         return std::nullopt;
-    int sum = 0;
-    for (qsizetype i = 0; i < TleChecksum::Column - 1; ++i) {
-        // Branch-free, as every set of a catalogue is summed twice.
-        const unsigned code = codeOf(line[i]);
-        const unsigned digit = code - '0';
-        sum += digit < 10 ? static_cast<int>(digit) : int(code == '-');
-    }
-    return sum % 10;
+    unsigned sum = 0;
+    for (qsizetype i = 0; i < TleChecksum::Column - 1; ++i)
+        sum += weightOf(line[i]);
+    return static_cast<int>(sum % 10);
 }
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "DecimalText.h"
 #include "TleChecksum.h"
 
-#include <QDate>
 #include <array>
 #include <cstring>
 
@@ -140,6 +139,20 @@ int digitsAt(QByteArrayView text, qsizetype at, int count)
     return value;
 }
 
+// The day of the year of a date in the Gregorian calendar, 1 for 1 January; -1 for no such date.
+// Worked out here rather than by QDate, as it is done for every object of an answer.
+int dayOfYearOf(int year, int month, int day)
+{
+    constexpr std::array<int, 13> DaysBefore = {0,   0,   31,  59,  90,  120, 151,
+                                                181, 212, 243, 273, 304, 334};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const std::array<int, 13> daysIn = {0,  31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31,
+                                        30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > daysIn[static_cast<size_t>(month)])
+        return -1;
+    return DaysBefore[static_cast<size_t>(month)] + day + (leap && month > 2 ? 1 : 0);
+}
+
 // Columns 19-32 from "2008-09-20T12:25:40.104192": the year's last two digits, then the day of
 // the year with its fraction to 8 decimals, rounded half away from zero.
 bool putEpoch(Line& line, QByteArrayView iso)
@@ -155,9 +168,9 @@ bool putEpoch(Line& line, QByteArrayView iso)
     if (iso.size() < 19 || iso[4] != '-' || iso[7] != '-' || (iso[10] != 'T' && iso[10] != ' ') ||
         iso[13] != ':' || iso[16] != ':' || hour > 23 || minute > 59 || second > 59)
         return false;
-    const QDate date(year, month, day);
     // The two digits stand for 1957 to 2056.
-    if (!date.isValid() || year < 1957 || year > 2056 || hour < 0 || minute < 0 || second < 0)
+    const int dayOfYear = dayOfYearOf(year, month, day);
+    if (dayOfYear < 0 || year < 1957 || year > 2056 || hour < 0 || minute < 0 || second < 0)
         return false;
     // The time of day in units of 10^-fractionDigits s; digits past nine are below any
     // precision the field keeps.
@@ -182,14 +195,12 @@ bool putEpoch(Line& line, QByteArrayView iso)
     qint64 fraction = numerator / denominator;
     if (2 * (numerator % denominator) >= denominator)
         ++fraction;
-    int dayOfYear = date.dayOfYear();
-    if (fraction == PowersOfTen[8]) {
-        // Rounded up to the next midnight: day 366.0 of a common year is still read right.
-        ++dayOfYear;
+    // Rounded up to the next midnight: day 366.0 of a common year is still read right.
+    const bool nextDay = fraction == PowersOfTen[8];
+    if (nextDay)
         fraction = 0;
-    }
     putNumber(line, 20, 2, year % 100, '0');
-    putNumber(line, 23, 3, dayOfYear, '0');
+    putNumber(line, 23, 3, dayOfYear + (nextDay ? 1 : 0), '0');
     put(line, 24, '.');
     putNumber(line, 32, 8, fraction, '0');
     return true;
