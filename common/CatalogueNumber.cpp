@@ -42,3 +42,23 @@ std::optional<std::array<char, CatalogueNumber::Width>> CatalogueNumber::write(i
     columns[0] = rest < 10 ? static_cast<char>('0' + rest) : Letters.at(rest - 10).toLatin1();
     return columns;
 }
+
+QString CatalogueNumber::shownInEntry(const QString& entry)
+{
+    if (entry.size() <= Width || entry.at(Width) != QLatin1Char(' ') || !writtenWithLetter(entry))
+        return entry;
+    const std::optional<int> number = read(QStringView(entry).left(Width));
+    return number ? QString::number(*number) + entry.mid(Width) : entry;
+}
+
+std::optional<QString> CatalogueNumber::letterFormOf(QStringView text)
+{
+    const std::optional<int> number =
+        text.size() == Width + 1 ? TleNumber::digits(text) : std::nullopt;
+    if (!number || *number < 100'000)
+        return std::nullopt;
+    const std::optional<std::array<char, Width>> columns = write(*number);
+    if (!columns)
+        return std::nullopt;
+    return QString::fromLatin1(columns->data(), Width);
+}

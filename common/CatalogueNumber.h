@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <array>
 #include <optional>
@@ -22,4 +23,11 @@ public:
     // The five columns for a number: digits with leading zeros up to 99999, a letter and four
     // digits up to 339999; empty past that or below 0.
     static std::optional<std::array<char, Width>> write(int number);
+
+    // A satellite list entry as a user reads it: one that opens with a number in the letter form
+    // ("A0123 NEW SAT") opens with the number itself ("100123 NEW SAT"); any other is as it is.
+    static QString shownInEntry(const QString& entry);
+    // The letter form of a text that is a six-digit number the columns carry ("100123" is
+    // "A0123"), which is how the satellite lists hold it; empty for any other text.
+    static std::optional<QString> letterFormOf(QStringView text);
 };

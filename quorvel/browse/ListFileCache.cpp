@@ -1,5 +1,7 @@
 #include "ListFileCache.h"
 
+#include "CatalogueNumber.h"
+
 #include "TextLines.h"
 
 std::optional<QStringList> ListFileCache::lines(const QString& path)
@@ -10,7 +12,11 @@ std::optional<QStringList> ListFileCache::lines(const QString& path)
         return std::nullopt;
     }
     auto kept = files_.find(path);
-    if (kept == files_.end() || kept->bytes != *bytes)
-        kept = files_.insert(path, {*bytes, TextLines::split(*bytes)});
+    if (kept == files_.end() || kept->bytes != *bytes) {
+        QStringList lines = TextLines::split(*bytes);
+        for (QString& line : lines)
+            line = CatalogueNumber::shownInEntry(line);
+        kept = files_.insert(path, {*bytes, lines});
+    }
     return kept->lines;
 }

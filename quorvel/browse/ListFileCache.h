@@ -13,7 +13,8 @@
 class ListFileCache
 {
 public:
-    // The file's lines; nothing when it is missing or cannot be read.
+    // The file's lines, a six-digit number shown as the number rather than in its letter form;
+    // nothing when the file is missing or cannot be read.
     std::optional<QStringList> lines(const QString& path);
 
 private:

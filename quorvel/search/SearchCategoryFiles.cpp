@@ -1,5 +1,6 @@
 #include "SearchCategoryFiles.h"
 
+#include "CatalogueNumber.h"
 #include "CategoryCatalogue.h"
 #include "TextLines.h"
 
@@ -46,7 +47,9 @@ bool lowerAscii(QByteArrayView bytes, QByteArray& lowered)
 class LowerCaseText
 {
 public:
-    explicit LowerCaseText(const QString& searchText) : text_(searchText.toLower())
+    // A six-digit number is sought in the letter form the satellite lists hold it in.
+    explicit LowerCaseText(const QString& searchText)
+        : text_(CatalogueNumber::letterFormOf(searchText.trimmed()).value_or(searchText).toLower())
     {
         ascii_ =
             std::all_of(text_.cbegin(), text_.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -101,7 +104,9 @@ public:
             qsizetype end = at + text.size();
             while (end < size && !isLineEnd(data[end]))
                 ++end;
-            hits_.append({prefix_ % QLatin1String(data + begin, end - begin), row_});
+            hits_.append({prefix_ % CatalogueNumber::shownInEntry(
+                                        QString(QLatin1String(data + begin, end - begin))),
+                          row_});
             at = end;
         }
     }
@@ -112,11 +117,13 @@ public:
             if (isAscii(line)) {
                 const qsizetype offset = line.data() - bytes_.constData();
                 if (text.inLoweredAscii(QByteArrayView(lowered_).sliced(offset, line.size())))
-                    hits_.append({prefix_ % QLatin1String(line), row_});
+                    hits_.append(
+                        {prefix_ % CatalogueNumber::shownInEntry(QString(QLatin1String(line))),
+                         row_});
             } else {
                 const QString decoded = TextLines::decodeLine(line);
                 if (text.inDecoded(decoded))
-                    hits_.append({prefix_ % decoded, row_});
+                    hits_.append({prefix_ % CatalogueNumber::shownInEntry(decoded), row_});
             }
         }
     }

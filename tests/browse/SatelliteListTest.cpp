@@ -65,13 +65,14 @@ TEST_F(SatelliteListTest, CollapsesRunsAndCountsLinesThatStartWithADigit)
                        "00003 C\r\n00003 C\r\n00003 C\r\n00003 C\r\n"
                        "00001 A\r\n"
                        " 00004 indented\r\n");
-    put("geo.txt", "\r\r\ngeo title\r\n00005 E\r\n");
+    put("geo.txt", "\r\r\ngeo title\r\n00005 E\r\nA0123 F\r\nZ9999 G\r\nA012 H\r\n");
     const SatelliteList list = of({Geo, Amateur});
 
     EXPECT_EQ(list.entries,
               QStringList({"100 (or so) Brightest", "00001 A", "00002 B", "00002 B", "00003 C",
-                           "00003 C", "00001 A", " 00004 indented", "", "geo title", "00005 E"}));
-    EXPECT_EQ(list.satellites, 8);
+                           "00003 C", "00001 A", " 00004 indented", "", "geo title", "00005 E",
+                           "100123 F", "339999 G", "A012 H"}));
+    EXPECT_EQ(list.satellites, 10); // a six-digit number is shown as such, and counts
 }
 
 TEST_F(SatelliteListTest, AnEmptyLastEntryGoesAndMissingFilesAddNothing)

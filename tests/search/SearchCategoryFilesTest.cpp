@@ -63,7 +63,8 @@ protected:
                                     "27607 SAUDISAT 1C\r\n\r\n43017 OSCAR 90 oscar");
         folder.write("weather.txt", "weather.txt - weather\r\n28654 NOAA 18\r\n"
                                     "99001 M\xc3\x89T\xc3\x89O-SAT\r\n99002 \xc9TOILE\r\n"
-                                    "99003 \xe2\x84\xaa-BAND\r\n");
+                                    "99003 \xe2\x84\xaa-BAND\r\n"
+                                    "A0123 NEW SAT\r\n");
     }
 
     ListFolder folder;
@@ -80,19 +81,22 @@ TEST_F(SearchFixtureFiles, GivesOneHitPerMatchingLineAsTheLineWasRead)
          {hit(1, "07530 OSCAR 7"), hit(1, "  14129 oscar 10  "), hit(1, "43017 OSCAR 90 oscar")}},
         {"SAT",
          {hit(1, "22825 EYESAT-1"), hit(1, "27607 SAUDISAT 1C"),
-          hit(30, QString::fromUtf8("99001 MÉTÉO-SAT"))}},
+          hit(30, QString::fromUtf8("99001 MÉTÉO-SAT")), hit(30, "100123 NEW SAT")}},
         {"noaa", {hit(30, "28654 NOAA 18")}},
         {QString::fromUtf8("météo"), {hit(30, QString::fromUtf8("99001 MÉTÉO-SAT"))}},
         {QString::fromUtf8("étoile"), {hit(30, QString::fromUtf8("99002 ÉTOILE"))}},
         {"k-band", {hit(30, QString::fromUtf8("99003 \u212a-BAND"))}},
         {"1\n24278", {}},
+        // A six-digit number is found in, and shown instead of, its letter form.
+        {"100123", {hit(30, "100123 NEW SAT")}},
+        {" new sat", {hit(30, "100123 NEW SAT")}},
         {"",
          {hit(1, ""), hit(1, ""), hit(1, "amateur.txt - amateur"), hit(1, "07530 OSCAR 7"),
           hit(1, "  14129 oscar 10  "), hit(1, "22825 EYESAT-1"), hit(1, "24278 FO-29"),
           hit(1, "27607 SAUDISAT 1C"), hit(1, ""), hit(1, "43017 OSCAR 90 oscar"),
           hit(30, "weather.txt - weather"), hit(30, "28654 NOAA 18"),
           hit(30, QString::fromUtf8("99001 MÉTÉO-SAT")), hit(30, QString::fromUtf8("99002 ÉTOILE")),
-          hit(30, QString::fromUtf8("99003 \u212a-BAND"))}},
+          hit(30, QString::fromUtf8("99003 \u212a-BAND")), hit(30, "100123 NEW SAT")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SearchCategoryFiles(c.text, folder.path()), c.hits) << c.text.toStdString();
