@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QShortcut>
+#include <QToolButton>
 #include <QWidget>
 
 namespace KeyboardAccess {
@@ -20,6 +22,30 @@ void pressOnEnter(QWidget* control, QAbstractButton* button)
         auto* enter = new QShortcut(QKeySequence(key), control);
         enter->setContext(Qt::WidgetShortcut);
         QObject::connect(enter, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+}
+
+void openUpCalendar(QCalendarWidget* calendar, const QString& name)
+{
+    calendar->setAccessibleName(name);
+    if (QWidget* days = calendar->focusProxy())
+        days->setAccessibleName(name);
+    const struct
+    {
+        const char* objectName;
+        const char* accessibleName;
+    } buttons[] = {{"qt_calendar_prevmonth", "Previous month"},
+                   {"qt_calendar_monthbutton", "Month"},
+                   {"qt_calendar_yearbutton", "Year"},
+                   {"qt_calendar_nextmonth", "Next month"}};
+    for (const auto& button : buttons) {
+        auto* found = calendar->findChild<QToolButton*>(QLatin1String(button.objectName));
+        if (!found)
+            continue;
+        found->setFocusPolicy(Qt::StrongFocus);
+        // The month and year buttons show the month and year: those stay their names.
+        if (found->text().isEmpty())
+            found->setAccessibleName(QLatin1String(button.accessibleName));
     }
 }
 

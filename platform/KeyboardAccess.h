@@ -3,6 +3,7 @@
 #include <QPoint>
 
 class QAbstractButton;
+class QCalendarWidget;
 class QWidget;
 
 // Keys that the windows share, so that a keyboard alone reaches what the mouse does.
@@ -13,6 +14,10 @@ void closeOnEscape(QWidget* window);
 
 // Enter in `control` presses `button`.
 void pressOnEnter(QWidget* control, QAbstractButton* button);
+
+// The calendar's buttons of its month and year, which only the mouse reaches in Qt's calendar,
+// become Tab stops with names; the grid of days, where its focus goes, is named `name`.
+void openUpCalendar(QCalendarWidget* calendar, const QString& name);
 
 // Where a menu asked for from the keyboard (the Menu key, Shift+F10) opens for the control that
 // has the focus: at its current entry where it lists entries, else at its middle. In global

@@ -205,7 +205,7 @@ void Form4::createControls()
     Label5->setBuddy(Text2);
     Label7->setBuddy(Text3);
     List1->setAccessibleName(QStringLiteral("Categories to download at the set time"));
-    cal1->setAccessibleName(QStringLiteral("Calendar of the download date"));
+    KeyboardAccess::openUpCalendar(cal1, QStringLiteral("Calendar of the download date"));
     cal1->setAccessibleDescription(QStringLiteral("Enter on a day makes it the download date"));
     // Today stands on the calendar's corner and is read before it.
     setTabOrder(Check3, Command2);
