@@ -306,6 +306,8 @@ void Form1::createReactions()
     clearFiles_ =
         std::make_unique<ClearFilesCommand>(services_.dataFolder.path(), *services_.prompts);
     tray_ = new TrayPresence(this, menuMain, [this] { open_Click(); });
+    connect(tray_, &TrayPresence::minimisedWithoutTray, this,
+            [this] { services_.prompts->inform(QString(), TrayPresence::NoTrayText); });
     using Page = WebPageCommand::Page;
     for (const auto& [action, page] :
          {std::pair{actCDCHP, Page::SkyChartHome}, std::pair{actCelestrak, Page::CatalogueHome},
