@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
@@ -47,6 +49,19 @@ void openUpCalendar(QCalendarWidget* calendar, const QString& name)
         if (found->text().isEmpty())
             found->setAccessibleName(QLatin1String(button.accessibleName));
     }
+}
+
+void shiftF10OpensMenus(QWidget* window)
+{
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
+    shiftF10->setContext(Qt::WindowShortcut);
+    QObject::connect(shiftF10, &QShortcut::activated, window, [window] {
+        QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+        const QPoint place = menuPlace(focused);
+        // Travels up to the parents as far as no control takes it, as the Menu key's does.
+        QContextMenuEvent ask(QContextMenuEvent::Keyboard, focused->mapFromGlobal(place), place);
+        QApplication::sendEvent(focused, &ask);
+    });
 }
 
 QPoint menuPlace(const QWidget* control)

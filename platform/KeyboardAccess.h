@@ -19,6 +19,9 @@ void pressOnEnter(QWidget* control, QAbstractButton* button);
 // become Tab stops with names; the grid of days, where its focus goes, is named `name`.
 void openUpCalendar(QCalendarWidget* calendar, const QString& name);
 
+// Shift+F10 in `window` asks the control that has the focus for its menu, as the Menu key does.
+void shiftF10OpensMenus(QWidget* window);
+
 // Where a menu asked for from the keyboard (the Menu key, Shift+F10) opens for the control that
 // has the focus: at its current entry where it lists entries, else at its middle. In global
 // coordinates.

@@ -236,6 +236,7 @@ void Form1::createKeyboardAccess()
     setAccessibleDescription(
         QStringLiteral("The Menu key or F1 opens the Help menu with About, Readme and History"));
 
+    KeyboardAccess::shiftF10OpensMenus(this);
     // The Help menu, which the mouse finds on the window's background.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] {
