@@ -49,6 +49,8 @@ Form6::Form6(QWidget* parent)
 
     Label1->setAccessibleDescription(
         QStringLiteral("The satellite's element lines and their decoded fields"));
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("TLE breakdown"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }

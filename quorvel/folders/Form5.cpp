@@ -84,6 +84,8 @@ Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
         QStringLiteral("Creates a folder of the name beside it in the open folder"));
     Label3->setAccessibleDescription(
         QStringLiteral("Deletes the empty folder of the name beside it from the open folder"));
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Download target folder"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 

@@ -65,6 +65,8 @@ Form3::Form3(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
 
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("About Quorvel"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }

@@ -97,6 +97,8 @@ openwin::openwin(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Quorvel splash"));
     FocusMark::showIn(this);
     load();
 }

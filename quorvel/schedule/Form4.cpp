@@ -210,6 +210,8 @@ void Form4::createControls()
     // Today stands on the calendar's corner and is read before it.
     setTabOrder(Check3, Command2);
     setTabOrder(Command2, cal1);
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Scheduled download"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }
