@@ -31,9 +31,16 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     Twips::place(List1, 120, 120, 2055, 6495);
+    // Hidden under the titles, so never a stop of the Tab key.
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setAccessibleName(QStringLiteral("Work list"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
     Twips::place(List2, 120, 120, 3975, 6690);
+    List2->setAccessibleName(QStringLiteral("Titles of the satellite lists"));
+    // Read first, as it stands above the buttons.
+    setTabOrder(List2, Command1);
+    setTabOrder(Command1, Command2);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -70,6 +77,8 @@ void Form1::Command2_Click()
     }
     // Another transfer would have no pick files to read until the picker has run again.
     Command2->setEnabled(false);
+    // The disabled button gave the focus away; the titles take it, as the window's first stop.
+    List2->setFocus();
     prompts_.inform(QString(),
                     report.message(QStringLiteral("The satellite lists are written from the "
                                                   "pick files, and the pick files deleted.")));

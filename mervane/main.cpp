@@ -7,7 +7,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(mervane::Form1::Caption);
+    // The program's own name to the desktop and to screen readers; the window keeps its title.
+    QApplication::setApplicationName(QStringLiteral("mervane"));
+    // Ties the window to the menu entry, on Wayland by the window's application id.
+    QApplication::setDesktopFileName(QStringLiteral("mervane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
     QtPromptService prompts(mervane::Form1::Caption);

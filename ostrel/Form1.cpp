@@ -34,7 +34,7 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     setWindowTitle(Caption);
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 6000, 4995);
 
-    Label1 = new QLabel(QStringLiteral("Satellite Name:"), this);
+    Label1 = new QLabel(QStringLiteral("Satellite &Name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Twips::place(Label1, 120, 120, 1215, 255);
     txtTitle = new QLineEdit(this);
@@ -55,8 +55,15 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3840, 4560, 1575, 375);
 
+    // Names the box and moves the focus there on its access key; before the fitting, since a
+    // caption without its control shows its "&".
+    Label1->setBuddy(txtTitle);
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Command3, Command2, Command1})
         FixedLayout::fitText(control);
+
+    txtInfo->setAccessibleName(QStringLiteral("Notes on the satellite"));
+    txtInfo->setAccessibleDescription(
+        QStringLiteral("Enter with Shift, Ctrl or Alt adds the notes to the database"));
 
     setTabOrder(txtTitle, txtInfo);
     setTabOrder(txtInfo, Command3);

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "FixedLayout.h"
+#include "KeyboardAccess.h"
 #include "PromptService.h"
 #include "TextBoxText.h"
 #include "Twips.h"
@@ -47,6 +48,10 @@ Form2::Form2(PromptService& prompts, const QString& databaseFolder, QWidget* par
     Label1->setWordWrap(true);
     for (QWidget* control : std::initializer_list<QWidget*>{Command2, Command1, Command3})
         FixedLayout::fitText(control);
+
+    List1->setAccessibleName(QStringLiteral("Satellites in the database"));
+    Text1->setAccessibleName(QStringLiteral("Notes on the chosen satellite"));
+    KeyboardAccess::closeOnEscape(this);
 
     setTabOrder(List1, Text1);
     setTabOrder(Text1, Command2);

@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ostrel::Form1::ProgramTitle);
+    // Ties the windows to the menu entry, on Wayland by the window's application id.
+    QApplication::setDesktopFileName(QStringLiteral("ostrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
     QtPromptService prompts(ostrel::Form1::ProgramTitle);

@@ -28,6 +28,9 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     Twips::place(List1, 480, 960, 1815, 2205);
+    // Never seen, so never a stop of the Tab key.
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setAccessibleName(QStringLiteral("Work list"));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }
@@ -44,6 +47,8 @@ void Form1::Command1_Click()
         return;
     }
     Command1->setEnabled(true);
+    // Disabled, the button gave the focus away: it comes back for the next run.
+    Command1->setFocus();
 }
 
 } // namespace picker

@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(picker::Form1::Caption);
+    // Ties the window to the menu entry, on Wayland by the window's application id.
+    QApplication::setDesktopFileName(QStringLiteral("picker"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
     QtPromptService prompts(picker::Form1::Caption);

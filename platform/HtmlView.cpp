@@ -12,6 +12,9 @@
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
+    // A caret that the keys move (Ctrl+Home, Ctrl+End, the arrows), so that the page can be
+    // read and selected without the mouse, and a screen reader follows where it stands.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Nobody edits the page; an undo record of every row would only cost memory.
     document()->setUndoRedoEnabled(false);
     nextRows_.setSingleShot(true);

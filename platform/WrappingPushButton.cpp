@@ -19,5 +19,9 @@ void WrappingPushButton::paintEvent(QPaintEvent*)
         style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+    // "&" marks the access key: underlined where the style shows access keys, else hidden.
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                             ? Qt::TextShowMnemonic
+                             : Qt::TextHideMnemonic;
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | mnemonic, text());
 }

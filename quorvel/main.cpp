@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Ties the windows to the menu entry, on Wayland by the window's application id.
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Closing the last window does not end the program: only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);

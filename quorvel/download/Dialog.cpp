@@ -29,13 +29,19 @@ Dialog::Dialog(QWidget* parent)
     OKButton->setEnabled(false);
     OKButton->setAutoDefault(false);
 
+    Text3->setAccessibleName(QStringLiteral("Download status"));
+
     connect(Text3, &QPlainTextEdit::textChanged, this, &Dialog::Text3_Change);
     connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Dialog::Text3_Change()
 {
+    const QString text = Text3->toPlainText();
     // Only the run's last line ends in "completed"; nothing disables OK again.
-    if (Text3->toPlainText().endsWith(QLatin1String("completed")))
+    if (text.endsWith(QLatin1String("completed")))
         OKButton->setEnabled(true);
+    // The newest line is the box's description: a screen reader announces the change for the
+    // focused box, where a line added to a long text may pass unread.
+    Text3->setAccessibleDescription(text.trimmed().section(QLatin1Char('\n'), -1).trimmed());
 }

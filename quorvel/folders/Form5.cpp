@@ -1,9 +1,11 @@
 #include "Form5.h"
 
-#include "ClickableLabel.h"
 #include "DriveList.h"
 #include "FixedLayout.h"
+#include "FocusMark.h"
 #include "FolderList.h"
+#include "KeyboardAccess.h"
+#include "LabelButton.h"
 #include "Subfolders.h"
 #include "Twips.h"
 
@@ -12,9 +14,9 @@
 #include <QScreen>
 
 namespace {
-ClickableLabel* labelButton(const QString& text, const char* name, QWidget* parent)
+LabelButton* labelButton(const QString& text, const char* name, QWidget* parent)
 {
-    auto* label = new ClickableLabel(text, parent);
+    auto* label = new LabelButton(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
@@ -47,27 +49,45 @@ Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
     Drive1 = new DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Twips::place(Drive1, 120, 120, 975, 315);
-    Label1 = labelButton(QStringLiteral("Set Selection"), "Label1", this);
+    Label1 = labelButton(QStringLiteral("&Set Selection"), "Label1", this);
     Twips::place(Label1, 1200, 120, 1335, 255);
     Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Twips::place(Dir1, 120, 480, 2895, 3015);
-    Label2 = labelButton(QStringLiteral("Create Folder"), "Label2", this);
+    Label2 = labelButton(QStringLiteral("&Create Folder"), "Label2", this);
     Twips::place(Label2, 120, 3600, 1095, 255);
     Text1 = nameBox("Text1", this);
     Twips::place(Text1, 1200, 3570, 1695, 285);
-    Label3 = labelButton(QStringLiteral("Delete Folder"), "Label3", this);
+    Label3 = labelButton(QStringLiteral("&Delete Folder"), "Label3", this);
     Twips::place(Label3, 120, 3990, 975, 255);
     Text2 = nameBox("Text2", this);
     Twips::place(Text2, 1200, 3960, 1695, 285);
-    for (QLabel* label : {Label1, Label2, Label3})
+    for (LabelButton* label : {Label1, Label2, Label3})
         FixedLayout::fitText(label);
 
     connect(Drive1, &DriveList::driveChosen, this, &Form5::Drive1_Change);
     connect(Dir1, &FolderList::pathChanged, Drive1, &DriveList::showDriveOf);
-    connect(Label1, &ClickableLabel::clicked, this, &Form5::Label1_Click);
-    connect(Label2, &ClickableLabel::clicked, this, &Form5::Label2_Click);
-    connect(Label3, &ClickableLabel::clicked, this, &Form5::Label3_Click);
+    connect(Label1, &LabelButton::clicked, this, &Form5::Label1_Click);
+    connect(Label2, &LabelButton::clicked, this, &Form5::Label2_Click);
+    connect(Label3, &LabelButton::clicked, this, &Form5::Label3_Click);
+
+    // Made in reading order, which is the Tab order.
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
+    Dir1->setAccessibleName(QStringLiteral("Folders"));
+    Dir1->setAccessibleDescription(
+        QStringLiteral("Enter opens the highlighted folder; Set Selection takes the open one"));
+    Label1->setAccessibleDescription(
+        QStringLiteral("Makes the open folder the download target and closes this window"));
+    Text1->setAccessibleName(QStringLiteral("Name of the folder to create"));
+    Text2->setAccessibleName(QStringLiteral("Name of the folder to delete"));
+    Label2->setAccessibleDescription(
+        QStringLiteral("Creates a folder of the name beside it in the open folder"));
+    Label3->setAccessibleDescription(
+        QStringLiteral("Deletes the empty folder of the name beside it from the open folder"));
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Download target folder"));
+    KeyboardAccess::closeOnEscape(this);
+    FocusMark::showIn(this);
 
     // Before load the folder list shows the program's working folder.
     Dir1->setPath(QDir::currentPath());

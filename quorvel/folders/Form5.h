@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <functional>
 
-class ClickableLabel;
 class DriveList;
 class FolderList;
+class LabelButton;
 class QLineEdit;
 
 // The folder chooser: picks the download target folder, and creates or removes a folder inside
@@ -21,11 +21,11 @@ public:
     explicit Form5(ActiveTargetBox activeTargetBox, QWidget* parent = nullptr);
 
     DriveList* Drive1;
-    ClickableLabel* Label1;
+    LabelButton* Label1;
     FolderList* Dir1;
-    ClickableLabel* Label2;
+    LabelButton* Label2;
     QLineEdit* Text1;
-    ClickableLabel* Label3;
+    LabelButton* Label3;
     QLineEdit* Text2;
 
 protected:

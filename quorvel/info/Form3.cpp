@@ -1,8 +1,10 @@
 #include "Form3.h"
 
 #include "FixedLayout.h"
+#include "FocusMark.h"
 #include "InfoPictures.h"
 #include "InfoTexts.h"
+#include "KeyboardAccess.h"
 #include "Twips.h"
 #include "WrappingPushButton.h"
 
@@ -47,8 +49,11 @@ Form3::Form3(QWidget* parent)
     white.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(white);
     Label1->setAutoFillBackground(false);
+    // The text takes the focus, so that a screen reader reads it and the keys move through it.
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Label1->setFocusPolicy(Qt::StrongFocus);
 
-    Command1 = new WrappingPushButton(QStringLiteral("Return to main window"), this);
+    Command1 = new WrappingPushButton(QStringLiteral("&Return to main window"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     place(Command1, layout_.button);
     QPalette blue = Command1->palette();
@@ -59,6 +64,11 @@ Form3::Form3(QWidget* parent)
     Text1 = new QPlainTextEdit(InfoTexts::readme(), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
+
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("About Quorvel"));
+    KeyboardAccess::closeOnEscape(this);
+    FocusMark::showIn(this);
 }
 
 void Form3::showAbout()

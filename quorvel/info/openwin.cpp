@@ -1,6 +1,7 @@
 #include "openwin.h"
 
 #include "FixedLayout.h"
+#include "FocusMark.h"
 #include "InfoPictures.h"
 #include "InfoTexts.h"
 #include "Twips.h"
@@ -96,6 +97,9 @@ openwin::openwin(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Quorvel splash"));
+    FocusMark::showIn(this);
     load();
 }
 
@@ -153,6 +157,9 @@ bool openwin::eventFilter(QObject* watched, QEvent* event)
     const bool pressesButton =
         key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
     if (pressesButton && watched == Command1)
+        return false;
+    // Tab and Shift+Tab move the focus, as on every window: they are the keyboard's first keys.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     if (!key->text().isEmpty()) {
         close();

@@ -10,7 +10,7 @@ class QTimer;
 // The splash window quorvel opens with: the program's title, version, copyright notice, credit
 // and a note to the user. The tray menu shows it again later. A key that types a character
 // unloads it, whichever control has the focus; at start that ends the program. Enter and Space
-// on the focused "Continue opening program" press it instead.
+// on the focused "Continue opening program" press it instead, and Tab moves the focus.
 class openwin : public QWidget
 {
     Q_OBJECT

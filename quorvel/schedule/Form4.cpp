@@ -7,7 +7,9 @@
 #include "DownloadRun.h"
 #include "EllReg.h"
 #include "FixedLayout.h"
+#include "FocusMark.h"
 #include "FormatPair.h"
+#include "KeyboardAccess.h"
 #include "NetworkStatus.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
@@ -116,19 +118,19 @@ void Form4::createControls()
     Twips::place(Label2, 120, 720, 975, 255);
     Label4 = readout("Label4", this);
     Twips::place(Label4, 1200, 720, 1695, 375);
-    Label6 = label(QStringLiteral("Download Date:"), "Label6", this);
+    Label6 = label(QStringLiteral("Download &Date:"), "Label6", this);
     Twips::place(Label6, 120, 1440, 1215, 255);
     Text1 = textBox("Text1", this);
     Twips::place(Text1, 1320, 1440, 1095, 375);
-    Label5 = label(QStringLiteral("Download Time:"), "Label5", this);
+    Label5 = label(QStringLiteral("Download T&ime:"), "Label5", this);
     Twips::place(Label5, 120, 1920, 1215, 255);
     Text2 = textBox("Text2", this);
     Twips::place(Text2, 1320, 1920, 1095, 375);
 
-    Check1 = checkBox(QStringLiteral(".txt Format"), "Check1", this);
+    Check1 = checkBox(QStringLiteral(".t&xt Format"), "Check1", this);
     Twips::place(Check1, 3000, 240, 1095, 255);
     Check1->setChecked(true);
-    Check2 = checkBox(QStringLiteral(".tle Format"), "Check2", this);
+    Check2 = checkBox(QStringLiteral(".t&le Format"), "Check2", this);
     Twips::place(Check2, 3000, 600, 1095, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -139,21 +141,21 @@ void Form4::createControls()
     Twips::place(Label8, 4200, 120, 3015, 1455);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label7 = label(QStringLiteral("Download Target"), "Label7", this);
+    Label7 = label(QStringLiteral("Download Tar&get"), "Label7", this);
     Twips::place(Label7, 4560, 1560, 2055, 255);
     Text3 = textBox("Text3", this);
     Twips::place(Text3, 4320, 1920, 2055, 285);
-    Command5 = button(QStringLiteral("Select"), "Command5", this);
+    Command5 = button(QStringLiteral("&Select"), "Command5", this);
     Twips::place(Command5, 6480, 1920, 735, 255);
-    Command3 = button(QStringLiteral("Set Download Time"), "Command3", this);
+    Command3 = button(QStringLiteral("Set Do&wnload Time"), "Command3", this);
     Twips::place(Command3, 4200, 2280, 1335, 495);
-    Command1 = button(QStringLiteral("Cancel Set Download"), "Command1", this);
+    Command1 = button(QStringLiteral("&Cancel Set Download"), "Command1", this);
     Twips::place(Command1, 5640, 2280, 1335, 495);
-    Command4 = button(QStringLiteral("Return to main window"), "Command4", this);
+    Command4 = button(QStringLiteral("Return to &main window"), "Command4", this);
     Twips::place(Command4, 4560, 2880, 1935, 375);
     // Too low for two lines of its caption, it has room beside it to take the caption on one.
     FixedLayout::widenToFit(Command4);
-    Check3 = checkBox(QStringLiteral("Repeat every day"), "Check3", this);
+    Check3 = checkBox(QStringLiteral("&Repeat every day"), "Check3", this);
     Twips::place(Check3, 4200, 3300, 3015, 255);
     Label9 = label(QString(), "Label9", this);
     Twips::place(Label9, 120, 2520, 2295, 975);
@@ -165,7 +167,7 @@ void Form4::createControls()
     Twips::place(cal1, 120, 3600, 7095, 2655);
     cal1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Made after the calendar, so it stands on top of it.
-    Command2 = button(QStringLiteral("Today"), "Command2", this);
+    Command2 = button(QStringLiteral("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
     Label10 = label(QString(), "Label10", this);
     Twips::place(Label10, 120, 6330, 7095, StoreNoticeHeight);
@@ -198,6 +200,20 @@ void Form4::createControls()
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
     // The chooser writes into this window's Text3 while this window is visible.
     connect(Command5, &QPushButton::clicked, this, [this] { host_.chooseFolder(); });
+
+    Label6->setBuddy(Text1);
+    Label5->setBuddy(Text2);
+    Label7->setBuddy(Text3);
+    List1->setAccessibleName(QStringLiteral("Categories to download at the set time"));
+    KeyboardAccess::openUpCalendar(cal1, QStringLiteral("Calendar of the download date"));
+    cal1->setAccessibleDescription(QStringLiteral("Enter on a day makes it the download date"));
+    // Today stands on the calendar's corner and is read before it.
+    setTabOrder(Check3, Command2);
+    setTabOrder(Command2, cal1);
+    // The caption shows empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Scheduled download"));
+    KeyboardAccess::closeOnEscape(this);
+    FocusMark::showIn(this);
 }
 
 void Form4::load()

@@ -1,6 +1,8 @@
 #include "Form2.h"
 
 #include "FixedLayout.h"
+#include "FocusMark.h"
+#include "KeyboardAccess.h"
 #include "Twips.h"
 #include "WrappingPushButton.h"
 
@@ -53,7 +55,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     listPalette.setColor(QPalette::Base, QColor(255, 255, 192));
     List1->setPalette(listPalette);
 
-    Command1 = new WrappingPushButton(QStringLiteral("Return to main window"), this);
+    Command1 = new WrappingPushButton(QStringLiteral("&Return to main window"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3960, 4680, 2295, 615);
     QPalette buttonPalette = Command1->palette();
@@ -66,6 +68,13 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     Twips::place(Label2, 2760, 5880, 5415, 975);
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    List1->setAccessibleName(QStringLiteral("Search results"));
+    List1->setAccessibleDescription(
+        QStringLiteral("Enter selects the chosen results in the main window"));
+    KeyboardAccess::pressOnEnter(List1, Command1);
+    KeyboardAccess::closeOnEscape(this);
+    FocusMark::showIn(this);
     load();
 }
 

@@ -2,12 +2,12 @@
 
 #include "CategoryCatalogue.h"
 #include "ClearFilesCommand.h"
-#include "ClickableLabel.h"
 #include "DesktopAutostart.h"
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
 #include "EllReg.h"
 #include "FixedLayout.h"
+#include "FocusMark.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -15,6 +15,8 @@
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "InformationPageView.h"
+#include "KeyboardAccess.h"
+#include "LabelButton.h"
 #include "ProgramIcon.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
@@ -32,6 +34,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +46,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -94,6 +98,7 @@ Form1::Form1(QuorvelServices& services, QWidget* parent)
     createControls();
     createMenus();
     createReactions();
+    createKeyboardAccess();
 }
 
 Form1::~Form1()
@@ -108,11 +113,11 @@ void Form1::createControls()
     const QColor lightGrey(192, 192, 192);
     const QColor darkGrey(64, 64, 64);
 
-    Command1 = named(new QPushButton(QStringLiteral("Download"), this), "Command1");
+    Command1 = named(new QPushButton(QStringLiteral("&Download"), this), "Command1");
     Twips::place(Command1, 240, 120, 975, 375);
-    Command3 = named(new QPushButton(QStringLiteral("Exit Program"), this), "Command3");
+    Command3 = named(new QPushButton(QStringLiteral("&Exit Program"), this), "Command3");
     Twips::place(Command3, 1320, 120, 1095, 375);
-    Command4 = named(new QPushButton(QStringLiteral("Open Timer Setup"), this), "Command4");
+    Command4 = named(new QPushButton(QStringLiteral("Open &Timer Setup"), this), "Command4");
     Twips::place(Command4, 2520, 120, 1455, 375);
     for (QPushButton* button : {Command1, Command3, Command4}) {
         colour(button, Qt::black, lightGrey);
@@ -124,19 +129,19 @@ void Form1::createControls()
     Check2 = named(new QCheckBox(this), "Check2");
     Twips::place(Check2, 4080, 120, 195, 200);
     Check2->setChecked(true);
-    Label5 = named(new QLabel(QStringLiteral(".tle Format"), this), "Label5");
+    Label5 = named(new QLabel(QStringLiteral(".t&le Format"), this), "Label5");
     Twips::place(Label5, 4440, 120, 735, 255);
     Check1 = named(new QCheckBox(this), "Check1");
     Twips::place(Check1, 5040, 360, 195, 200);
     for (QCheckBox* box : {Check1, Check2})
         colour(box, Qt::white, darkGrey);
-    Label4 = named(new QLabel(QStringLiteral(".txt Format"), this), "Label4");
+    Label4 = named(new QLabel(QStringLiteral(".t&xt Format"), this), "Label4");
     Twips::place(Label4, 5400, 360, 855, 255);
-    Label2 = named(new QLabel(QStringLiteral("Download target:"), this), "Label2");
+    Label2 = named(new QLabel(QStringLiteral("Download ta&rget:"), this), "Label2");
     Twips::place(Label2, 6480, 240, 1335, 255);
     Text3 = named(new QLineEdit(this), "Text3");
     Twips::place(Text3, 7800, 210, 4935, 285);
-    Label6 = named(new ClickableLabel(QStringLiteral("Click to Select"), this), "Label6");
+    Label6 = named(new LabelButton(QStringLiteral("Click to &Select"), this), "Label6");
     Twips::place(Label6, 12840, 120, 735, 375);
     Label6->setWordWrap(true);
 
@@ -157,7 +162,7 @@ void Form1::createControls()
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command2 = named(
-        new WrappingPushButton(QStringLiteral("Search for specific satellite code or name"), this),
+        new WrappingPushButton(QStringLiteral("Search for specific satellite &code or name"), this),
         "Command2");
     Twips::place(Command2, 480, 9960, 2655, 495);
     colour(Command2, Qt::black, lightGrey);
@@ -172,7 +177,12 @@ void Form1::createControls()
     Text4 = named(new QPlainTextEdit(this), "Text4");
     Text4->hide();
 
-    for (QLabel* label : {Label5, Label4, Label2, static_cast<QLabel*>(Label6), Label3, Label1}) {
+    // The captions beside the check boxes and the target box name them, and their access keys
+    // move the focus there. Before the sizes below: a caption without its control shows "&".
+    Label5->setBuddy(Check2);
+    Label4->setBuddy(Check1);
+    Label2->setBuddy(Text3);
+    for (QLabel* label : {Label5, Label4, Label2, Label3, Label1}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
@@ -184,6 +194,11 @@ void Form1::createControls()
         if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
             label->resize(label->width(), label->heightForWidth(label->width()));
     }
+    QPalette white = Label6->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label6->setPalette(white);
+    if (Label6->heightForWidth(Label6->width()) > Label6->height())
+        Label6->resize(Label6->width(), Label6->heightForWidth(Label6->width()));
     // The target caption ends where its box begins, so it grows to the left instead.
     Label2->move(qMin(Label2->x(), Text3->x() - Label2->width()), Label2->y());
 
@@ -194,12 +209,40 @@ void Form1::createControls()
             [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Txt, checked); });
     connect(Check2, &QCheckBox::toggled, this,
             [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Tle, checked); });
-    connect(Label6, &ClickableLabel::clicked, this, &Form1::Label6_Click);
+    connect(Label6, &LabelButton::clicked, this, &Form1::Label6_Click);
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+}
+
+void Form1::createKeyboardAccess()
+{
+    List1->setAccessibleName(QStringLiteral("Categories to download"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The category files a download fetches; their satellites are listed"));
+    List2->setAccessibleName(QStringLiteral("Satellites in the chosen categories"));
+    List2->setAccessibleDescription(
+        QStringLiteral("Escape opens the notes editor on the selected satellites; the Menu key "
+                       "shows the TLE breakdown"));
+    wb1->setAccessibleName(QStringLiteral("Information page"));
+    wb1->setAccessibleDescription(QStringLiteral("The notes on the selected satellites"));
+    Text2->setAccessibleName(QStringLiteral("Search text"));
+    Text2->setAccessibleDescription(
+        QStringLiteral("A satellite code or name; Enter searches, Escape clears"));
+    Label6->setAccessibleDescription(
+        QStringLiteral("Opens the folder window to choose the download target"));
+    setAccessibleDescription(
+        QStringLiteral("The Menu key or F1 opens the Help menu with About, Readme and History"));
+
+    KeyboardAccess::shiftF10OpensMenus(this);
+    // The Help menu, which the mouse finds on the window's background.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        menuHelp->popup(KeyboardAccess::menuPlace(focusWidget() ? focusWidget() : this));
+    });
+    FocusMark::showIn(this);
 }
 
 void Form1::createMenus()
@@ -264,6 +307,8 @@ void Form1::createReactions()
     clearFiles_ =
         std::make_unique<ClearFilesCommand>(services_.dataFolder.path(), *services_.prompts);
     tray_ = new TrayPresence(this, menuMain, [this] { open_Click(); });
+    connect(tray_, &TrayPresence::minimisedWithoutTray, this,
+            [this] { services_.prompts->inform(QString(), TrayPresence::NoTrayText); });
     using Page = WebPageCommand::Page;
     for (const auto& [action, page] :
          {std::pair{actCDCHP, Page::SkyChartHome}, std::pair{actCelestrak, Page::CatalogueHome},
@@ -591,16 +636,39 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             menuDetailslist->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
+    // The Menu key and Shift+F10 in the satellite list open its menu, at its current entry.
+    if (watched == List2 && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        menuDetailslist->popup(KeyboardAccess::menuPlace(List2));
+        return true;
+    }
     // Key preview. A key a control ignores travels on to its parents as the same event, so
     // each Escape is handled once however far it travels.
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && event != previewedEscape_) {
         previewedEscape_ = event;
         QTimer::singleShot(0, this, [this] { previewedEscape_ = nullptr; });
+        // In the search box Escape clears the text, as in most programs' search boxes.
+        if (watched == Text2) {
+            Text2->clear();
+            return true;
+        }
         escapePressed();
     }
     // The key still reaches the control that has the focus.
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The Menu key or Shift+F10 on a control without a menu of its own: the Help menu, as the
+    // right button on the background. The mouse's own way is the release below.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        menuHelp->popup(KeyboardAccess::menuPlace(focusWidget() ? focusWidget() : this));
+        event->accept();
+        return;
+    }
+    QWidget::contextMenuEvent(event);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <memory>
 
-class ClickableLabel;
 class DesktopAutostart;
 class DownloadRun;
 struct DownloadChoices;
@@ -17,6 +16,7 @@ class Form2;
 class Form3;
 class openwin;
 class InformationPageView;
+class LabelButton;
 class SatelliteListPopulation;
 class SatelliteSearch;
 class SearchReturn;
@@ -88,7 +88,7 @@ public:
     QLabel* Label4;
     QLabel* Label2;
     QLineEdit* Text3;
-    ClickableLabel* Label6;
+    LabelButton* Label6;
     QListWidget* List1;
     QListWidget* List2;
     HtmlView* wb1;
@@ -135,12 +135,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
     void createReactions();
+    // Names for the screen reader, access keys and the keyboard's ways to the menus.
+    void createKeyboardAccess();
     Form3* form3();
     void ensureLoaded();
     void load();

@@ -58,7 +58,7 @@ void TrayPresence::lookForTray()
         return;
     }
     if (lookedMs_ >= waitMs_ && lookForTray_->interval() == LookIntervalMs) {
-        window_->showMinimized();
+        minimiseWithoutTray();
         // From now on only in case an area comes up after all.
         lookForTray_->setInterval(LateLookIntervalMs);
     }
@@ -72,8 +72,11 @@ void TrayPresence::notify(const QString& text)
 
 void TrayPresence::windowMinimised()
 {
-    if (!trayAvailable())
-        return; // an ordinary minimised window, brought back from the task bar
+    if (!trayAvailable()) {
+        // An ordinary minimised window, brought back from the task bar.
+        minimiseWithoutTray();
+        return;
+    }
     // Hidden once the state change is over: hiding within it would undo it.
     QTimer::singleShot(0, this, [this] {
         if (window_->isMinimized())
@@ -86,7 +89,18 @@ void TrayPresence::windowClosedByUser()
     if (trayAvailable())
         toTray();
     else
+        minimiseWithoutTray();
+}
+
+void TrayPresence::minimiseWithoutTray()
+{
+    if (!window_->isMinimized())
         window_->showMinimized();
+    if (saidWithoutTray_)
+        return;
+    saidWithoutTray_ = true;
+    // Once the state change is over: whoever answers it may show a window of its own.
+    QTimer::singleShot(0, this, &TrayPresence::minimisedWithoutTray);
 }
 
 void TrayPresence::toTray()

@@ -11,12 +11,16 @@ class QWidget;
 // The main window's place in the notification area. Minimising the window or closing it with
 // its close box hides it behind a tray icon; a left click on the icon restores it, a right click
 // shows the menu. Where the desktop has no notification area the window is minimised instead,
-// so it can always be brought back.
+// so it can always be brought back, and the user is told why once.
 class TrayPresence : public QObject
 {
     Q_OBJECT
 public:
     static inline const QString Tip = QStringLiteral("Quorvel - Left Click to Maximise");
+    static inline const QString NoTrayText = QStringLiteral(
+        "This desktop has no notification area, so quorvel cannot wait in the tray: its window "
+        "is minimised instead. It comes back from the task bar, or when quorvel is started "
+        "again from its menu entry.");
 
     // How long a start with the desktop waits for the notification area to come up.
     static constexpr int LoginWaitMs = 30'000;
@@ -44,9 +48,14 @@ public:
 
     QSystemTrayIcon* icon() const { return icon_; }
 
+signals:
+    // The window was minimised for want of a notification area, the first time only.
+    void minimisedWithoutTray();
+
 private:
     bool trayAvailable() const;
     void toTray();
+    void minimiseWithoutTray();
 
     void lookForTray();
 
@@ -57,4 +66,5 @@ private:
     QTimer* lookForTray_;
     int lookedMs_ = 0;
     int waitMs_ = LoginWaitMs;
+    bool saidWithoutTray_ = false;
 };

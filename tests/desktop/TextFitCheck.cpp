@@ -1,5 +1,7 @@
 #include "TextFitCheck.h"
 
+#include "FocusMark.h"
+#include "LabelButton.h"
 #include "WrappingPushButton.h"
 
 #include <QApplication>
@@ -84,9 +86,18 @@ std::optional<TextPlace> textPlaceOf(const QWidget* control)
         if (label->text().isEmpty())
             return std::nullopt;
         const QRect area = textArea(label);
-        const QSize needed = label->wordWrap() ? wrappedSize(metrics, area.width(), label->text())
-                                               : metrics.size(0, label->text());
-        return TextPlace{label->text(), area, needed, label->alignment()};
+        // A caption of a control marks that control's access key, which it does not show.
+        const QString shown = label->buddy() ? shownCaption(label->text()) : label->text();
+        const QSize needed =
+            label->wordWrap() ? wrappedSize(metrics, area.width(), shown) : metrics.size(0, shown);
+        return TextPlace{shown, area, needed, label->alignment()};
+    }
+    // A button drawn as a caption has its whole place for its text.
+    if (const auto* caption = qobject_cast<const LabelButton*>(control)) {
+        const QString shown = shownCaption(caption->text());
+        const QSize needed = caption->wordWrap() ? wrappedSize(metrics, caption->width(), shown)
+                                                 : metrics.size(0, shown);
+        return TextPlace{shown, caption->rect(), needed, caption->alignment()};
     }
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (!button || button->text().isEmpty())
@@ -130,7 +141,9 @@ void collectSiblings(const QWidget* window, const QWidget* parent,
     QList<const QWidget*> siblings;
     for (const QObject* child : parent->children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
-        if (!control || control->isWindow() || !control->isVisibleTo(window))
+        // The focus mark frames a control on purpose and has no text of its own.
+        if (!control || control->isWindow() || !control->isVisibleTo(window) ||
+            qobject_cast<const FocusMark*>(control))
             continue;
         siblings << control;
         if (qobject_cast<const QDialogButtonBox*>(control) ||

@@ -87,7 +87,7 @@ TEST_F(Form3Test, IsABlankCaptionedFixedBlackWindowWithTheReadmeHeldInAHiddenBox
     EXPECT_TRUE(form->Label1->text().isEmpty());
     EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_FALSE(form->Label1->autoFillBackground());
-    EXPECT_EQ(form->Command1->text(), "Return to main window");
+    EXPECT_EQ(form->Command1->text(), "&Return to main window");
     EXPECT_EQ(form->Command1->palette().color(QPalette::Button), QColor(0, 0, 255));
     EXPECT_EQ(form->Text1->toPlainText(), asShown(InfoTexts::readme()));
 

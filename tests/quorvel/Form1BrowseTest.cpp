@@ -1,4 +1,3 @@
-#include "ClickableLabel.h"
 #include "EllReg.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -6,6 +5,7 @@
 #include "Form6.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
+#include "LabelButton.h"
 #include "QuorvelFixture.h"
 #include "ReferenceDatabase.h"
 #include "Twips.h"

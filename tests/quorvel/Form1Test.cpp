@@ -87,10 +87,11 @@ TEST_F(Form1Test, ControlsCarryTheirNamesTextsAndMenus)
         auto* button = form.findChild<QPushButton*>(name);
         return button ? button->text() : QString("<none>");
     };
-    EXPECT_EQ(text("Command1"), "Download");
-    EXPECT_EQ(text("Command3"), "Exit Program");
-    EXPECT_EQ(text("Command4"), "Open Timer Setup");
-    EXPECT_EQ(text("Command2"), "Search for specific satellite code or name");
+    // "&" marks the access key.
+    EXPECT_EQ(text("Command1"), "&Download");
+    EXPECT_EQ(text("Command3"), "&Exit Program");
+    EXPECT_EQ(text("Command4"), "Open &Timer Setup");
+    EXPECT_EQ(text("Command2"), "Search for specific satellite &code or name");
     for (const char* name : {"List1", "List2", "Text3", "Label6", "wb1", "Text1", "Text4"})
         EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
 
@@ -130,8 +131,15 @@ TEST_F(Form1Test, EscapeWithOneOrNoSelection)
     Form1 form(services);
     form.show();
     selectSatellites(form, {"25544 ISS (ZARYA)   ", "  07530 OSCAR 7  "}, {1});
-    QTest::keyClick(form.Text2, Qt::Key_Escape);
+    QTest::keyClick(form.Command1, Qt::Key_Escape);
     EXPECT_EQ(clipboard.value, "07530 OSCAR 7");
+
+    // In the search box Escape clears the text instead.
+    form.Text2->setText("oscar");
+    QCoreApplication::processEvents();
+    QTest::keyClick(form.Text2, Qt::Key_Escape);
+    EXPECT_TRUE(form.Text2->text().isEmpty());
+    EXPECT_EQ(launcher.started.size(), 1);
 
     form.List2->clearSelection();
     clipboard.writes = 0;

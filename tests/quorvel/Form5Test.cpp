@@ -1,8 +1,8 @@
 #include "Form5.h"
-#include "ClickableLabel.h"
 #include "DriveList.h"
 #include "FolderList.h"
 #include "Form1.h"
+#include "LabelButton.h"
 #include "QuorvelFixture.h"
 #include "Subfolders.h"
 
@@ -112,14 +112,15 @@ TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(chooser.palette().color(QPalette::Window), QColor(Qt::black));
     const auto text = [this](const char* name) {
-        if (auto* label = chooser.findChild<ClickableLabel*>(name))
+        if (auto* label = chooser.findChild<LabelButton*>(name))
             return label->text();
         auto* box = chooser.findChild<QLineEdit*>(name);
         return box ? box->text() : QString("<none>");
     };
-    EXPECT_EQ(text("Label1"), "Set Selection");
-    EXPECT_EQ(text("Label2"), "Create Folder");
-    EXPECT_EQ(text("Label3"), "Delete Folder");
+    // "&" marks the access key.
+    EXPECT_EQ(text("Label1"), "&Set Selection");
+    EXPECT_EQ(text("Label2"), "&Create Folder");
+    EXPECT_EQ(text("Label3"), "&Delete Folder");
     EXPECT_EQ(text("Text1"), "Name of new folder");
     EXPECT_EQ(text("Text2"), "Name of new folder");
     EXPECT_NE(chooser.findChild<DriveList*>("Drive1"), nullptr);

@@ -30,7 +30,7 @@ TEST(Form2Test, IsAMaximisedModelessWindowWithItsNamedControls)
     EXPECT_EQ(form->findChild<QPushButton*>("Command1"), form->Command1);
     EXPECT_EQ(form->findChild<QLabel*>("Label1"), form->Label1);
     EXPECT_EQ(form->findChild<QLabel*>("Label2"), form->Label2);
-    EXPECT_EQ(form->Command1->text(), "Return to main window");
+    EXPECT_EQ(form->Command1->text(), "&Return to main window");
     EXPECT_TRUE(form->Label1->text().isEmpty());
     EXPECT_EQ(form->Label2->text(),
               "On pressing the above button there may be a slight delay especially if you have "

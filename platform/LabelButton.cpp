@@ -1,0 +1,78 @@
+#include "LabelButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+// Tall enough for any caption when only its width is given.
+constexpr int Unbounded = 1 << 20;
+} // namespace
+
+LabelButton::LabelButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LabelButton::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void LabelButton::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    updateGeometry();
+    update();
+}
+
+int LabelButton::textFlags() const
+{
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
+    return int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0) |
+           (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+}
+
+QSize LabelButton::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, text());
+}
+
+int LabelButton::heightForWidth(int width) const
+{
+    if (!wordWrap_)
+        return sizeHint().height();
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, width, Unbounded), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                      text())
+        .height();
+}
+
+void LabelButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), textFlags(), palette(), isEnabled(), text(),
+                          QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the button's own key; Enter presses it too, as it does a focused push button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
