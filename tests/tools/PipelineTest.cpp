@@ -46,7 +46,8 @@ QString installedTitle(int row)
 } // namespace
 
 // The sample category files saved as ".tle" files beside the installed satellite lists, then
-// "Pick", "Show Titles" and "Transfer Titles" in the two windows, as a user would.
+// "Pick", "Show Titles" and "Transfer Titles" in the two windows, as a user would; "Pick" twice,
+// as a user unsure whether the first took.
 class PipelineTest : public ::testing::Test
 {
 protected:
@@ -59,6 +60,7 @@ protected:
         ScriptedPrompts prompts;
         picker::Form1 picker(folder->programFolder(), prompts);
         picker.show();
+        picker.Command1->click();
         picker.Command1->click();
         mervane::Form1 mervane(folder->programFolder(), prompts);
         mervane.show();
@@ -122,6 +124,11 @@ TEST_F(PipelineTest, LeavesNoPickFileAndNamesTheCategoriesWithoutSatellites)
 {
     for (const int row : toolRows())
         EXPECT_FALSE(folder->exists(CategoryCatalogue::pickFileName(row)));
+    // The transfer leaves the combined file's pick file; it holds each satellite once.
+    const std::optional<QStringList> combined = TextLines::readFile(
+        folder->path(CategoryCatalogue::pickFileName(CategoryCatalogue::CombinedRow)));
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(*combined, satellitesOf(CategoryCatalogue::CombinedRow));
     // Only the transfer speaks: every category file is there, but the empty ones give no pick
     // file, so their lists stay as they were.
     ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
