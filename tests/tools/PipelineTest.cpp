@@ -135,3 +135,19 @@ TEST_F(PipelineTest, LeavesNoPickFileAndNamesTheCategoriesWithoutSatellites)
     EXPECT_TRUE(told[0].contains("globalstar2.tle, gorizont2.tle, intelsat2.tle"))
         << told[0].toStdString();
 }
+
+// The lists the program is installed with list every set of their category's sample file, read
+// set by set, under a title naming the category's file (which the breakdown looks for).
+TEST(InstalledListsTest, EachListsEverySetOfItsElementFileUnderItsTitle)
+{
+    for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
+        const QString name = CategoryCatalogue::textFileName(row);
+        const std::optional<QByteArray> installed =
+            TextLines::readBytes(QStringLiteral(QUORVEL_SATELLITE_LISTS "/") + name);
+        ASSERT_TRUE(installed) << name.toStdString();
+        const QString title = installedTitle(row);
+        EXPECT_TRUE(title.startsWith(name + " - ")) << title.toStdString();
+        EXPECT_EQ(*installed, "\r\r\n" + TextLines::encode(QStringList{title} + satellitesOf(row)))
+            << name.toStdString();
+    }
+}

@@ -1,0 +1,51 @@
+#include "SatelliteListRebuild.h"
+
+#include "CategoryCatalogue.h"
+#include "ReplaceFileContents.h"
+#include "SatelliteListFile.h"
+#include "SatellitePicks.h"
+#include "TextLines.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CategoryRunReport SatelliteListRebuild::run(const QString& listFolder,
+                                            const QMap<int, QString>& elementFiles)
+{
+    CategoryRunReport report;
+    const QDir lists(listFolder);
+    QStringList listNames;
+    for (auto file = elementFiles.cbegin(); file != elementFiles.cend(); ++file)
+        listNames << CategoryCatalogue::textFileName(file.key());
+    removeLeftoverParts(listFolder, listNames);
+
+    for (auto file = elementFiles.cbegin(); file != elementFiles.cend(); ++file) {
+        const QString listPath = lists.filePath(CategoryCatalogue::textFileName(file.key()));
+        const QString& elementPath = file.value();
+        if (!QFileInfo::exists(elementPath)) {
+            report.skip(QFileInfo(elementPath).fileName());
+            continue;
+        }
+        QString error;
+        const std::optional<QByteArray> elements = TextLines::readBytes(elementPath, &error);
+        if (!elements) {
+            report.fail(QStringLiteral("read"), elementPath, error);
+            break;
+        }
+        const QByteArray picked = SatellitePicks::of(TextLines::splitBytes(*elements));
+        if (picked.isEmpty())
+            continue;
+        const std::optional<QString> title = SatelliteListFile::titleOfFile(listPath, &error);
+        if (!title) {
+            report.fail(QStringLiteral("read"), listPath, error);
+            break;
+        }
+        // Written beside the old list and moved over it, so a failure leaves the old list.
+        error = replaceFileContents(listPath, SatelliteListFile::contents(*title, picked));
+        if (!error.isEmpty()) {
+            report.fail(QStringLiteral("write"), listPath, error);
+            break;
+        }
+    }
+    return report;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CategoryRunReport.h"
+
+#include <QMap>
+#include <QString>
+
+// Satellite lists made straight from element files: byte for byte what the picker and then the
+// title transfer make of the same files, without their pick files. Each list keeps its title
+// and lists the satellites of its element file. quorvel's lists follow its downloads this way,
+// and the installed lists are made so.
+class SatelliteListRebuild
+{
+public:
+    // Rewrites, in row order, the list "<category>.txt" in listFolder of each catalogue row
+    // from the element file at the path given for it. A missing element file, or one that names
+    // no satellite, leaves its list as it is, as a missing pick file does in the title transfer.
+    // A file that cannot be read or written stops the run there; the lists before it are done.
+    static CategoryRunReport run(const QString& listFolder, const QMap<int, QString>& elementFiles);
+};
