@@ -14,6 +14,8 @@ CategoryRunReport SatelliteListRebuild::run(const QString& listFolder,
 {
     CategoryRunReport report;
     const QDir lists(listFolder);
+    // A folder without lists yet gets them, as a download makes its target folder.
+    lists.mkpath(QStringLiteral("."));
     QStringList listNames;
     for (auto file = elementFiles.cbegin(); file != elementFiles.cend(); ++file)
         listNames << CategoryCatalogue::textFileName(file.key());

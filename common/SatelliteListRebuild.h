@@ -12,9 +12,10 @@
 class SatelliteListRebuild
 {
 public:
-    // Rewrites, in row order, the list "<category>.txt" in listFolder of each catalogue row
-    // from the element file at the path given for it. A missing element file, or one that names
-    // no satellite, leaves its list as it is, as a missing pick file does in the title transfer.
-    // A file that cannot be read or written stops the run there; the lists before it are done.
+    // Rewrites, in row order, the list "<category>.txt" in listFolder (made when missing) of
+    // each catalogue row from the element file at the path given for it. A missing element
+    // file, or one that names no satellite, leaves its list as it is, as a missing pick file
+    // does in the title transfer. A file that cannot be read or written stops the run there;
+    // the lists before it are done.
     static CategoryRunReport run(const QString& listFolder, const QMap<int, QString>& elementFiles);
 };

@@ -186,6 +186,7 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
         return;
     }
     ++outcome_.saved;
+    outcome_.savedFiles.insert(row, TargetFolder::onDisk(placement.path));
     if (!placement.superseded.isEmpty())
         superseded_ << placement.superseded;
     status_.append(CrLf + QStringLiteral("File download to ") + placement.path +
@@ -249,6 +250,8 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
         failedWith(message);
     } else {
         ++outcome_.saved;
+        outcome_.savedFiles.insert(CategoryCatalogue::CombinedRow,
+                                   TargetFolder::onDisk(placement.path));
         if (!placement.superseded.isEmpty())
             superseded_ << placement.superseded;
         removeSuperseded();

@@ -19,6 +19,7 @@
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "SatelliteListPopulation.h"
+#include "SatelliteListRebuild.h"
 #include "SatelliteSearch.h"
 #include "ScheduleStore.h"
 #include "SearchReturn.h"
@@ -410,15 +411,42 @@ void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
         statusWindow_, this);
-    connect(download_, &DownloadRun::finished, this, [this, ended = std::move(ended)] {
-        const DownloadOutcome outcome = download_->outcome();
-        download_->deleteLater();
-        download_ = nullptr;
-        if (ended)
-            ended(outcome);
-        emit downloadEnded();
-    });
+    connect(download_, &DownloadRun::finished, this,
+            [this, unattended = choices.unattended, ended = std::move(ended)] {
+                const DownloadOutcome outcome = download_->outcome();
+                download_->deleteLater();
+                download_ = nullptr;
+                listsFollow(outcome.savedFiles, unattended);
+                if (ended)
+                    ended(outcome);
+                emit downloadEnded();
+            });
     download_->start(choices);
+}
+
+void Form1::listsFollow(const QMap<int, QString>& savedFiles, bool unattended)
+{
+    if (!services_.config.followDownloads || savedFiles.isEmpty())
+        return;
+    const CategoryRunReport report = SatelliteListRebuild::run(
+        services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
+    if (report.failed()) {
+        const QString message =
+            QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
+            report.message(QString());
+        if (unattended)
+            reportScheduled(message);
+        else
+            services_.prompts->inform(QString(), message);
+    }
+    // The open list shows its categories' lists as they are now.
+    for (auto saved = savedFiles.cbegin(); saved != savedFiles.cend(); ++saved) {
+        const QListWidgetItem* category = List1->item(saved.key());
+        if (category && category->isSelected()) {
+            listPopulation_->run();
+            return;
+        }
+    }
 }
 
 void Form1::reportScheduled(const QString& line)

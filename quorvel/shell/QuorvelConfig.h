@@ -27,6 +27,11 @@ struct QuorvelConfig
     // The program that opens a page, given the address; empty for the desktop's browser.
     QString browser;
 
+    // [lists] FollowDownloads: after a download, the satellite lists of the categories written
+    // are made anew from the files written, as picker then mervane would make them. Off for
+    // users who keep their lists by hand.
+    bool followDownloads = true;
+
     static QuorvelConfig load(const QString& iniPath);
     // The fetch limits, with the default for a time-out that is not a positive number.
     HttpLimits httpLimits() const;
