@@ -9,10 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-CategoryRunReport SatelliteListRebuild::run(const QString& listFolder,
-                                            const QMap<int, QString>& elementFiles)
+SatelliteListRebuild::Result SatelliteListRebuild::run(const QString& listFolder,
+                                                       const QMap<int, QString>& elementFiles)
 {
-    CategoryRunReport report;
+    Result result;
+    CategoryRunReport& report = result.report;
     const QDir lists(listFolder);
     // A folder without lists yet gets them, as a download makes its target folder.
     lists.mkpath(QStringLiteral("."));
@@ -37,17 +38,24 @@ CategoryRunReport SatelliteListRebuild::run(const QString& listFolder,
         const QByteArray picked = SatellitePicks::of(TextLines::splitBytes(*elements));
         if (picked.isEmpty())
             continue;
-        const std::optional<QString> title = SatelliteListFile::titleOfFile(listPath, &error);
-        if (!title) {
+        const bool listed = QFileInfo::exists(listPath);
+        const std::optional<QByteArray> old =
+            listed ? TextLines::readBytes(listPath, &error) : QByteArray();
+        if (!old) {
             report.fail(QStringLiteral("read"), listPath, error);
             break;
         }
+        const QByteArray list =
+            SatelliteListFile::contents(SatelliteListFile::titleOf(TextLines::split(*old)), picked);
+        if (listed && list == *old)
+            continue;
         // Written beside the old list and moved over it, so a failure leaves the old list.
-        error = replaceFileContents(listPath, SatelliteListFile::contents(*title, picked));
+        error = replaceFileContents(listPath, list);
         if (!error.isEmpty()) {
             report.fail(QStringLiteral("write"), listPath, error);
             break;
         }
+        result.rewritten << file.key();
     }
-    return report;
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "CategoryRunReport.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -17,5 +18,12 @@ public:
     // file, or one that names no satellite, leaves its list as it is, as a missing pick file
     // does in the title transfer. A file that cannot be read or written stops the run there;
     // the lists before it are done.
-    static CategoryRunReport run(const QString& listFolder, const QMap<int, QString>& elementFiles);
+    struct Result
+    {
+        CategoryRunReport report;
+        // The rows whose list changed, in row order; a list that would be written as it stands
+        // is left alone.
+        QList<int> rewritten;
+    };
+    static Result run(const QString& listFolder, const QMap<int, QString>& elementFiles);
 };

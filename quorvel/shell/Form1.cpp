@@ -428,20 +428,20 @@ void Form1::listsFollow(const QMap<int, QString>& savedFiles, bool unattended)
 {
     if (!services_.config.followDownloads || savedFiles.isEmpty())
         return;
-    const CategoryRunReport report = SatelliteListRebuild::run(
+    const SatelliteListRebuild::Result followed = SatelliteListRebuild::run(
         services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
-    if (report.failed()) {
+    if (followed.report.failed()) {
         const QString message =
             QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
-            report.message(QString());
+            followed.report.message(QString());
         if (unattended)
             reportScheduled(message);
         else
             services_.prompts->inform(QString(), message);
     }
     // The open list shows its categories' lists as they are now.
-    for (auto saved = savedFiles.cbegin(); saved != savedFiles.cend(); ++saved) {
-        const QListWidgetItem* category = List1->item(saved.key());
+    for (const int row : followed.rewritten) {
+        const QListWidgetItem* category = List1->item(row);
         if (category && category->isSelected()) {
             listPopulation_->run();
             return;

@@ -14,6 +14,8 @@ const QByteArray OneSet =
     "1 07530U 74089B   18020.92882759 -.00000031  00000-0  83259-4 0  9990\r\n"
     "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916\r\n";
 const QByteArray OldAmateur = "\r\r\namateur.txt - amateur radio\r\n14781 UO-11\r\n";
+const QByteArray NewAmateur =
+    "\r\r\namateur.txt - amateur radio\r\n07530 OSCAR 7 (AO-7)          \r\n";
 
 class SatelliteListRebuildTest : public ::testing::Test
 {
@@ -44,14 +46,15 @@ TEST_F(SatelliteListRebuildTest, EachListKeepsItsTitleAndListsItsElementFile)
         QByteArray oldList;  // "<missing>": none
         QByteArray elements; // "<missing>": none
         QByteArray newList;
+        bool rewritten;
     } cases[] = {
-        {"a list made anew under its title", OldAmateur, OneSet,
-         "\r\r\namateur.txt - amateur radio\r\n07530 OSCAR 7 (AO-7)          \r\n"},
+        {"a list made anew under its title", OldAmateur, OneSet, NewAmateur, true},
         {"no list yet: an empty title", "<missing>", OneSet,
-         "\r\r\n\r\n07530 OSCAR 7 (AO-7)          \r\n"},
+         "\r\r\n\r\n07530 OSCAR 7 (AO-7)          \r\n", true},
+        {"the list it would write", NewAmateur, OneSet, NewAmateur, false},
         {"no satellite in the file: the list stays", OldAmateur,
-         OneSet.mid(OneSet.indexOf('\n') + 1), OldAmateur},
-        {"no element file: the list stays", OldAmateur, "<missing>", OldAmateur},
+         OneSet.mid(OneSet.indexOf('\n') + 1), OldAmateur, false},
+        {"no element file: the list stays", OldAmateur, "<missing>", OldAmateur, false},
     };
     for (const auto& c : cases) {
         QFile::remove(path("lists/amateur.txt"));
@@ -60,10 +63,11 @@ TEST_F(SatelliteListRebuildTest, EachListKeepsItsTitleAndListsItsElementFile)
             write("lists/amateur.txt", c.oldList);
         if (c.elements != "<missing>")
             write("amateur.tle", c.elements);
-        const CategoryRunReport report =
+        const SatelliteListRebuild::Result result =
             SatelliteListRebuild::run(path("lists"), {{Amateur, path("amateur.tle")}});
-        EXPECT_FALSE(report.failed()) << c.what;
+        EXPECT_FALSE(result.report.failed()) << c.what;
         EXPECT_EQ(read("lists/amateur.txt"), c.newList) << c.what;
+        EXPECT_EQ(result.rewritten, c.rewritten ? QList<int>{Amateur} : QList<int>()) << c.what;
     }
 }
 
@@ -77,8 +81,10 @@ TEST_F(SatelliteListRebuildTest, AFileThatCannotBeReadOrWrittenStopsTheRunThere)
         write("weather.tle", OneSet);
         QFile::remove(path(inTheWay));
         ASSERT_TRUE(QDir(temp.path()).mkpath(inTheWay));
-        const CategoryRunReport report = SatelliteListRebuild::run(
-            path("lists"), {{Weather, path("weather.tle")}, {Amateur, path("amateur.tle")}});
+        const CategoryRunReport report =
+            SatelliteListRebuild::run(
+                path("lists"), {{Weather, path("weather.tle")}, {Amateur, path("amateur.tle")}})
+                .report;
         EXPECT_TRUE(report.failed()) << inTheWay;
         EXPECT_TRUE(report.message(QString()).contains(path(inTheWay)))
             << report.message(QString()).toStdString();

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     QMap<int, QString> elementFiles;
     for (int row = 0; row < CategoryCatalogue::RowCount; ++row)
         elementFiles.insert(row, elements.filePath(CategoryCatalogue::textFileName(row)));
-    const CategoryRunReport report = SatelliteListRebuild::run(arguments.at(2), elementFiles);
+    const CategoryRunReport report =
+        SatelliteListRebuild::run(arguments.at(2), elementFiles).report;
     const QString message = report.message(QString());
     if (!message.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(message));
