@@ -246,3 +246,20 @@ TEST_F(ListsFollowTest, UsersWhoKeepTheirListsByHandTurnItOff)
             bytesOf(listPath(dataFolder(), row)).endsWith(" - old title\r\n99999 GONE\r\n"));
     EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
 }
+
+TEST_F(ListsFollowTest, AListThatCannotBeMadeIsReportedAndTheOnesBeforeItFollow)
+{
+    installOldLists(dataFolder());
+    ASSERT_TRUE(QFile::remove(listPath(dataFolder(), Weather)));
+    ASSERT_TRUE(QDir().mkpath(listPath(dataFolder(), Weather)));
+    Form1 form(services);
+    ASSERT_NO_FATAL_FAILURE(download(form));
+    QStringList told;
+    for (const ScriptedPrompts::Shown& shown : std::as_const(prompts.shown))
+        told << shown.text;
+    EXPECT_TRUE(told.last().startsWith(
+        "The satellite lists did not all follow the files downloaded. Could not read " +
+        listPath(dataFolder(), Weather) + ": "))
+        << told.join("\n---\n").toStdString();
+    EXPECT_FALSE(bytesOf(listPath(dataFolder(), Amateur)).contains("99999 GONE"));
+}
