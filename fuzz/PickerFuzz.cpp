@@ -4,6 +4,7 @@
 #include "FuzzExpect.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
+#include "SatellitePicks.h"
 #include "TextLines.h"
 #include "picker/PickRun.h"
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QList<QByteArrayView> lines = TextLines::splitBytes(files.at(row));
         const qsizetype names =
             std::count_if(lines.cbegin(), lines.cend(),
-                          [](QByteArrayView line) { return picker::PickRun::IsNameLine(line); });
+                          [](QByteArrayView line) { return SatellitePicks::isNameLine(line); });
         const std::optional<QByteArray> picked =
             TextLines::readBytes(folder.file(CategoryCatalogue::pickFileName(row)));
         fuzzExpect(TextLines::splitBytes(picked.value_or(QByteArray())).size() == names,

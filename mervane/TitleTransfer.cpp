@@ -1,8 +1,7 @@
 #include "TitleTransfer.h"
 
-#include "CollapseAdjacentDuplicates.h"
 #include "ReplaceFileContents.h"
-#include "SpaceTrim.h"
+#include "SatelliteListFile.h"
 #include "TextLines.h"
 
 #include <QFile>
@@ -10,37 +9,20 @@
 
 namespace mervane {
 
-namespace {
-// One CR, then CR LF: read back, two empty lines before the title.
-const QByteArray LeadIn = QByteArrayLiteral("\r\r\n");
-} // namespace
-
 TitleTransfer::TitleTransfer(ProgramFolder folder) : folder_(std::move(folder)) {}
-
-QString TitleTransfer::titleOf(QStringList lines)
-{
-    CollapseAdjacentDuplicates(lines);
-    if (!lines.isEmpty() && trimSpaces(lines.first()).isEmpty())
-        lines.removeFirst();
-    return lines.value(0);
-}
 
 TitleTransfer::Titles TitleTransfer::showTitles() const
 {
     Titles shown;
     for (int k = 0; k < CategoryCount; ++k) {
         const QString path = listPath(FirstCategory + k);
-        QStringList lines;
-        if (QFileInfo::exists(path)) {
-            QString error;
-            std::optional<QStringList> read = TextLines::readFile(path, &error);
-            if (!read) {
-                shown.report.fail(QStringLiteral("read"), path, error);
-                break;
-            }
-            lines = std::move(*read);
+        QString error;
+        const std::optional<QString> title = SatelliteListFile::titleOfFile(path, &error);
+        if (!title) {
+            shown.report.fail(QStringLiteral("read"), path, error);
+            break;
         }
-        shown.titles << titleOf(std::move(lines));
+        shown.titles << *title;
     }
     return shown;
 }
@@ -67,17 +49,11 @@ CategoryRunReport TitleTransfer::transferTitles(const QStringList& titles) const
             report.fail(QStringLiteral("read"), pick, error);
             break;
         }
-        QByteArray list = LeadIn + TextLines::encodeLine(titles.value(k)) + "\r\n";
-        list.reserve(list.size() + picked->size() + 2);
-        for (const QByteArrayView line : TextLines::splitBytes(*picked)) {
-            list += line;
-            list += "\r\n";
-        }
         // Written beside the old list and moved over it, so a failure leaves the old list and
         // its title. The pick file goes without waiting for the list to reach the disk: the
         // picker can make it again from the element files.
         const QString path = listPath(row);
-        error = replaceFileContents(path, list);
+        error = replaceFileContents(path, SatelliteListFile::contents(titles.value(k), *picked));
         if (!error.isEmpty()) {
             report.fail(QStringLiteral("write"), path, error);
             break;

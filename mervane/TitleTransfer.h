@@ -26,17 +26,13 @@ public:
 
     explicit TitleTransfer(ProgramFolder folder);
 
-    // The line quorvel shows as the heading of a satellite list file's lines: once adjacent
-    // duplicates are collapsed, the first line, or the second when the first is blank; empty
-    // text when there is no such line. A file "Transfer Titles" wrote gives back its own title.
-    static QString titleOf(QStringList lines);
-
-    // "Show Titles": each category's title, taken from its satellite list file; a category
-    // without one has an empty title. A list file that exists but cannot be read stops it.
+    // "Show Titles": each category's title, taken from its satellite list file
+    // (SatelliteListFile::titleOf); a category without one has an empty title. A list file
+    // that exists but cannot be read stops it.
     Titles showTitles() const;
 
     // "Transfer Titles": for each category with a pick file, writes its satellite list file
-    // anew (two empty lines, the category's title, the pick file's lines) and then deletes the
+    // anew (SatelliteListFile::contents of its title and the pick file) and then deletes the
     // pick file. Categories without a pick file keep their list. A file that cannot be read,
     // written or deleted stops it there.
     CategoryRunReport transferTitles(const QStringList& titles) const;

@@ -23,6 +23,13 @@ WriteResult notListed()
     return WriteResult::failure(
         QStringLiteral("The list of names could not be read, so nothing was stored."));
 }
+
+WriteResult nothingSelected()
+{
+    return WriteResult::failure(
+        QStringLiteral("No name is selected in the list, so nothing was changed. Select the "
+                       "name first."));
+}
 } // namespace
 
 DataEditor::DataEditor(const QString& databaseFolder) : database_(databaseFolder) {}
@@ -58,6 +65,8 @@ WriteResult DataEditor::update(int selectedRow, const QString& text)
 {
     if (!listedFrom_)
         return notListed();
+    if (selectedRow < 0 || selectedRow >= names_.size())
+        return nothingSelected();
     return database_.UpdateSelectedRecords(names_, marks(selectedRow), text, *listedFrom_);
 }
 
@@ -65,14 +74,33 @@ WriteResult DataEditor::remove(int selectedRow)
 {
     if (!listedFrom_)
         return notListed();
+    if (selectedRow < 0 || selectedRow >= names_.size())
+        return nothingSelected();
     return database_.DeleteSelectedRecords(names_, marks(selectedRow), *listedFrom_);
+}
+
+DataEditor::Entry DataEditor::entryAt(int row) const
+{
+    if (row < 0 || row >= names_.size())
+        return Entry();
+    const QString& name = names_.at(row);
+    return Entry{name, static_cast<int>(std::count(names_.cbegin(), names_.cbegin() + row, name))};
+}
+
+int DataEditor::rowOf(const Entry& entry) const
+{
+    int seen = 0;
+    for (int row = 0; row < names_.size(); ++row) {
+        if (names_.at(row) == entry.name && seen++ == entry.occurrence)
+            return row;
+    }
+    return -1;
 }
 
 QList<bool> DataEditor::marks(int selectedRow) const
 {
     QList<bool> selected(names_.size(), false);
-    if (selectedRow >= 0 && selectedRow < selected.size())
-        selected[selectedRow] = true;
+    selected[selectedRow] = true;
     return selected;
 }
 

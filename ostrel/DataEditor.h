@@ -33,11 +33,24 @@ public:
     // read, and whyNot then says why.
     std::optional<QString> record(int row, QString* whyNot) const;
 
-    // Rewrites the database in the list's order, the entry at selectedRow (none for -1) with
-    // text as its record.
+    // Rewrites the database in the list's order, the entry at selectedRow with text as its
+    // record. With no entry selected (-1) it changes nothing and says so.
     WriteResult update(int selectedRow, const QString& text);
-    // Rewrites the database in the list's order without the entry at selectedRow (none for -1).
+    // Rewrites the database in the list's order without the entry at selectedRow. With no entry
+    // selected (-1) it changes nothing and says so.
     WriteResult remove(int selectedRow);
+
+    // An entry of the list: its name and how many equal names stand before it, so that the same
+    // entry is found again in the list read anew.
+    struct Entry
+    {
+        QString name;
+        int occurrence = -1;
+    };
+    // The entry at row; none (occurrence -1) for a row outside the list.
+    Entry entryAt(int row) const;
+    // The row of that entry in the list as last read; -1 when it is gone, or for none.
+    int rowOf(const Entry& entry) const;
 
 private:
     QList<bool> marks(int selectedRow) const;

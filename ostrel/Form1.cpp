@@ -142,8 +142,10 @@ void Form1::Command2_Click()
 {
     Form2* editor = reloadedForm2();
     if (const QScreen* shownOn = screen()) {
-        editor->move(EditorPlacement::beside(frameGeometry(), editor->frameGeometry().size(),
-                                             shownOn->availableGeometry()));
+        // An editor not shown yet has no frame: it gets one like this window's.
+        const QSize editorFrame = editor->size().grownBy(FixedLayout::frameMargins(this));
+        editor->move(
+            EditorPlacement::beside(frameGeometry(), editorFrame, shownOn->availableGeometry()));
     }
     editor->show();
     editor->raise();

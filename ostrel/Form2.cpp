@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace ostrel {
 
@@ -94,19 +95,37 @@ void Form2::List1_Click()
 
 void Form2::Command2_Click()
 {
+    const DataEditor::Entry edited = editor_.entryAt(selectedRow());
     const WriteResult updated = editor_.update(selectedRow(), TextBoxText::textOf(Text1));
     if (!updated.ok())
         report(QStringLiteral("The notes were not updated."), updated.message());
     load();
+    // The entry stays the one being edited, with the text as typed: a correction, or the same
+    // Update after another program's change, is stored by the next Update.
+    selectQuietly(editor_.rowOf(edited));
 }
 
 void Form2::Command3_Click()
 {
+    const DataEditor::Entry chosen = editor_.entryAt(selectedRow());
     const WriteResult deleted = editor_.remove(selectedRow());
     if (!deleted.ok())
         report(QStringLiteral("The entry was not deleted."), deleted.message());
     load();
-    Text1->clear();
+    if (deleted.ok())
+        Text1->clear();
+    else
+        selectQuietly(editor_.rowOf(chosen));
+}
+
+void Form2::selectQuietly(int row)
+{
+    if (row < 0)
+        return;
+    // Not a click on the name: the box keeps what it holds.
+    const QSignalBlocker quiet(List1);
+    List1->setCurrentRow(row);
+    List1->scrollToItem(List1->item(row));
 }
 
 void Form2::Command1_Click()

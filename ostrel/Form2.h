@@ -27,9 +27,11 @@ public:
     // "&Close window": hides the window and empties it; it stays loaded. The close box does
     // the same.
     void Command1_Click();
-    // "&Update": stores the text as the selected entry's record, then loads again.
+    // "&Update": stores the text as the selected entry's record, then loads again; the entry
+    // stays selected and the text as it is. With no entry selected it says so.
     void Command2_Click();
-    // "&Delete": deletes the selected entry, then loads again.
+    // "&Delete": deletes the selected entry, then loads again. With no entry selected, or when
+    // the entry could not be deleted, it says so and the entry stays selected.
     void Command3_Click();
 
     QListWidget* List1;
@@ -45,6 +47,8 @@ protected:
 private:
     void List1_Click();
     int selectedRow() const;
+    // Selects the row without showing its record, so the text box keeps what it holds.
+    void selectQuietly(int row);
     void report(const QString& whatFailed, const QString& why);
 
     PromptService& prompts_;

@@ -1,6 +1,8 @@
 #include "PickRun.h"
 
 #include "CategoryCatalogue.h"
+#include "ReplaceFileContents.h"
+#include "SatellitePicks.h"
 #include "TextLines.h"
 
 #include <QFile>
@@ -8,24 +10,7 @@
 
 namespace picker {
 
-namespace {
-// Characters 3 to 7 of a set's line 2: the catalog number.
-constexpr qsizetype CatalogNumberStart = 2;
-constexpr qsizetype CatalogNumberLength = 5;
-// Line 1 and line 2 of an element set are 69 characters long.
-constexpr qsizetype ElementLineLength = 69;
-} // namespace
-
 PickRun::PickRun(ProgramFolder folder) : folder_(std::move(folder)) {}
-
-bool PickRun::IsNameLine(QByteArrayView line)
-{
-    // Names may well begin with a digit ("2015-049G"): an element line is known by its line
-    // number, a blank and its full length.
-    const bool elementLine =
-        line.size() >= ElementLineLength && (line.startsWith("1 ") || line.startsWith("2 "));
-    return !elementLine;
-}
 
 CategoryRunReport PickRun::run()
 {
@@ -56,32 +41,17 @@ CategoryRunReport PickRun::run()
 
 QString PickRun::sorting(int category)
 {
-    QByteArray picked;
-    const qsizetype count = workList_.size();
-    for (qsizetype j = 0; j < count; ++j) {
-        const QByteArrayView line = workList_.at(j);
-        if (!IsNameLine(line))
-            continue;
-        if (j + 2 < count) {
-            const QByteArrayView line2 = workList_.at(j + 2);
-            if (line2.size() > CatalogNumberStart)
-                picked += line2.sliced(CatalogNumberStart)
-                              .first(qMin(CatalogNumberLength, line2.size() - CatalogNumberStart));
-        }
-        picked += ' ';
-        picked += line;
-        picked += "\r\n";
-    }
+    const QByteArray picked = SatellitePicks::of(workList_);
     workList_.clear();
     input_.clear();
-    if (picked.isEmpty())
-        return QString();
 
-    // One append for the whole category: the same bytes as one append per line.
-    QFile pick(folder_.file(CategoryCatalogue::pickFileName(category)));
-    if (!pick.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        pick.write(picked) != picked.size() || !pick.flush())
-        return pick.errorString();
+    // Written afresh: a second run must not list every satellite twice.
+    const QString path = folder_.file(CategoryCatalogue::pickFileName(category));
+    if (!picked.isEmpty())
+        return replaceFileContents(path, picked);
+    QFile stale(path);
+    if (stale.exists() && !stale.remove())
+        return stale.errorString();
     return QString();
 }
 

@@ -10,23 +10,18 @@
 namespace picker {
 
 // "Pick": for each of the 32 categories whose element file "<category>.tle" stands in the
-// program folder, appends to its pick file "<category>2.tle" one line per name line found: the
-// catalog number from the set's line 2, a space and the name line as read, ended by CR LF.
-// Bytes are copied as they are, so the pick files keep whatever code page the element files use.
+// program folder, writes its pick file "<category>2.tle" afresh with the element file's pick
+// lines (SatellitePicks), so that running it again gives the same pick files.
 class PickRun
 {
 public:
     explicit PickRun(ProgramFolder folder);
 
-    // A line taken for a satellite's name: any line but an element line, which begins with "1 "
-    // or "2 " and is at least 69 characters long. Empty lines pass.
-    static bool IsNameLine(QByteArrayView line);
-
     // The categories in catalogue order. A missing element file is skipped; one that exists but
     // cannot be read, or a pick file that cannot be written, stops the run there.
     CategoryRunReport run();
 
-    // Appends the pick lines of the work list to the category's pick file, creating it only
+    // Writes the pick lines of the work list as the category's pick file, which exists only
     // when a line is picked, and empties the work list. Returns why writing failed, else empty.
     QString sorting(int category);
 

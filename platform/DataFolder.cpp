@@ -13,16 +13,24 @@ QString DataFolder::userFolder()
            QStringLiteral("/quorvel");
 }
 
+bool DataFolder::keepsItsOwnData(const QString& programFolder, bool writable)
+{
+    const QString folder = QDir::cleanPath(programFolder);
+    const bool systems =
+        folder == QLatin1String("/usr") || folder.startsWith(QLatin1String("/usr/"));
+    return writable && !systems;
+}
+
 ProgramFolder DataFolder::of(const ProgramFolder& programFolder)
 {
     const bool writable = ::access(QFile::encodeName(programFolder.path()).constData(), W_OK) == 0;
-    return of(programFolder, writable, userFolder());
+    return of(programFolder, keepsItsOwnData(programFolder.path(), writable), userFolder());
 }
 
-ProgramFolder DataFolder::of(const ProgramFolder& programFolder, bool programFolderWritable,
+ProgramFolder DataFolder::of(const ProgramFolder& programFolder, bool keepsItsOwnData,
                              const QString& userFolder)
 {
-    if (programFolderWritable)
+    if (keepsItsOwnData)
         return programFolder;
     const ProgramFolder data(userFolder);
     // A list the user has is the user's: only the missing ones come from the install.

@@ -13,8 +13,13 @@ public:
     // $XDG_DATA_HOME/quorvel, normally ~/.local/share/quorvel.
     static QString userFolder();
 
+    // Whether a program folder keeps the data itself: where it can be written, unless it lies
+    // under /usr. That folder is the package's whoever runs the programs, root included: data
+    // there would be left behind when the package is removed.
+    static bool keepsItsOwnData(const QString& programFolder, bool writable);
+
     static ProgramFolder of(const ProgramFolder& programFolder);
-    // The same with the user's folder given and the program folder's writability known.
-    static ProgramFolder of(const ProgramFolder& programFolder, bool programFolderWritable,
+    // The same with the user's folder given and whether the program folder keeps its data.
+    static ProgramFolder of(const ProgramFolder& programFolder, bool keepsItsOwnData,
                             const QString& userFolder);
 };

@@ -1,5 +1,6 @@
 #include "InformationPageView.h"
 
+#include "FixedLayout.h"
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "SpaceTrim.h"
@@ -38,4 +39,6 @@ void InformationPageView::run()
         return;
     page_->showFile(pageFile_);
     status_->setText(InformationPage::rowsCaption(built.rows));
+    // Five-digit counts and more: the line grows rather than lose its end.
+    FixedLayout::widenToFit(status_);
 }

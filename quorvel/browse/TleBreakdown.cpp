@@ -1,5 +1,6 @@
 #include "TleBreakdown.h"
 
+#include "CatalogueNumber.h"
 #include "CategoryCatalogue.h"
 #include "SpaceTrim.h"
 #include "TargetFolder.h"
@@ -11,6 +12,8 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 // The catalog number and the blank after it, before a satellite's common name.
 constexpr int NumberWidth = 6;
+// Where line 2 of a set holds the catalogue number (its characters 3 to 7).
+constexpr int CatalogueNumberColumn = 2;
 } // namespace
 
 TleBreakdown TleBreakdown::failure(const QString& title, const QString& message)
@@ -53,6 +56,9 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
     if (elementFile.isEmpty() || entries.at(row).isEmpty() || trimmedEntry.size() < NumberWidth)
         return nothingFound;
     const QString name = trimSpaces(trimmedEntry.mid(NumberWidth));
+    // Names repeat ("SL-8 R/B" dozens of times): the set must carry the entry's catalogue number
+    // too, in the columns of line 2 that the entry's number was picked from.
+    const QString number = trimmedEntry.left(CatalogueNumber::Width);
 
     const std::optional<QStringList> lines =
         TextLines::readFile(TargetFolder::onDisk(TargetFolder::withSeparator(installFolder) +
@@ -60,10 +66,9 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
     if (!lines)
         return nothingFound;
     for (qsizetype i = 0; i < lines->size(); ++i) {
-        if (trimSpaces(lines->at(i)) != name)
+        if (trimSpaces(lines->at(i)) != name || i + 2 >= lines->size() ||
+            lines->at(i + 2).mid(CatalogueNumberColumn, CatalogueNumber::Width) != number)
             continue;
-        if (i + 2 >= lines->size())
-            return nothingFound;
         const QString& line1 = lines->at(i + 1);
         const QString& line2 = lines->at(i + 2);
         TleBreakdown breakdown;

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // One satellite's element lines, their decoded fields and what tells whether the set can be
-// trusted, found for the selected entry of the
-// satellite list in its category's ".tle" file in the sky-chart program's satellite folder.
+// trusted, found for the selected entry of the satellite list in its category's ".tle" file in
+// the sky-chart program's satellite folder: the set under the entry's name whose line 2 carries
+// the entry's catalogue number.
 class TleBreakdown
 {
 public:

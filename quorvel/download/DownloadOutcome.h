@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // How a download run went, for whoever started it when no one watched: the scheduler decides
@@ -7,6 +8,8 @@
 struct DownloadOutcome
 {
     int saved = 0;
+    // The category files saved, by catalogue row: their paths on disk.
+    QMap<int, QString> savedFiles;
     int failed = 0;
     // Some answer came from a site: the run was more than a network that was not there.
     bool reachedSite = false;

@@ -122,7 +122,7 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
     return QString();
 }
 
-DownloadRun::Stored DownloadRun::store(const QString& name, const Placement& placement,
+DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Placement& placement,
                                        const QString& address, const HttpResponse& response)
 {
     Stored stored;
@@ -142,6 +142,7 @@ DownloadRun::Stored DownloadRun::store(const QString& name, const Placement& pla
         return stored;
     }
     ++outcome_.saved;
+    outcome_.savedFiles.insert(row, TargetFolder::onDisk(placement.path));
     if (!placement.superseded.isEmpty())
         superseded_ << placement.superseded;
     return stored;
@@ -186,7 +187,7 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
     const Placement placement = placementOf(
         target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.textExtension());
     const QString name = QFileInfo(placement.path).fileName();
-    const Stored stored = store(name, placement, address, response);
+    const Stored stored = store(row, name, placement, address, response);
     if (stored.failure.isEmpty())
         status_.append(CrLf + QStringLiteral("File download to ") + stored.path +
                        QStringLiteral(" complete. File size: ") + sizeOf(stored.path) + CrLf +
@@ -252,9 +253,10 @@ void DownloadRun::askForCombined()
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
-    const Stored stored = store(
-        CombinedName, placementOf(target_->forSaving(), CombinedName, choices_.textExtension()),
-        address, response);
+    const Stored stored =
+        store(CategoryCatalogue::CombinedRow, CombinedName,
+              placementOf(target_->forSaving(), CombinedName, choices_.textExtension()), address,
+              response);
     // The report is closed by now in a manual run: it opens again for the objects left out.
     if (!stored.leftOut.isEmpty()) {
         status_.show();

@@ -85,8 +85,9 @@ private:
         QString leftOut;
     };
     // Turns an answer into the file's text and saves it, or says why not: the one step between
-    // fetching and saving, whichever file was fetched. name is the file as the user knows it.
-    Stored store(const QString& name, const Placement& placement, const QString& address,
+    // fetching and saving, whichever file was fetched. name is the file as the user knows it,
+    // row its catalogue row.
+    Stored store(int row, const QString& name, const Placement& placement, const QString& address,
                  const HttpResponse& response);
 
     void fetchNextRow();

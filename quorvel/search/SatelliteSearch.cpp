@@ -21,10 +21,12 @@ void SatelliteSearch::run(const QString& searchText)
     const QList<SearchHit> hits = SearchCategoryFiles(searchText, folder_);
     Form2* results = resultsWindow_();
     results->setHits(hits);
+    // All set before the window shows: a hidden window shown again paints what it holds then,
+    // and a count line changed after that was seen half drawn over the old one.
+    results->setCountLine(countLine(searchText, results->List1->count()));
     results->show();
     results->raise();
     results->activateWindow();
-    results->setCountLine(countLine(searchText, results->List1->count()));
 }
 
 QString SatelliteSearch::countLine(const QString& searchText, qsizetype hitCount)

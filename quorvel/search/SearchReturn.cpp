@@ -37,9 +37,13 @@ void SearchReturn::run(const QList<SearchHit>& selectedHits)
     entries.reserve(satellites_->count());
     for (int row = 0; row < satellites_->count(); ++row)
         entries << satellites_->item(row)->text();
+    const QList<int> satelliteRows = selection.satelliteRows(entries);
     {
         const QSignalBlocker quiet(satellites_);
-        selectOnly(satellites_, selection.satelliteRows(entries));
+        selectOnly(satellites_, satelliteRows);
     }
+    // The user arrives at the satellite found, wherever it stands in the list.
+    if (!satelliteRows.isEmpty())
+        satellites_->scrollToItem(satellites_->item(satelliteRows.first()));
     showPage_();
 }

@@ -21,6 +21,7 @@
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "SatelliteListPopulation.h"
+#include "SatelliteListRebuild.h"
 #include "SatelliteSearch.h"
 #include "ScheduleStore.h"
 #include "SearchReturn.h"
@@ -461,15 +462,42 @@ void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
         *services_.http, *services_.prompts,
         DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
         services_.config.sixDigitNumbers, statusWindow_, this);
-    connect(download_, &DownloadRun::finished, this, [this, ended = std::move(ended)] {
-        const DownloadOutcome outcome = download_->outcome();
-        download_->deleteLater();
-        download_ = nullptr;
-        if (ended)
-            ended(outcome);
-        emit downloadEnded();
-    });
+    connect(download_, &DownloadRun::finished, this,
+            [this, unattended = choices.unattended, ended = std::move(ended)] {
+                const DownloadOutcome outcome = download_->outcome();
+                download_->deleteLater();
+                download_ = nullptr;
+                listsFollow(outcome.savedFiles, unattended);
+                if (ended)
+                    ended(outcome);
+                emit downloadEnded();
+            });
     download_->start(choices);
+}
+
+void Form1::listsFollow(const QMap<int, QString>& savedFiles, bool unattended)
+{
+    if (!services_.config.followDownloads || savedFiles.isEmpty())
+        return;
+    const SatelliteListRebuild::Result followed = SatelliteListRebuild::run(
+        services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
+    if (followed.report.failed()) {
+        const QString message =
+            QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
+            followed.report.message(QString());
+        if (unattended)
+            reportScheduled(message);
+        else
+            services_.prompts->inform(QString(), message);
+    }
+    // The open list shows its categories' lists as they are now.
+    for (const int row : followed.rewritten) {
+        const QListWidgetItem* category = List1->item(row);
+        if (category && category->isSelected()) {
+            listPopulation_->run();
+            return;
+        }
+    }
 }
 
 void Form1::reportScheduled(const QString& line)

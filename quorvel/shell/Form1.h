@@ -5,6 +5,7 @@
 #include "SchedulerHost.h"
 #include "StatusWindow.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -156,6 +157,9 @@ private:
     Form4* loadScheduler();
     // Starts a run unless one is under way; `ended` follows its last step.
     void startDownload(const DownloadChoices& choices, RunEnded ended);
+    // Makes the satellite lists of the categories a run saved anew from the files it saved,
+    // unless the configuration says the user keeps them by hand, and lists them again.
+    void listsFollow(const QMap<int, QString>& savedFiles, bool unattended);
 
     QuorvelServices& services_;
     EditorLauncher editorLauncher_;

@@ -22,6 +22,20 @@ int milliseconds(int seconds)
     constexpr int Most = std::numeric_limits<int>::max() / 1000;
     return std::min(seconds, Most) * 1000;
 }
+
+// A setting that is on or off: "false", "no", "off" and "0" turn it off, "true", "yes", "on"
+// and "1" on, in any case; anything else keeps the default.
+bool switchSetting(const IniFile& ini, const QString& key, bool fallback)
+{
+    const QString written = ini.text(key).value_or(QString()).trimmed().toLower();
+    if (written == QLatin1String("false") || written == QLatin1String("no") ||
+        written == QLatin1String("off") || written == QLatin1String("0"))
+        return false;
+    if (written == QLatin1String("true") || written == QLatin1String("yes") ||
+        written == QLatin1String("on") || written == QLatin1String("1"))
+        return true;
+    return fallback;
+}
 } // namespace
 
 QuorvelConfig QuorvelConfig::load(const QString& iniPath)
@@ -64,6 +78,8 @@ QuorvelConfig QuorvelConfig::load(const QString& iniPath)
     text(QStringLiteral("pages/PersonalTlePage"), config.personalTlePage);
     text(QStringLiteral("pages/OnlineSatInfo"), config.onlineSatInfo);
     text(QStringLiteral("programs/Browser"), config.browser);
+    config.followDownloads =
+        switchSetting(ini, QStringLiteral("lists/FollowDownloads"), config.followDownloads);
     return config;
 }
 HttpLimits QuorvelConfig::httpLimits() const

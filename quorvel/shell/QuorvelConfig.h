@@ -35,6 +35,10 @@ struct QuorvelConfig
     // The settings that could not be used, each naming the setting, the file and what is used
     // instead.
     QStringList problems;
+    // [lists] FollowDownloads: after a download, the satellite lists of the categories written
+    // are made anew from the files written, as picker then mervane would make them. Off for
+    // users who keep their lists by hand.
+    bool followDownloads = true;
 
     static QuorvelConfig load(const QString& iniPath);
     // The fetch limits, with the default for a time-out that is not a positive number.

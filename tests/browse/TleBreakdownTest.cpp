@@ -68,9 +68,10 @@ TEST_F(TleBreakdownTest, TheFirstGroupsHeadingIsTheFirstEntry)
 
 TEST_F(TleBreakdownTest, NamesMatchTrimmedButWithTheirCase)
 {
+    // ISS's elements under another name.
     put("amateur.tle",
         "  OSCAR 7 \r\n" + IssLine1.toLatin1() + "\r\n" + IssLine2.toLatin1() + "\r\n");
-    EXPECT_EQ(of(list, {1}).text, expectedIss("OSCAR 7"));
+    EXPECT_EQ(of({"amateur.txt", "25544 OSCAR 7"}, {1}).text, expectedIss("OSCAR 7"));
     EXPECT_TRUE(of({"stations.txt", "25544 iss (zarya)"}, {1}).text.isEmpty());
 }
 
@@ -110,6 +111,38 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"EmptyEntry", {"stations.txt", ""}, {1}, false},
         MessageCase{"TooShortForAName", {"stations.txt", "2554"}, {1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names repeat within a file (67 times in the sample files): the set is the one with the
+// entry's catalogue number as well as its name.
+TEST_F(TleBreakdownTest, FindsTheSetByCatalogueNumberAndName)
+{
+    QFile visual(QStringLiteral(QUORVEL_TEST_DATA "/tle/visual.txt"));
+    ASSERT_TRUE(visual.open(QIODevice::ReadOnly));
+    put("visual.tle", visual.readAll());
+    categories << "visual.txt";
+    const struct
+    {
+        QString entry;
+        QString line1; // empty: nothing found
+    } cases[] = {
+        {"02802 SL-8 R/B              ", "1 02802U"}, // the first of that name
+        {"03230 SL-8 R/B              ", "1 03230U"},
+        {"05730 SL-8 R/B", "1 05730U"},
+        {"25544 SL-8 R/B", ""}, // no set of that name has that number
+        {"03230 SL-8 R/", ""},  // nor has that number a set of that name
+    };
+    for (const auto& c : cases) {
+        const TleBreakdown breakdown = of({"visual.txt - brightest", c.entry}, {1});
+        const QString shown = breakdown.text.section("\r\n", 0, 0);
+        if (c.line1.isEmpty()) {
+            EXPECT_EQ(breakdown.messageTitle, TleBreakdown::NothingFoundTitle)
+                << c.entry.toStdString();
+        } else {
+            EXPECT_TRUE(shown.startsWith("Line 1 of TLE Data: " + c.line1))
+                << c.entry.toStdString() << ": " << shown.toStdString();
+        }
+    }
+}
 
 TEST_F(TleBreakdownTest, WithoutAnInstallFolderThereIsNoFile)
 {

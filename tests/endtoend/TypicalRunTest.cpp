@@ -1,9 +1,10 @@
 // The suite's typical run on a real X server with a window manager and a notification area, as
 // a user goes through it: quorvel opens from the splash, downloads two category files from a
-// local server into the sky-chart program's folder, lists their satellites with their notes,
-// breaks one set down and starts the real Ostrel, whose note quorvel then shows; the real
-// picker and mervane turn the downloads into new satellite lists, which quorvel lists and
-// searches; at the end quorvel goes to the tray, comes back and is ended from the tray menu.
+// local server into the sky-chart program's folder, makes their satellite lists anew from them
+// and lists their satellites with their notes, breaks one set down and starts the real Ostrel,
+// whose note quorvel then shows; the real picker and mervane, as a user who keeps the lists by
+// hand runs them, make the same lists of the downloads, which quorvel lists and searches; at
+// the end quorvel goes to the tray, comes back and is ended from the tray menu.
 //
 // quorvel runs in this process, made as its main() makes it, so the test can read what its
 // windows show; every input reaches it through the X server. The other three programs run as
@@ -285,10 +286,13 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     XdoTool::click(centreOf(status->OKButton));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow<Dialog>(); }));
 
-    // 3. The satellite list of the two installed lists, with its count.
+    // 3. The lists follow the download: the satellite list of the two categories, made anew
+    // from the files just written (114 amateur, 46 weather satellites), with its count.
     const QString amateurList = program.filePath(QStringLiteral("text files for tle/amateur.txt"));
-    EXPECT_EQ(form().Label3->text(), "Number of Satellites In Selected TLE Files: 55");
+    EXPECT_EQ(form().Label3->text(), "Number of Satellites In Selected TLE Files: 160");
     ASSERT_GE(rowOf(form().List2, Iss), 0);
+    const QByteArray followed = readBytes(amateurList);
+    EXPECT_TRUE(followed.endsWith("43131 PICSAT                  \r\n"));
 
     // 4. A satellite's notes on the information page.
     ASSERT_NO_FATAL_FAILURE(clickSatellite(Iss));
@@ -353,8 +357,8 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     ASSERT_NO_FATAL_FAILURE(clickSatellite(Oscar7));
     EXPECT_TRUE(pageShows(QStringLiteral("Oldest amateur satellite still heard")));
 
-    // The companion tools bring the amateur list up to date: picker reads the downloaded ".tle"
-    // files from its folder...
+    // The companion tools, as a user who keeps the lists by hand runs them: picker reads the
+    // downloaded ".tle" files from its folder...
     for (const char* name : {"amateur.tle", "weather.tle"})
         ASSERT_TRUE(QFile::copy(satellites(name), program.filePath(name)));
     const QString pickerWindow = startTool(picker, "picker", QStringLiteral("^Picker$"));
@@ -379,8 +383,10 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
                     .startsWith("\r\r\namateur.txt - amateur radio satellites\r\n"
                                 "07530 OSCAR 7 (AO-7)          \r\n"));
     EXPECT_TRUE(readBytes(amateurList).endsWith("43131 PICSAT                  \r\n"));
+    // The very list quorvel made after the download.
+    EXPECT_EQ(readBytes(amateurList), followed);
 
-    // quorvel lists the new lists at the next selection, and searches them.
+    // quorvel lists the lists at the next selection, and searches them.
     clickRow(form().List1, Amateur);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().List1->selectedItems().size() == 1; }));
     // Every set of the file, "2015-049G" among them.

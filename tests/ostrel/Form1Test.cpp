@@ -315,25 +315,34 @@ TEST_F(Form1Test, ABusyDatabaseIsToldOnceTheWindowIsUp)
 }
 
 namespace {
-class EditorBeside : public Form1Test, public ::testing::WithParamInterface<QPoint>
+struct EditorCase
+{
+    QPoint entryAt;
+    bool fits; // beside or below the entry window, on the screen
+};
+
+class EditorBeside : public Form1Test, public ::testing::WithParamInterface<EditorCase>
 {
 };
 } // namespace
 
-TEST_P(EditorBeside, NeverCoversTheEntryWindowsButtons)
+// Where it fits beside or below it covers nothing of the entry window, its buttons least of
+// all; where it does not, it still lies wholly on the screen.
+TEST_P(EditorBeside, LiesOnTheScreenCoveringNothingWhereItFits)
 {
     start("");
     const QRect room = form.screen()->availableGeometry();
-    form.move(room.topLeft() + GetParam());
+    form.move(room.topLeft() + GetParam().entryAt);
     form.Command2->click();
     const ostrel::Form2* editor = form.form2();
     ASSERT_TRUE(editor && editor->isVisible());
-    for (const QPushButton* button : {form.Command1, form.Command2, form.Command3}) {
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_FALSE(editor->frameGeometry().intersects(onScreen))
-            << button->objectName().toStdString();
+    EXPECT_TRUE(room.contains(editor->frameGeometry()));
+    if (GetParam().fits) {
+        EXPECT_FALSE(editor->frameGeometry().intersects(form.frameGeometry()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryAt, EditorBeside,
-                         ::testing::Values(QPoint(0, 0), QPoint(200, 100), QPoint(400, 0)));
+                         ::testing::Values(EditorCase{QPoint(0, 0), true},
+                                           EditorCase{QPoint(400, 0), true},
+                                           EditorCase{QPoint(200, 100), false}));

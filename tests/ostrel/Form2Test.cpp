@@ -58,6 +58,14 @@ protected:
         form.List1->setCurrentItem(found.first());
     }
 
+    QStringList selected() const
+    {
+        QStringList names;
+        for (const QListWidgetItem* item : form.List1->selectedItems())
+            names << item->text();
+        return names;
+    }
+
     QStringList shownTexts() const
     {
         QStringList texts;
@@ -78,15 +86,12 @@ TEST_F(Form2Test, AnEmptyIndexGivesAnEmptyList)
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
-TEST_F(Form2Test, UpdateWithNothingSelectedWritesTheListsOrder)
+TEST_F(Form2Test, ListsTheNamesAlphabeticallyWithTheirCount)
 {
     open(UnsortedIndex, UnsortedData);
     EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
     EXPECT_EQ(form.Label1->text(), "Files contained in list: 3");
-    form.Command2->click();
     EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
-    EXPECT_TRUE(databaseIs(SortedIndex, SortedData));
-    EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
 }
 
 TEST_F(Form2Test, ClickingANameShowsEveryLineOfItsRecord)
@@ -106,15 +111,39 @@ TEST_F(Form2Test, UpdateStoresTheTextOfTheSelectedNameWithCrLf)
     QTest::keyClick(form.Text1, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(form.Text1, "more");
     QTest::keyClick(form.Text1, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(form.Text1, "last");
+    QTest::keyClicks(form.Text1, "lsat");
+    form.Command2->click();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(databaseIs("\"Alpha\",1,18\r\n\"beta\",20,20\r\n\"zeta\",41,8\r\n",
+                           "A notes\r\n\r\nsecond\r\nB notes\r\nmore\r\nlsat\r\nZ notes\r\n"));
+    // The text stays, and so does the entry being edited.
+    EXPECT_EQ(form.Text1->toPlainText(), "B notes\nmore\nlsat");
+    EXPECT_EQ(selected(), QStringList({"beta"}));
+    EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
+
+    // A typo corrected in the text still showing: the second Update stores it.
+    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    QTest::keyClicks(form.Text1, "ast");
     form.Command2->click();
     EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
     EXPECT_TRUE(databaseIs("\"Alpha\",1,18\r\n\"beta\",20,20\r\n\"zeta\",41,8\r\n",
                            "A notes\r\n\r\nsecond\r\nB notes\r\nmore\r\nlast\r\nZ notes\r\n"));
-    // The text stays, the selection is gone.
-    EXPECT_EQ(form.Text1->toPlainText(), "B notes\nmore\nlast");
-    EXPECT_TRUE(form.List1->selectedItems().isEmpty());
-    EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(selected(), QStringList({"beta"}));
+}
+
+// Of two entries with one name, the one edited stays selected.
+TEST_F(Form2Test, UpdateKeepsTheSameOfTwoEqualNamesSelected)
+{
+    open("\"twin\",1,4\r\n\"twin\",6,4\r\n", "one\r\ntwo\r\n");
+    form.List1->setCurrentRow(1);
+    EXPECT_EQ(form.Text1->toPlainText(), "one\n") << "the first entry's notes, as ever";
+    form.Text1->setPlainText("second");
+    form.Command2->click();
+    EXPECT_TRUE(databaseIs("\"twin\",1,4\r\n\"twin\",6,7\r\n", "one\r\nsecond\r\n"));
+    EXPECT_EQ(form.List1->currentRow(), 1);
+    EXPECT_TRUE(form.List1->item(1)->isSelected());
 }
 
 TEST_F(Form2Test, ARecordPassedThroughTheBoxUnchangedStaysByteForByte)
@@ -143,15 +172,6 @@ TEST_F(Form2Test, DeleteRemovesOnlyTheSelectedEntry)
     EXPECT_EQ(form.Text1->toPlainText(), "");
 }
 
-TEST_F(Form2Test, DeleteWithNothingSelectedKeepsEveryEntryAndCompacts)
-{
-    open(UnsortedIndex, UnsortedData);
-    form.Command3->click();
-    EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
-    EXPECT_TRUE(databaseIs(SortedIndex, SortedData));
-    EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
-}
-
 TEST_F(Form2Test, CloseWindowHidesAndEmptiesIt)
 {
     open(UnsortedIndex, UnsortedData);
@@ -163,16 +183,18 @@ TEST_F(Form2Test, CloseWindowHidesAndEmptiesIt)
     EXPECT_TRUE(databaseIs(UnsortedIndex, UnsortedData));
 }
 
-// Several editors at once: another one appended a record after this one's Load.
 namespace {
-struct StaleListCase
+// Update or Delete, and what they say when they fail.
+struct CommandCase
 {
     const char* name;
     void (Form2::*command)();
     QString whatFailed;
+    QString betaAfter; // beta's notes once the command has worked
 };
 
-class StaleList : public Form2Test, public ::testing::WithParamInterface<StaleListCase>
+// Several editors at once: another one appended a record after this one's Load.
+class StaleList : public Form2Test, public ::testing::WithParamInterface<CommandCase>
 {
 };
 } // namespace
@@ -181,6 +203,7 @@ TEST_P(StaleList, ChangesNothingAndIsReloaded)
 {
     open(UnsortedIndex, UnsortedData);
     select("beta");
+    form.Text1->setPlainText("typed");
     ReferenceDatabase second(temp.path());
     ASSERT_TRUE(second.AppendRecord("gamma", "G notes").ok());
     const QByteArray index = bytes("lookup.dat");
@@ -192,21 +215,43 @@ TEST_P(StaleList, ChangesNothingAndIsReloaded)
                                         WriteResult::changedByAnotherProgram().message()));
     EXPECT_TRUE(databaseIs(index, data));
     EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "gamma", "zeta"}));
+    // The typed text stays with its entry while the list is read again.
+    EXPECT_EQ(selected(), QStringList({"beta"}));
+    EXPECT_EQ(form.Text1->toPlainText(), "typed");
 
-    // From the list read again, it works.
+    // From the list read again, pressing it again works.
     prompts.shown.clear();
-    select("beta");
     (form.*GetParam().command)();
     EXPECT_TRUE(prompts.shown.isEmpty()) << shownTexts().join('\n').toStdString();
     EXPECT_EQ(second.LookupSatelliteInfo("gamma", "\r\n"), "G notes\r\n");
+    EXPECT_EQ(second.LookupSatelliteInfo("beta", "\r\n"), GetParam().betaAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, StaleList,
-                         ::testing::Values(StaleListCase{"Update", &Form2::Command2_Click,
-                                                         "The notes were not updated."},
-                                           StaleListCase{"Delete", &Form2::Command3_Click,
-                                                         "The entry was not deleted."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Update and Delete work on the selected entry: with none selected they say so and store
+// nothing, whatever the text box holds.
+class NothingSelected : public Form2Test, public ::testing::WithParamInterface<CommandCase>
+{
+};
+
+TEST_P(NothingSelected, SaysSoAndChangesNothing)
+{
+    open(UnsortedIndex, UnsortedData);
+    form.Text1->setPlainText("typed");
+    (form.*GetParam().command)();
+    EXPECT_EQ(shownTexts(), QStringList(" | " + GetParam().whatFailed +
+                                        "\n\nNo name is selected in the list, so nothing was "
+                                        "changed. Select the name first."));
+    EXPECT_TRUE(databaseIs(UnsortedIndex, UnsortedData));
+    EXPECT_EQ(listed(), QStringList({"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(form.Text1->toPlainText(), "typed");
+}
+
+const auto Commands = ::testing::Values(
+    CommandCase{"Update", &Form2::Command2_Click, "The notes were not updated.", "typed\r\n"},
+    CommandCase{"Delete", &Form2::Command3_Click, "The entry was not deleted.", ""});
+const auto NameOfCase = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Commands, NothingSelected, Commands, NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Commands, StaleList, Commands, NameOfCase);
 
 TEST_F(Form2Test, EntriesWithNamesANewEntryCannotHaveCanBeChangedAndDeleted)
 {

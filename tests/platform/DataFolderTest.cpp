@@ -48,3 +48,31 @@ TEST(DataFolderTest, AFolderTheUserCannotWriteSendsTheDataToTheUsersOwnSeededWit
     EXPECT_EQ(read(data.file("text files for tle/amateur.txt")), "the user's amateur");
     EXPECT_EQ(read(data.file("text files for tle/weather.txt")), "installed weather");
 }
+
+// As root the package's folder can be written; the data goes to root's own folder all the same,
+// so that removing the package takes the whole folder away.
+TEST(DataFolderTest, AFolderUnderUsrNeverKeepsItsOwnData)
+{
+    const struct
+    {
+        QString folder;
+        bool writable;
+        bool keeps;
+    } cases[] = {
+        {"/usr/lib/quorvel", true, false},
+        {"/usr/lib/quorvel/", true, false},
+        {"/usr/local/lib/quorvel", true, false},
+        {"/usr/lib/quorvel", false, false},
+        {"/usr", true, false},
+        {"//usr/lib/quorvel", true, false},
+        {"/opt/../usr/lib/quorvel", true, false},
+        {"/home/me/.local/lib/quorvel", true, true},
+        {"/home/me/.local/lib/quorvel", false, false},
+        {"/usrlocal/lib/quorvel", true, true},
+        {"/home/me/build/usr/lib/quorvel", true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataFolder::keepsItsOwnData(c.folder, c.writable), c.keeps)
+            << c.folder.toStdString() << (c.writable ? " writable" : " read-only");
+    }
+}

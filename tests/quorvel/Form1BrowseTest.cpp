@@ -128,6 +128,37 @@ TEST_F(Form1BrowseTest, SelectingSatellitesShowsTheirNotes)
     EXPECT_EQ(form.Label1->text(), "");
 }
 
+// The status line says how many rows the page has, whole, however many digits the count has.
+TEST_F(Form1BrowseTest, TheStatusLineShowsLargeCountsWhole)
+{
+    // 10,000 satellites, each with a note of three bytes.
+    QByteArray list = "\r\r\nalldat.txt - many\r\n";
+    QByteArray index;
+    for (int satellite = 1; satellite <= 10000; ++satellite) {
+        const QByteArray entry = QByteArray::number(satellite).rightJustified(5, '0') + " SAT";
+        list += entry + "\r\n";
+        index += '"' + entry + "\"," + QByteArray::number(3 * satellite - 2) + ",2\r\n";
+    }
+    for (const auto& [name, bytes] :
+         {std::pair{QString("text files for tle/alldat.txt"), list},
+          std::pair{QString("lookup.dat"), index},
+          std::pair{QString("datafile.dat"), QByteArray("x\r\n").repeated(10000)}}) {
+        QFile file(services.programFolder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    form.List1->item(0)->setSelected(true);
+
+    for (const int rows : {1, 10000}) {
+        form.List2->clearSelection();
+        form.List2->selectionModel()->select(
+            QItemSelection(form.List2->model()->index(1, 0), form.List2->model()->index(rows, 0)),
+            QItemSelectionModel::Select);
+        EXPECT_EQ(form.Label1->text(), InformationPage::rowsCaption(rows));
+        EXPECT_LE(form.Label1->sizeHint().width(), form.Label1->width()) << rows;
+        EXPECT_TRUE(form.rect().contains(form.Label1->geometry())) << rows;
+    }
+}
+
 TEST_F(Form1BrowseTest, APageThatCannotBeWrittenLeavesViewAndStatusAlone)
 {
     ASSERT_TRUE(database.AppendRecord("25544 ISS (ZARYA)", "Space station").ok());
@@ -345,6 +376,17 @@ TEST_F(Form1BrowseTest, ReturningSelectsTheHitsCategoriesAndSatellites)
     EXPECT_EQ(form.Label1->text(), "Information displayed for 2 satellites");
     EXPECT_EQ(resultsWindow(), nullptr);
     EXPECT_EQ(results->List1->count(), 0);
+
+    // A satellite found far down a long list is scrolled into view.
+    form.Text2->setText("25544");
+    form.Command2_Click();
+    ASSERT_EQ(resultsWindow()->List1->item(0)->text().left(11), "alldat.txt ");
+    resultsWindow()->List1->item(0)->setSelected(true);
+    QTest::mouseClick(resultsWindow()->Command1, Qt::LeftButton);
+    ASSERT_EQ(form.List2->selectedItems().size(), 1);
+    EXPECT_GT(form.List2->row(form.List2->selectedItems()[0]), 200);
+    EXPECT_TRUE(form.List2->viewport()->rect().contains(
+        form.List2->visualItemRect(form.List2->selectedItems()[0])));
 
     // Nothing selected: no category, an empty list.
     form.Command2_Click();

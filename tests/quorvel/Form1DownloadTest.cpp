@@ -1,18 +1,27 @@
+#include "CategoryCatalogue.h"
 #include "Dialog.h"
 #include "DownloadFixture.h"
 #include "Form1.h"
 #include "LocalHttpServer.h"
 #include "QtHttpClient.h"
+#include "SatelliteList.h"
 #include "ScopedHome.h"
+#include "SearchCategoryFiles.h"
+#include "TextLines.h"
+#include "mervane/Form1.h"
+#include "picker/Form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -132,4 +141,125 @@ TEST_F(Form1DownloadTest, ExitDuringARunEndsItAtOnceAndKeepsTheFileInFlight)
     QFile kept(target() + "amateur.tle");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old");
+}
+
+// The lists quorvel shows and searches follow each download: the categories downloaded get the
+// lists that picker then mervane make of the files written, under the titles they had.
+class ListsFollowTest : public Form1DownloadTest
+{
+protected:
+    static constexpr int Alldat = 0;
+    static constexpr int Amateur = 1;
+    static constexpr int Weather = 30;
+
+    QString listPath(const QString& folder, int row) const
+    {
+        return folder + '/' + CategoryCatalogue::ListFolder + CategoryCatalogue::textFileName(row);
+    }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    // Lists from before the download, one satellite in each that the files no longer hold.
+    void installOldLists(const QString& folder) const
+    {
+        for (const int row : {Alldat, Amateur, Weather}) {
+            write(listPath(folder, row), "\r\r\n" +
+                                             CategoryCatalogue::textFileName(row).toLatin1() +
+                                             " - old title\r\n99999 GONE\r\n");
+        }
+    }
+    // Downloads alldat, amateur and weather with those three selected, as a user would.
+    void download(Form1& form)
+    {
+        form.show();
+        form.Text3->setText(target());
+        for (const int row : {Alldat, Amateur, Weather})
+            form.List1->item(row)->setSelected(true);
+        QSignalSpy ended(&form, &Form1::downloadEnded);
+        form.Command1_Click();
+        ASSERT_TRUE(ended.wait(10000));
+    }
+    QString dataFolder() const { return services.dataFolder.path(); }
+};
+
+TEST_F(ListsFollowTest, TheListsAreWhatPickerThenMervaneMakeOfTheFilesWritten)
+{
+    installOldLists(dataFolder());
+    Form1 form(services);
+    ASSERT_NO_FATAL_FAILURE(download(form));
+
+    // The same files and the same old lists put through picker and mervane by hand.
+    const QString tools = temp.filePath("tools");
+    installOldLists(tools);
+    for (const int row : {Alldat, Amateur, Weather})
+        QFile::copy(target() + CategoryCatalogue::elementFileName(row),
+                    tools + '/' + CategoryCatalogue::elementFileName(row));
+    ScriptedPrompts toolPrompts;
+    picker::Form1 picker(ProgramFolder(tools), toolPrompts);
+    picker.Command1->click();
+    const QByteArray alldatPicks = bytesOf(tools + '/' + CategoryCatalogue::pickFileName(Alldat));
+    mervane::Form1 mervane(ProgramFolder(tools), toolPrompts);
+    mervane.Command1->click();
+    mervane.Command2->click();
+
+    for (const int row : {Amateur, Weather}) {
+        EXPECT_EQ(bytesOf(listPath(dataFolder(), row)), bytesOf(listPath(tools, row)))
+            << CategoryCatalogue::textFileName(row).toStdString();
+    }
+    // mervane leaves the combined file out; its list has the same form all the same.
+    EXPECT_EQ(bytesOf(listPath(dataFolder(), Alldat)),
+              "\r\r\nalldat.txt - old title\r\n" + alldatPicks);
+    EXPECT_EQ(TextLines::splitBytes(alldatPicks).size(), 979);
+
+    // The open list, and so the page, and the search show the satellites just written.
+    QStringList listed;
+    for (int row = 0; row < form.List2->count(); ++row)
+        listed << form.List2->item(row)->text();
+    QList<bool> selected(CategoryCatalogue::RowCount, false);
+    for (const int row : {Alldat, Amateur, Weather})
+        selected[row] = true;
+    const SatelliteList lists =
+        SatelliteList::ofCategories(selected, dataFolder() + '/' + CategoryCatalogue::ListFolder);
+    EXPECT_EQ(listed, lists.entries);
+    EXPECT_FALSE(listed.contains("99999 GONE"));
+    EXPECT_EQ(form.Label3->text(), SatelliteList::countCaption(lists.satellites));
+    EXPECT_TRUE(
+        SearchCategoryFiles("GONE", dataFolder() + '/' + CategoryCatalogue::ListFolder).isEmpty());
+}
+
+TEST_F(ListsFollowTest, UsersWhoKeepTheirListsByHandTurnItOff)
+{
+    services.config.followDownloads = false;
+    installOldLists(dataFolder());
+    Form1 form(services);
+    ASSERT_NO_FATAL_FAILURE(download(form));
+    for (const int row : {Alldat, Amateur, Weather})
+        EXPECT_TRUE(
+            bytesOf(listPath(dataFolder(), row)).endsWith(" - old title\r\n99999 GONE\r\n"));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
+}
+
+TEST_F(ListsFollowTest, AListThatCannotBeMadeIsReportedAndTheOnesBeforeItFollow)
+{
+    installOldLists(dataFolder());
+    ASSERT_TRUE(QFile::remove(listPath(dataFolder(), Weather)));
+    ASSERT_TRUE(QDir().mkpath(listPath(dataFolder(), Weather)));
+    Form1 form(services);
+    ASSERT_NO_FATAL_FAILURE(download(form));
+    QStringList told;
+    for (const ScriptedPrompts::Shown& shown : std::as_const(prompts.shown))
+        told << shown.text;
+    EXPECT_TRUE(told.last().startsWith(
+        "The satellite lists did not all follow the files downloaded. Could not read " +
+        listPath(dataFolder(), Weather) + ": "))
+        << told.join("\n---\n").toStdString();
+    EXPECT_FALSE(bytesOf(listPath(dataFolder(), Amateur)).contains("99999 GONE"));
 }

@@ -119,3 +119,33 @@ TEST(QuorvelConfig, RefusesSettingsItCannotUseAndSaysWhich)
             << qPrintable(config.problems.front());
     }
 }
+
+TEST(QuorvelConfig, ListsFollowTheDownloadsUnlessTurnedOff)
+{
+    EXPECT_TRUE(QuorvelConfig::load("/no/such/folder/quorvel.ini").followDownloads);
+    const struct
+    {
+        QByteArray written;
+        bool follow;
+    } cases[] = {
+        {"false", false},
+        {"False", false},
+        {" no ", false},
+        {"off", false},
+        {"0", false},
+        {"true", true},
+        {"YES", true},
+        {"on", true},
+        {"1", true},
+        // Not to be read: the default holds.
+        {"", true},
+        {"nein", true},
+        {"00", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(loaded("[lists]\nFollowDownloads=" + c.written + "\n").followDownloads, c.follow)
+            << c.written.toStdString();
+    }
+    EXPECT_TRUE(loaded("[download]\nFollowDownloads=false\n").followDownloads)
+        << "only in its own section";
+}

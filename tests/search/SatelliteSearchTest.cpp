@@ -13,6 +13,31 @@
 
 namespace {
 
+// The count line of a results window as it stood when the window was last shown.
+class ShownCountLine : public QObject
+{
+public:
+    explicit ShownCountLine(Form2* results) : results_(results)
+    {
+        results->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == results_ && event->type() == QEvent::Show) {
+            text = results_->Label1->text();
+            font = results_->Label1->font();
+        }
+        return false;
+    }
+
+    QString text;
+    QFont font;
+
+private:
+    Form2* results_;
+};
+
 // The search as the main window runs it: one results window at a time, made on first use.
 class SatelliteSearchTest : public ::testing::Test
 {
@@ -123,12 +148,16 @@ TEST_F(SatelliteSearchTest, EachSearchListsOnlyItsOwnHitsInTheOneWindow)
                                      "amateur.txt 07530 OSCAR 7 (AO-7)          "}));
     EXPECT_TRUE(results->Label1->text().endsWith("\"OSCAR 7 \": 2"));
 
-    // Hidden by Return, it shows again with only the new hits.
+    // Hidden by Return, it shows again with only the new hits, and with their count line from
+    // the moment it shows: a line set after that was seen half drawn over the old one.
     QTest::mouseClick(results->Command1, Qt::LeftButton);
     ASSERT_FALSE(results->isVisible());
+    const ShownCountLine shown(results);
     search.run("zarya");
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(results->List1->count(), 4);
+    EXPECT_EQ(shown.text, "Number of items found containing the search criterea \"ZARYA\": 4");
+    EXPECT_EQ(shown.font, results->Label1->font());
     EXPECT_EQ(windowsMade, 1);
 
     // Closed by the user, the next search makes a new window.

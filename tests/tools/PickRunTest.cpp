@@ -1,5 +1,6 @@
 #include "picker/PickRun.h"
 #include "CategoryCatalogue.h"
+#include "SatellitePicks.h"
 #include "ToolFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ QString pickFile(int row)
 }
 } // namespace
 
-TEST(PickRunTest, IsNameLineTakesEveryLineButAnElementLine)
+TEST(PickRunTest, ANameLineIsEveryLineButAnElementLine)
 {
     const QByteArray line1 =
         "1 07530U 74089B   18020.92882759 -.00000031  00000-0  83259-4 0  9990";
@@ -51,7 +52,7 @@ TEST(PickRunTest, IsNameLineTakesEveryLineButAnElementLine)
         {" ", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PickRun::IsNameLine(c.line), c.name) << '"' << c.line.toStdString() << '"';
+        EXPECT_EQ(SatellitePicks::isNameLine(c.line), c.name) << '"' << c.line.toStdString() << '"';
 }
 
 namespace {
@@ -98,15 +99,21 @@ TEST(PickRunTest, PicksEachNameLineWithCharactersThreeToSevenOfTheLineTwoBelow)
     }
 }
 
-TEST(PickRunTest, AppendsToThePickFilesSoASecondRunDoublesTheirLines)
+// Pick, Pick, then the title transfer must not list every satellite twice; the combined file's
+// pick file, which the transfer never takes away, must not grow with every run.
+TEST(PickRunTest, WritesEachPickFileAfreshSoASecondRunGivesTheSameFiles)
 {
     ToolFolder folder;
+    folder.write(CategoryCatalogue::elementFileName(Alldat), Oscar7 + Oscar7);
     folder.write(CategoryCatalogue::elementFileName(Amateur), Oscar7);
-    folder.write(CategoryCatalogue::elementFileName(Weather), Oscar7 + Oscar7);
+    folder.write(CategoryCatalogue::elementFileName(Weather), "");
+    // Left by an earlier run from an element file that names no satellite now.
+    folder.write(pickFile(Weather), Oscar7Pick);
     PickRun(folder.programFolder()).run();
     PickRun(folder.programFolder()).run();
-    EXPECT_EQ(folder.read(pickFile(Amateur)), Oscar7Pick.repeated(2));
-    EXPECT_EQ(folder.read(pickFile(Weather)), Oscar7Pick.repeated(4));
+    EXPECT_EQ(folder.read(pickFile(Alldat)), Oscar7Pick.repeated(2));
+    EXPECT_EQ(folder.read(pickFile(Amateur)), Oscar7Pick);
+    EXPECT_FALSE(folder.exists(pickFile(Weather)));
 }
 
 TEST(PickRunTest, SkipsTheCategoriesWithoutAnElementFileAndNamesThem)

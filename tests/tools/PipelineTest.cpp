@@ -46,7 +46,8 @@ QString installedTitle(int row)
 } // namespace
 
 // The sample category files saved as ".tle" files beside the installed satellite lists, then
-// "Pick", "Show Titles" and "Transfer Titles" in the two windows, as a user would.
+// "Pick", "Show Titles" and "Transfer Titles" in the two windows, as a user would; "Pick" twice,
+// as a user unsure whether the first took.
 class PipelineTest : public ::testing::Test
 {
 protected:
@@ -59,6 +60,7 @@ protected:
         ScriptedPrompts prompts;
         picker::Form1 picker(folder->programFolder(), prompts);
         picker.show();
+        picker.Command1->click();
         picker.Command1->click();
         mervane::Form1 mervane(folder->programFolder(), prompts);
         mervane.show();
@@ -122,9 +124,30 @@ TEST_F(PipelineTest, LeavesNoPickFileAndNamesTheCategoriesWithoutSatellites)
 {
     for (const int row : toolRows())
         EXPECT_FALSE(folder->exists(CategoryCatalogue::pickFileName(row)));
+    // The transfer leaves the combined file's pick file; it holds each satellite once.
+    const std::optional<QStringList> combined = TextLines::readFile(
+        folder->path(CategoryCatalogue::pickFileName(CategoryCatalogue::CombinedRow)));
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(*combined, satellitesOf(CategoryCatalogue::CombinedRow));
     // Only the transfer speaks: every category file is there, but the empty ones give no pick
     // file, so their lists stay as they were.
     ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
     EXPECT_TRUE(told[0].contains("globalstar2.tle, gorizont2.tle, intelsat2.tle"))
         << told[0].toStdString();
+}
+
+// The lists the program is installed with list every set of their category's sample file, read
+// set by set, under a title naming the category's file (which the breakdown looks for).
+TEST(InstalledListsTest, EachListsEverySetOfItsElementFileUnderItsTitle)
+{
+    for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
+        const QString name = CategoryCatalogue::textFileName(row);
+        const std::optional<QByteArray> installed =
+            TextLines::readBytes(QStringLiteral(QUORVEL_SATELLITE_LISTS "/") + name);
+        ASSERT_TRUE(installed) << name.toStdString();
+        const QString title = installedTitle(row);
+        EXPECT_TRUE(title.startsWith(name + " - ")) << title.toStdString();
+        EXPECT_EQ(*installed, "\r\r\n" + TextLines::encode(QStringList{title} + satellitesOf(row)))
+            << name.toStdString();
+    }
 }

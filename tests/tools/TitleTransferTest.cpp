@@ -1,6 +1,7 @@
 #include "mervane/TitleTransfer.h"
 #include "CategoryCatalogue.h"
 #include "QStringPrinting.h"
+#include "SatelliteListFile.h"
 #include "ToolFolder.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ TEST(TitleTransferTest, TheTitleIsTheHeadingQuorvelShowsForTheFile)
         {{"07530 OSCAR 7", "14781 UO-11"}, "07530 OSCAR 7"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TitleTransfer::titleOf(c.lines), c.title) << c.lines.join('|').toStdString();
+        EXPECT_EQ(SatelliteListFile::titleOf(c.lines), c.title) << c.lines.join('|').toStdString();
 }
 
 TEST(TitleTransferTest, ShowsTheTitlesOfTheInstalledListsAndEmptyOnesWhereThereIsNoList)
