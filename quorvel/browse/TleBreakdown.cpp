@@ -55,10 +55,13 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
     const QString trimmedEntry = trimSpaces(entries.at(row));
     if (elementFile.isEmpty() || entries.at(row).isEmpty() || trimmedEntry.size() < NumberWidth)
         return nothingFound;
-    const QString name = trimSpaces(trimmedEntry.mid(NumberWidth));
+    // A six-digit number is shown as the number; the columns hold its letter form.
+    const std::optional<QString> letterForm =
+        CatalogueNumber::letterFormOf(QStringView(trimmedEntry).left(NumberWidth));
+    const QString name = trimSpaces(trimmedEntry.mid(NumberWidth + (letterForm ? 1 : 0)));
     // Names repeat ("SL-8 R/B" dozens of times): the set must carry the entry's catalogue number
     // too, in the columns of line 2 that the entry's number was picked from.
-    const QString number = trimmedEntry.left(CatalogueNumber::Width);
+    const QString number = letterForm.value_or(trimmedEntry.left(CatalogueNumber::Width));
 
     const std::optional<QStringList> lines =
         TextLines::readFile(TargetFolder::onDisk(TargetFolder::withSeparator(installFolder) +

@@ -118,7 +118,11 @@ TEST_F(TleBreakdownTest, FindsTheSetByCatalogueNumberAndName)
 {
     QFile visual(QStringLiteral(QUORVEL_TEST_DATA "/tle/visual.txt"));
     ASSERT_TRUE(visual.open(QIODevice::ReadOnly));
-    put("visual.tle", visual.readAll());
+    put("visual.tle",
+        visual.readAll() +
+            "NEW SAT                 \r\n"
+            "1 A0123U 26123B   26335.00000000  .00001000  00000-0  10000-3 0  9991\r\n"
+            "2 A0123  97.5000  10.0000 0010000  20.0000  30.0000 15.50000000   127\r\n");
     categories << "visual.txt";
     const struct
     {
@@ -128,8 +132,10 @@ TEST_F(TleBreakdownTest, FindsTheSetByCatalogueNumberAndName)
         {"02802 SL-8 R/B              ", "1 02802U"}, // the first of that name
         {"03230 SL-8 R/B              ", "1 03230U"},
         {"05730 SL-8 R/B", "1 05730U"},
-        {"25544 SL-8 R/B", ""}, // no set of that name has that number
-        {"03230 SL-8 R/", ""},  // nor has that number a set of that name
+        {"25544 SL-8 R/B", ""},         // no set of that name has that number
+        {"03230 SL-8 R/", ""},          // nor has that number a set of that name
+        {"100123 NEW SAT", "1 A0123U"}, // a six-digit number, shown as such
+        {"10012 NEW SAT", ""},
     };
     for (const auto& c : cases) {
         const TleBreakdown breakdown = of({"visual.txt - brightest", c.entry}, {1});
