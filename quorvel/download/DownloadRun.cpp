@@ -98,9 +98,12 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
     // A notice of the site's, or a proxy's or a network's page answered in its place.
     if (!answer.refusal().isEmpty())
         return answer.refusal();
+    const qsizetype sets = answer.sets();
+    // The file it would replace is read only where an answer may be short of it.
+    if (response.lengthChecked && sets > 0)
+        return QString(); // categories do shrink
     const qsizetype held =
         std::max(elementSetsIn(placement.path), elementSetsIn(placement.superseded));
-    const qsizetype sets = answer.sets();
     // An empty category stays empty, but a file of element sets is never emptied: an empty
     // answer is far likelier a fault of the site's than a category gone.
     if (sets == 0 && held > 0)
@@ -108,7 +111,7 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
                               "holds %1, so the file was kept")
             .arg(held);
     if (response.lengthChecked)
-        return QString(); // categories do shrink
+        return QString();
     if (!endsInLineEnd(response.body))
         return QStringLiteral("the answer ends within a line, so it was most likely cut short");
     // Cut at a line end, a body passes for whole: only a loss no category suffers from one day
