@@ -8,6 +8,7 @@
 #include "DownloadChoices.h"
 #include "DownloadRun.h"
 #include "DownloadStatus.h"
+#include "LargeBuffers.h"
 #include "Median.h"
 #include "NoPrompts.h"
 #include "ProcessStatus.h"
@@ -27,6 +28,12 @@
 #include <vector>
 
 namespace {
+// Before anything else of the benchmark program, as quorvel's start does.
+const bool largeBuffersReturned = [] {
+    returnLargeBuffersToTheSystem();
+    return true;
+}();
+
 const QString DataFolder = QStringLiteral(QUORVEL_TLE_DATA);
 const QString CategoryForm = QStringLiteral("/NORAD/elements/{file}");
 

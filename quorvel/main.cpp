@@ -1,4 +1,5 @@
 #include "DesktopAutostart.h"
+#include "LargeBuffers.h"
 #include "QuorvelProgram.h"
 #include "SingleInstance.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    returnLargeBuffersToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Ties the windows to the menu entry, on Wayland by the window's application id.
