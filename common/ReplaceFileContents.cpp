@@ -73,36 +73,61 @@ bool isPartOf(const QString& entry, const QStringList& fileNames)
 }
 } // namespace
 
-QString replaceFileContents(const QString& path, const QByteArray& bytes, Durability durability)
+FileReplacement::FileReplacement(QString path) : path_(std::move(path))
 {
-    QFile part;
     do {
-        part.setFileName(partPathFor(path));
-    } while (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.exists());
-    if (!part.isOpen())
-        return part.errorString();
+        part_.setFileName(partPathFor(path_));
+    } while (!part_.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part_.exists());
+    if (!part_.isOpen())
+        error_ = part_.errorString();
+}
 
+FileReplacement::~FileReplacement()
+{
+    if (part_.isOpen()) {
+        part_.close();
+        part_.remove();
+    }
+}
+
+void FileReplacement::write(QByteArrayView bytes)
+{
+    if (error_.isEmpty() && part_.write(bytes.data(), bytes.size()) != bytes.size())
+        error_ = part_.errorString();
+}
+
+QString FileReplacement::commit(Durability durability)
+{
+    if (!error_.isEmpty())
+        return error_;
     QString error;
-    if (part.write(bytes) != bytes.size() || !part.flush())
-        error = part.errorString();
+    if (!part_.flush())
+        error = part_.errorString();
     else if (durability == Durability::OnDisk)
-        error = flushData(part);
-    part.close();
-    if (error.isEmpty() && part.error() != QFileDevice::NoError)
-        error = part.errorString();
+        error = flushData(part_);
+    part_.close();
+    if (error.isEmpty() && part_.error() != QFileDevice::NoError)
+        error = part_.errorString();
     if (!error.isEmpty()) {
-        part.remove();
+        part_.remove();
         return error;
     }
     std::error_code failure;
-    std::filesystem::rename(nativePath(part.fileName()), nativePath(path), failure);
+    std::filesystem::rename(nativePath(part_.fileName()), nativePath(path_), failure);
     if (failure) {
-        part.remove();
+        part_.remove();
         return QString::fromLocal8Bit(failure.message().c_str());
     }
     if (durability == Durability::OnDisk)
-        flushFolder(QFileInfo(path).absolutePath());
+        flushFolder(QFileInfo(path_).absolutePath());
     return QString();
+}
+
+QString replaceFileContents(const QString& path, const QByteArray& bytes, Durability durability)
+{
+    FileReplacement replacement(path);
+    replacement.write(bytes);
+    return replacement.commit(durability);
 }
 
 void removeLeftoverParts(const QString& folder, const QStringList& fileNames)

@@ -9,14 +9,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray body = FuzzInput(data, size).bytes().toByteArray();
-    const CategoryAnswer answer = CategoryAnswer::of(body, TleWriter::SixDigitNumbers::Letter);
-    if (!answer.refusal().isEmpty()) {
-        fuzzExpect(answer.text().isEmpty(), "a refused answer gives no text");
+    QByteArray text;
+    const CategoryAnswer answer =
+        CategoryAnswer::of(body, TleWriter::SixDigitNumbers::Letter,
+                           [&text](QByteArrayView bytes) { text.append(bytes); });
+    if (!answer.refusal().isEmpty())
         return 0;
-    }
-    fuzzExpect(countElementSets(answer.text()) == answer.sets(), "every set written is counted");
+    fuzzExpect(countElementSets(text) == answer.sets(), "every set written is counted");
     if (OmmReader::formOf(body) != OmmReader::Form::NotOmm)
-        fuzzExpect(answer.text().count("\r\n") == 3 * answer.sets(),
+        fuzzExpect(text.count("\r\n") == 3 * answer.sets(),
                    "each object written takes three lines");
     return 0;
 }

@@ -6,8 +6,8 @@
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 constexpr qsizetype LeftOutNamed = 20;
-// A set written from a row is about 165 bytes: room for every row at once, without reallocating.
-constexpr qsizetype SetBytes = 170;
+// The sets written are handed over in pieces of about this size.
+constexpr qsizetype PieceBytes = 64 * 1024;
 
 QString textOf(const std::optional<QByteArray>& value, const QString& none)
 {
@@ -16,7 +16,8 @@ QString textOf(const std::optional<QByteArray>& value, const QString& none)
 } // namespace
 
 CategoryAnswer CategoryAnswer::of(const QByteArray& body,
-                                  TleWriter::SixDigitNumbers sixDigitNumbers)
+                                  TleWriter::SixDigitNumbers sixDigitNumbers,
+                                  const std::function<void(QByteArrayView)>& write)
 {
     CategoryAnswer answer;
     const OmmReader::Form form = OmmReader::formOf(body);
@@ -26,20 +27,24 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
             answer.refusal_ = QStringLiteral("the answer is not element data");
             return answer;
         }
-        answer.text_ = body;
+        write(body);
         answer.sets_ = countElementSets(body);
         return answer;
     }
 
     const TleWriter writer(sixDigitNumbers);
-    // A CSV row is longer than the set written from it; a JSON object longer still.
-    answer.text_.reserve(std::min<qsizetype>(body.size(), body.count('\n') * SetBytes + SetBytes));
+    QByteArray piece;
+    piece.reserve(PieceBytes + 1024);
     qsizetype rows = 0;
     const OmmReader::Result read = OmmReader::read(body, [&](const OmmRecord& record) {
         ++rows;
-        const QString reason = writer.append(record, answer.text_);
+        const QString reason = writer.append(record, piece);
         if (reason.isEmpty()) {
             ++answer.sets_;
+            if (piece.size() >= PieceBytes) {
+                write(piece);
+                piece.resize(0);
+            }
             return;
         }
         answer.leftOut_ << LeftOut{
@@ -57,9 +62,10 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
                               .arg(rows)
                               .arg(formName);
     if (!answer.refusal_.isEmpty()) {
-        answer.text_.clear();
         answer.sets_ = 0;
+        return answer;
     }
+    write(piece);
     return answer;
 }
 

@@ -3,8 +3,10 @@
 #include "TleWriter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // What an answer of a site gives the category file it is saved as: element text as it came, or
 // an OMM answer (CSV or JSON) written as TLE text. Every download, a category's or the combined
@@ -20,12 +22,14 @@ public:
         QString reason;
     };
 
-    static CategoryAnswer of(const QByteArray& body, TleWriter::SixDigitNumbers sixDigitNumbers);
+    // Reads the answer and hands the file's text to write in pieces as it is made, so that an
+    // answer is never held twice. What was handed over for a refused answer is to be dropped.
+    static CategoryAnswer of(const QByteArray& body, TleWriter::SixDigitNumbers sixDigitNumbers,
+                             const std::function<void(QByteArrayView)>& write);
 
-    // Why nothing of the answer may be saved; empty when text() is the file's text.
+    // Why nothing of the answer may be saved; empty when the text written is the file's.
     const QString& refusal() const { return refusal_; }
-    const QByteArray& text() const { return text_; }
-    // The element sets text() holds.
+    // The element sets of the text written.
     qsizetype sets() const { return sets_; }
     const QList<LeftOut>& leftOut() const { return leftOut_; }
 
@@ -35,7 +39,6 @@ public:
 
 private:
     QString refusal_;
-    QByteArray text_;
     qsizetype sets_ = 0;
     QList<LeftOut> leftOut_;
 };

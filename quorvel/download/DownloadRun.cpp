@@ -131,13 +131,19 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     Stored stored;
     stored.path = placement.path;
     outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
+    // The file's new text goes beside it as it is made, and takes its place once it passes.
+    std::optional<FileReplacement> file;
+    if (response.ok)
+        file.emplace(TargetFolder::onDisk(placement.path));
     const CategoryAnswer answer =
-        response.ok ? CategoryAnswer::of(response.body, sixDigitNumbers_) : CategoryAnswer();
+        response.ok ? CategoryAnswer::of(response.body, sixDigitNumbers_,
+                                         [&file](QByteArrayView bytes) { file->write(bytes); })
+                    : CategoryAnswer();
     stored.leftOut = answer.leftOutReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
         stored.failure = QStringLiteral("Download of ") + name + QStringLiteral(" from ") +
                          address + QStringLiteral(" failed: ") + refusal;
-    else if (const QString error = save(placement, answer.text()); !error.isEmpty())
+    else if (const QString error = file->commit(durabilityOf(placement)); !error.isEmpty())
         stored.failure =
             QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
     if (!stored.failure.isEmpty()) {
@@ -310,14 +316,13 @@ void DownloadRun::finish()
     emit finished();
 }
 
-QString DownloadRun::save(const Placement& placement, const QByteArray& body)
+Durability DownloadRun::durabilityOf(const Placement& placement)
 {
     // The copy it takes the place of goes at the end of the run: the new file must be on disk
     // by then, or a crash could leave neither. Flushing just that file spares the disk.
     const bool replacesACopy = !placement.superseded.isEmpty() &&
                                QFileInfo::exists(TargetFolder::onDisk(placement.superseded));
-    return replaceFileContents(TargetFolder::onDisk(placement.path), body,
-                               replacesACopy ? Durability::OnDisk : Durability::Cached);
+    return replacesACopy ? Durability::OnDisk : Durability::Cached;
 }
 
 void DownloadRun::cleanUpFolder(const QString& folder)

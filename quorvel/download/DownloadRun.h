@@ -4,6 +4,7 @@
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
 #include "HttpClient.h"
+#include "ReplaceFileContents.h"
 #include "TargetFolder.h"
 #include "TleWriter.h"
 
@@ -69,9 +70,8 @@ private:
     // Why a fetched file is not saved, or empty text when it is saved.
     static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
                              const Placement& placement);
-    // Saves a body where it goes in one step: the new file replaces the old one only once it
-    // is complete, and a save that fails changes nothing. Returns why it failed, or empty text.
-    static QString save(const Placement& placement, const QByteArray& body);
+    // How surely a saved file must be on disk before the run goes on.
+    static Durability durabilityOf(const Placement& placement);
     // Removes empty category files, and what a run killed while saving left behind.
     static void cleanUpFolder(const QString& folder);
 

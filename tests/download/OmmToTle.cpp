@@ -11,13 +11,15 @@ int main()
     QFile out;
     if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly))
         return 2;
+    QByteArray text;
     const CategoryAnswer answer =
-        CategoryAnswer::of(in.readAll(), TleWriter::SixDigitNumbers::Letter);
+        CategoryAnswer::of(in.readAll(), TleWriter::SixDigitNumbers::Letter,
+                           [&text](QByteArrayView bytes) { text.append(bytes); });
     if (!answer.refusal().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(answer.refusal()));
         return 1;
     }
-    out.write(answer.text());
+    out.write(text);
     std::fprintf(stderr, "%s", qPrintable(answer.leftOutReport(QStringLiteral("the answer"))));
     return 0;
 }
