@@ -55,6 +55,11 @@ TEST_F(SatelliteListRebuildTest, EachListKeepsItsTitleAndListsItsElementFile)
         {"no satellite in the file: the list stays", OldAmateur,
          OneSet.mid(OneSet.indexOf('\n') + 1), OldAmateur, false},
         {"no element file: the list stays", OldAmateur, "<missing>", OldAmateur, false},
+        {"a six-digit number copied in its letter form", OldAmateur,
+         "NEW SAT                 \r\n"
+         "1 A0123U 26123B   26335.00000000  .00001000  00000-0  10000-3 0  9991\r\n"
+         "2 A0123  97.5000  10.0000 0010000  20.0000  30.0000 15.50000000   127\r\n",
+         "\r\r\namateur.txt - amateur radio\r\nA0123 NEW SAT                 \r\n", true},
     };
     for (const auto& c : cases) {
         QFile::remove(path("lists/amateur.txt"));
