@@ -89,7 +89,28 @@ int main(int argc, char** argv)
         QFile::copy(samples.filePath(name), ciel + QStringLiteral("/cat/satellites/") +
                                                 name.chopped(3) + QStringLiteral("tle"));
     }
-    LocalHttpServer server(samples.path());
+    // The site answers the stations in OMM CSV, as the catalogue site does today, with an
+    // object of a six-digit number and one past what the TLE columns carry.
+    const QString site = temp.filePath(QStringLiteral("site"));
+    QDir().mkpath(site);
+    for (const QString& name : samples.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QFile::copy(samples.filePath(name), site + QLatin1Char('/') + name);
+    QFile stations(site + QStringLiteral("/stations.txt"));
+    QFile::remove(stations.fileName());
+    if (stations.open(QIODevice::WriteOnly)) {
+        stations.write(
+            "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+            "ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,"
+            "ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n"
+            "ISS (ZARYA),1998-067A,2026-12-12T11:46:07.482144,15.49815375,.0003867,51.6342,"
+            "185.1274,309.3702,50.6916,0,U,25544,999,48712,.00031213,.00017204,0\r\n"
+            "CREW DRAGON 12,2026-142A,2026-12-12T10:02:51.093408,15.49801262,.0004021,51.6339,"
+            "185.6002,301.5180,58.5440,0,U,100112,999,2214,.00029877,.00016630,0\r\n"
+            "ANALYST OBJECT,,2026-12-12T06:15:00.000000,14.12000000,.0011000,98.2000,10.1000,"
+            "20.2000,30.3000,0,U,400001,999,12,.0001,.00001,0\r\n");
+        stations.close();
+    }
+    LocalHttpServer server(site);
     server.listen();
 
     MemorySettingsStore settings;
@@ -139,6 +160,9 @@ int main(int argc, char** argv)
             save(window, "status-window");
     }
 
+    // The lists follow the download, which lists them anew: a satellite of a six-digit number,
+    // which the stations' answer brought, is chosen.
+    form1.List2->item(rowOf(form1.List2, QStringLiteral("100112")))->setSelected(true);
     form1.actTLEShow->trigger();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<Form6*>(window)) {
