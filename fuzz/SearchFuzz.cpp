@@ -1,6 +1,8 @@
 // The search scan: the input's first line is the search text, the rest the list files of the
 // first three categories, cut at form feeds. Its fast paths must find exactly the lines that
-// decoding every line and comparing in lower case finds.
+// decoding every line and comparing in lower case finds, a six-digit number sought and shown as
+// the satellite lists hold it.
+#include "CatalogueNumber.h"
 #include "CategoryCatalogue.h"
 #include "FuzzExpect.h"
 #include "FuzzFolder.h"
@@ -13,13 +15,15 @@ constexpr int Files = 3;
 
 QList<SearchHit> linesHolding(const QString& searchText, const QList<QByteArrayView>& files)
 {
-    const QString wanted = searchText.toLower();
+    const QString wanted =
+        CatalogueNumber::letterFormOf(searchText.trimmed()).value_or(searchText).toLower();
     QList<SearchHit> hits;
     for (qsizetype row = 0; row < files.size(); ++row) {
         const QString name = CategoryCatalogue::textFileName(static_cast<int>(row));
         for (const QString& line : TextLines::split(files.at(row))) {
             if (line.toLower().contains(wanted))
-                hits.append({name + QLatin1Char(' ') + line, static_cast<qint32>(row)});
+                hits.append({name + QLatin1Char(' ') + CatalogueNumber::shownInEntry(line),
+                             static_cast<qint32>(row)});
         }
     }
     return hits;
