@@ -154,7 +154,8 @@ QByteArray escapedString(const QString& text)
     bool needsQuotes = false;
     // After a hex escape a hex digit is escaped too, as it would otherwise join the escape.
     bool escapeNextIfHex = false;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u == ';' || u == ',' || u == '=')
             needsQuotes = true;
@@ -199,7 +200,13 @@ QByteArray escapedString(const QString& text)
                 result += "\\x" + QByteArray::number(u, 16);
                 escapeNextIfHex = true;
             } else {
-                result += QString(c).toUtf8();
+                // A character outside the Basic Multilingual Plane is a pair of UTF-16 units,
+                // encoded together: either unit alone has no UTF-8 form.
+                const qsizetype units =
+                    c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+                result += QStringView(text).sliced(i, units).toUtf8();
+                i += units - 1;
             }
         }
     }
