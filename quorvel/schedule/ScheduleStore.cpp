@@ -68,8 +68,8 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
         return std::nullopt;
     IniFile::Status status = IniFile::Status::Read;
     const IniFile settings = IniFile::read(path_, &status);
-    if (status == IniFile::Status::Unreadable)
-        return unsound(QStringLiteral("the file cannot be read"));
+    if (status != IniFile::Status::Read)
+        return unsound(QStringLiteral("the file ") + IniFile::whyNotRead(status));
     // The file is quorvel's alone: anything in it but a schedule is damage.
     if (!settings.groups().contains(Group)) {
         QFile file(path_);
