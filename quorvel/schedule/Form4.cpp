@@ -10,10 +10,10 @@
 #include "FocusMark.h"
 #include "FormatPair.h"
 #include "KeyboardAccess.h"
-#include "NetworkStatus.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "ScheduleTexts.h"
+#include "Scheduler.h"
 #include "TargetFolder.h"
 #include "Twips.h"
 #include "WrappingPushButton.h"
@@ -25,13 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-constexpr int TickMs = 20;
 constexpr int StoreNoticeHeight = 420;
 
 void whiteText(QWidget* control)
@@ -88,20 +86,21 @@ QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-Form4::Form4(QuorvelServices& services, SchedulerHost& host, QWidget* parent)
+Form4::Form4(QuorvelServices& services, Scheduler& scheduler, const QString& mainFolder,
+             QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), host_(host), daily_(services.ownSettingsFile, *services.clock)
+      services_(services), scheduler_(scheduler)
 {
     setObjectName(QStringLiteral("Form4"));
-    // Unloading discards the window and its schedule; the next showing loads it afresh.
+    // Unloading discards the window's entries; the next showing loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     FixedLayout::setEmptyCaption(this);
     // A strip below the calendar says when the daily download could not be kept.
     FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + StoreNoticeHeight);
     setFixedSize(size());
     createControls();
-    load();
+    load(mainFolder);
     // Fitted once the load has put in the instructions.
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label2, Label6, Label5, Check1,
                                                             Check2, Check3, Label8, Label7, Label9})
@@ -178,13 +177,11 @@ void Form4::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TickMs);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(TickMs);
+    // Each tick is set for just after the next second begins.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form4::Timer2_Timer);
+    connect(&scheduler_, &Scheduler::changed, this, &Form4::showSchedulerState);
     // A day clicked, or chosen with the keys and Enter.
     connect(cal1, &QCalendarWidget::clicked, this, &Form4::cal1_Click);
     connect(cal1, &QCalendarWidget::activated, this, &Form4::cal1_Click);
@@ -198,8 +195,7 @@ void Form4::createControls()
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
-    // The chooser writes into this window's Text3 while this window is visible.
-    connect(Command5, &QPushButton::clicked, this, [this] { host_.chooseFolder(); });
+    connect(Command5, &QPushButton::clicked, this, &Form4::folderChooserRequested);
 
     Label6->setBuddy(Text1);
     Label5->setBuddy(Text2);
@@ -216,11 +212,10 @@ void Form4::createControls()
     FocusMark::showIn(this);
 }
 
-void Form4::load()
+void Form4::load(const QString& mainFolder)
 {
     const QDate today = services_.clock->now().date();
     List1->addItems(CategoryCatalogue::textFileNames());
-    Timer1->start();
     Label3->setText(ScheduleTexts::dateText(today));
     Label8->setText(QStringLiteral(
         "Please enter the time & date that you would like the download to take place. Then "
@@ -230,30 +225,41 @@ void Form4::load()
     Label9->setText(QStringLiteral(
         "Click below to designate the date on which you wish to download the selected TLE files"));
     cal1->setSelectedDate(today);
-    // The main window fills its box only after loading this window at start-up: until then
-    // the sky-chart program's folder stands, rather than an empty box.
-    QString folder = host_.targetFolderText();
-    if (folder.isEmpty())
-        folder = TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
-    Text3->setText(folder);
-    resumeDaily();
+    // Until the main window has a folder, the sky-chart program's folder stands, rather than
+    // an empty box.
+    Text3->setText(mainFolder.isEmpty() ? TargetFolder::shownAtStartup(
+                                              EllReg::ReadInstallFolder(*services_.settings))
+                                        : mainFolder);
+    if (scheduler_.isArmed())
+        showArmed();
 }
 
-void Form4::resumeDaily()
+void Form4::showArmed()
 {
-    // A stored schedule that cannot be taken up is reported once, at the program's start.
-    if (!daily_.resume())
-        return;
-    const RepeatingSchedule& stored = daily_.schedule();
-    for (int row = 0; row < stored.choices.selected.size() && row < List1->count(); ++row)
-        List1->item(row)->setSelected(stored.choices.selected[row]);
-    Check1->setChecked(stored.choices.txt);
-    Text3->setText(stored.choices.folder);
-    Text2->setText(ScheduleTexts::clockText(stored.time));
-    Check3->setChecked(true);
-    armedChoices_ = stored.choices;
-    arm(daily_.dueMoment());
-    rearmDaily();
+    const ScheduledChoices& armed = scheduler_.choices();
+    for (int row = 0; row < armed.selected.size() && row < List1->count(); ++row)
+        List1->item(row)->setSelected(armed.selected[row]);
+    Check1->setChecked(armed.txt);
+    Text3->setText(armed.folder);
+    Check3->setChecked(scheduler_.isDaily());
+    if (scheduler_.isDaily()) {
+        Text2->setText(ScheduleTexts::clockText(scheduler_.dailyTime()));
+    } else if (const std::optional<QDateTime>& moment = scheduler_.dueMoment()) {
+        Text1->setText(ScheduleTexts::dateText(moment->date()));
+        Text2->setText(ScheduleTexts::clockText(moment->time()));
+    }
+    showSchedulerState();
+}
+
+void Form4::showSchedulerState()
+{
+    if (scheduler_.isDaily())
+        Text1->setText(ScheduleTexts::dateText(scheduler_.shownDate()));
+    Label10->setText(scheduler_.isDaily() && scheduler_.storeFailed()
+                         ? QStringLiteral("The daily download could not be saved in %1: it runs "
+                                          "while quorvel runs, but is lost when quorvel ends.")
+                               .arg(scheduler_.storePath())
+                         : QString());
 }
 
 void Form4::Timer1_Timer()
@@ -261,24 +267,7 @@ void Form4::Timer1_Timer()
     const QDateTime now = services_.clock->now();
     Label4->setText(ScheduleTexts::clockText(now.time()));
     Label3->setText(ScheduleTexts::dateText(now.date()));
-}
-
-void Form4::Timer2_Timer()
-{
-    if (!schedule_.isArmed())
-        return;
-    const QDateTime now = services_.clock->now();
-    const qint64 steady = services_.clock->steadyMs();
-    if (resumeWatch_.tick(now, steady) && daily_.followClock())
-        rearmDaily();
-    if (!schedule_.isDue(now))
-        return;
-    const std::optional<bool> network =
-        services_.network ? services_.network->reachable() : std::nullopt;
-    if (resumeWatch_.holding(steady, network))
-        return;
-    if (schedule_.takeIfDue(now, host_.isDownloading()))
-        fire();
+    Timer1->start(1000 - now.time().msec());
 }
 
 void Form4::cal1_Click(const QDate& date)
@@ -335,57 +324,26 @@ void Form4::Command3_Click()
     if (!services_.prompts->askOkCancel(
             ArmingCheck::ConfirmTitle,
             ArmingCheck::confirmation(Text2->text(), Text1->text(), daily))) {
-        disarm();
+        scheduler_.disarm();
         return;
     }
-    armedChoices_ = armed;
-    arm(check.moment());
-    if (daily) {
-        daily_.start(armed, check.day(), check.time());
-        rearmDaily();
-    } else {
-        daily_.stop();
-        Label10->clear();
-    }
+    if (daily)
+        scheduler_.armDaily(armed, check.day(), check.time());
+    else
+        scheduler_.arm(armed, check.moment());
 }
 
 void Form4::Command1_Click()
 {
-    disarm();
+    scheduler_.disarm();
     Text1->clear();
     Text2->clear();
 }
 
 void Form4::Command4_Click()
 {
-    host_.setTargetFolderText(Text3->text());
+    emit returnedToMainWindow(Text3->text());
     close();
-}
-
-void Form4::arm(const QDateTime& moment)
-{
-    schedule_.arm(moment);
-    // The ticks start afresh: the time since the last armed tick is no resume.
-    resumeWatch_ = ResumeWatch();
-    Timer2->start();
-}
-
-void Form4::rearmDaily()
-{
-    schedule_.arm(daily_.dueMoment());
-    Text1->setText(ScheduleTexts::dateText(daily_.shownDate()));
-    Label10->setText(daily_.storeFailed()
-                         ? QStringLiteral("The daily download could not be saved in %1: it runs "
-                                          "while quorvel runs, but is lost when quorvel ends.")
-                               .arg(daily_.storePath())
-                         : QString());
-}
-
-void Form4::disarm()
-{
-    schedule_.disarm();
-    Timer2->stop();
-    daily_.stop();
 }
 
 ScheduledChoices Form4::choices() const
@@ -399,65 +357,6 @@ ScheduledChoices Form4::choices() const
     return choices;
 }
 
-QString Form4::heading(int attempt) const
-{
-    const QDateTime now = services_.clock->now();
-    QString heading =
-        QStringLiteral("Scheduled download, started at %1 on %2")
-            .arg(ScheduleTexts::clockText(now.time()), ScheduleTexts::dateText(now.date()));
-    if (attempt > 1)
-        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
-    return heading;
-}
-
-void Form4::fire()
-{
-    if (daily_.isOn()) {
-        fireDaily();
-        return;
-    }
-    Timer2->stop();
-    host_.runScheduled(armedChoices_, heading(1), SchedulerHost::RunEnded());
-}
-
-void Form4::fireDaily()
-{
-    const QString opening = heading(daily_.dueTry());
-    // Armed for the next day before the download starts, so no tick meanwhile runs it again.
-    const bool runs = daily_.takeRun();
-    rearmDaily();
-    if (!runs)
-        return;
-    // The window may be unloaded while the run is under way.
-    const QPointer<Form4> alive(this);
-    host_.runScheduled(daily_.schedule().choices, opening, [alive](const DownloadOutcome& outcome) {
-        if (alive)
-            alive->dailyRunEnded(outcome);
-    });
-}
-
-void Form4::dailyRunEnded(const DownloadOutcome& outcome)
-{
-    if (!daily_.isOn())
-        return;
-    const bool tryAgain = daily_.runEnded(outcome.reachedSite);
-    rearmDaily();
-    if (outcome.reachedSite)
-        return;
-    const QDateTime due = daily_.dueMoment();
-    const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
-                         ScheduleTexts::dateText(due.date());
-    host_.reportScheduled(
-        tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
-                                  "at %1 (try %2 of %3).")
-                       .arg(when)
-                       .arg(daily_.dueTry())
-                       .arg(DailyRepeat::Tries)
-                 : QStringLiteral("No site could be reached: the scheduled download gives up for "
-                                  "now and runs again at %1.")
-                       .arg(when));
-}
-
 void Form4::showEvent(QShowEvent* event)
 {
     // Centred on the screen the first time only; afterwards it stays where the user put it.
@@ -466,18 +365,25 @@ void Form4::showEvent(QShowEvent* event)
         if (const QScreen* shownOn = screen())
             move(shownOn->availableGeometry().center() - rect().center());
     }
+    Timer1_Timer();
     QWidget::showEvent(event);
+}
+
+void Form4::hideEvent(QHideEvent* event)
+{
+    // The clock ticks for the eye alone.
+    Timer1->stop();
+    QWidget::hideEvent(event);
 }
 
 void Form4::closeEvent(QCloseEvent* event)
 {
-    // Unloading would drop the armed schedule: hidden, it still fires.
-    if (Timer2->isActive()) {
+    // While a schedule is armed the window keeps the entries as the user left them.
+    if (scheduler_.isArmed()) {
         event->ignore();
         hide();
         return;
     }
-    Timer1->stop();
     QWidget::closeEvent(event);
 }
 

@@ -23,7 +23,7 @@
 #include "SatelliteListPopulation.h"
 #include "SatelliteListRebuild.h"
 #include "SatelliteSearch.h"
-#include "ScheduleStore.h"
+#include "Scheduler.h"
 #include "SearchReturn.h"
 #include "TargetFolder.h"
 #include "TleBreakdownCommand.h"
@@ -87,7 +87,9 @@ void colour(QWidget* widget, const QColor& text, const QColor& background)
 } // namespace
 
 Form1::Form1(QuorvelServices& services, QWidget* parent)
-    : QWidget(parent), services_(services), editorLauncher_(services)
+    : QWidget(parent), services_(services), editorLauncher_(services),
+      scheduler_(std::make_unique<Scheduler>(*services.clock, services.network,
+                                             services.ownSettingsFile, *this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
@@ -355,17 +357,12 @@ void Form1::ensureLoaded()
 
 void Form1::resumeStoredSchedule()
 {
-    const ScheduleStore store(services_.ownSettingsFile);
     QString fault;
-    if (store.load(&fault)) {
-        ensureLoaded();
-        return;
-    }
-    if (fault.isEmpty())
+    if (scheduler_->resume(&fault) || fault.isEmpty())
         return;
     // Said once the start is over, so the start does not wait on it; the file stays for the
     // user to look into.
-    QTimer::singleShot(0, this, [this, path = store.path(), fault] {
+    QTimer::singleShot(0, this, [this, path = scheduler_->storePath(), fault] {
         services_.prompts->inform(
             QString(), QStringLiteral("The daily download stored in %1 could not be taken up: "
                                       "%2. The file is left as it is; setting a daily download "
@@ -399,7 +396,6 @@ void Form1::load()
     InformationPage::writeBlank(services_.pageFile);
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
-    loadScheduler();
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
 }
 
@@ -413,7 +409,7 @@ void Form1::Command1_Click()
     startDownload(choices, RunEnded());
 }
 
-void Form1::runScheduled(const ScheduledChoices& scheduled, const QString& heading, RunEnded ended)
+void Form1::runScheduled(const ScheduledChoices& scheduled, const QString& heading)
 {
     if (download_)
         return;
@@ -436,12 +432,10 @@ void Form1::runScheduled(const ScheduledChoices& scheduled, const QString& headi
     choices.textExtension = [txt = scheduled.txt] { return txt; };
     choices.unattended = true;
     choices.heading = heading;
-    startDownload(choices, [this, ended = std::move(ended)](const DownloadOutcome& outcome) {
+    startDownload(choices, [this](const DownloadOutcome& outcome) {
         // No one may have seen the run: the tray says how it went.
         if (!isVisible())
             tray_->notify(outcome.summary());
-        if (ended)
-            ended(outcome);
     });
 }
 
@@ -470,6 +464,7 @@ void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
                 listsFollow(outcome.savedFiles, unattended);
                 if (ended)
                     ended(outcome);
+                scheduler_->downloadEnded(outcome);
                 emit downloadEnded();
             });
     download_->start(choices);
@@ -504,21 +499,6 @@ void Form1::reportScheduled(const QString& line)
 {
     statusWindow_.append(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
     statusWindow_.showEnd();
-}
-
-QString Form1::targetFolderText() const
-{
-    return Text3->text();
-}
-
-void Form1::setTargetFolderText(const QString& text)
-{
-    Text3->setText(text);
-}
-
-void Form1::chooseFolder()
-{
-    Label6_Click();
 }
 
 bool Form1::isDownloading() const
@@ -622,9 +602,9 @@ void Form1::Label6_Click()
 Form4* Form1::loadScheduler()
 {
     if (!form4_) {
-        form4_ = new Form4(services_, *this, this);
-        // A schedule that came due during the user's own download runs as soon as that ends.
-        connect(this, &Form1::downloadEnded, form4_, &Form4::Timer2_Timer);
+        form4_ = new Form4(services_, *scheduler_, Text3->text(), this);
+        connect(form4_, &Form4::returnedToMainWindow, Text3, &QLineEdit::setText);
+        connect(form4_, &Form4::folderChooserRequested, this, &Form1::Label6_Click);
     }
     return form4_;
 }

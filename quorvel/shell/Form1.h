@@ -1,13 +1,15 @@
 #pragma once
 
+#include "DownloadOutcome.h"
 #include "EditorLauncher.h"
 #include "ExtensionChoice.h"
-#include "SchedulerHost.h"
+#include "ScheduledRunner.h"
 #include "StatusWindow.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class DesktopAutostart;
@@ -28,6 +30,7 @@ class ClearFilesCommand;
 class Form4;
 class Form5;
 class HtmlView;
+class Scheduler;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -40,7 +43,7 @@ struct QuorvelServices;
 
 // quorvel's main window: the category files, the satellite list, the information page, the
 // download target and the hidden pop-up menus.
-class Form1 : public QWidget, public SchedulerHost
+class Form1 : public QWidget, public ScheduledRunner
 {
     Q_OBJECT
 public:
@@ -67,17 +70,15 @@ public:
     void Label6_Click();
     // The scheduler window while it is loaded, else null.
     Form4* scheduler() const;
-    // At the program's start: when a repeating schedule is stored, loads the window without
-    // showing it, so that the scheduler takes the schedule up at once.
+    // The program's scheduled download, armed whether its window is loaded or not.
+    Scheduler& downloadScheduler() const { return *scheduler_; }
+    // At the program's start: arms the repeating schedule stored by an earlier run, or says
+    // why it cannot be taken up.
     void resumeStoredSchedule();
     // Started with the desktop: loads the window and puts it straight into the tray.
     void startInTray();
 
-    QString targetFolderText() const override;
-    void setTargetFolderText(const QString& text) override;
-    void chooseFolder() override;
-    void runScheduled(const ScheduledChoices& choices, const QString& heading,
-                      RunEnded ended) override;
+    void runScheduled(const ScheduledChoices& choices, const QString& heading) override;
     void reportScheduled(const QString& line) override;
 
     QPushButton* Command1;
@@ -153,8 +154,9 @@ private:
     void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
     // Shows the scheduler, loading it afresh when it was unloaded.
     void showScheduler();
-    // Loads the scheduler, hidden, when it is not loaded.
+    // Loads the scheduler window, hidden, when it is not loaded.
     Form4* loadScheduler();
+    using RunEnded = std::function<void(const DownloadOutcome&)>;
     // Starts a run unless one is under way; `ended` follows its last step.
     void startDownload(const DownloadChoices& choices, RunEnded ended);
     // Makes the satellite lists of the categories a run saved anew from the files it saved,
@@ -183,4 +185,5 @@ private:
     bool applyingExtensionRule_ = false;
     QPointer<Form5> form5_;
     QPointer<Form4> form4_;
+    std::unique_ptr<Scheduler> scheduler_;
 };

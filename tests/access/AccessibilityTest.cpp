@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 
@@ -84,6 +85,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
 {
     Form1 form1(services);
     form1.show();
+    form1.Command4->click(); // loads the scheduler window
     ostrel::OstrelServices editorServices;
     editorServices.prompts = &prompts;
     editorServices.clipboard = &clipboard;

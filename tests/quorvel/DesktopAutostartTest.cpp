@@ -87,7 +87,7 @@ TEST_F(DesktopAutostartTest, StartedWithTheDesktopItGoesStraightIntoTheTray)
 {
     Form1 form(services);
     form.startInTray();
-    EXPECT_NE(form.scheduler(), nullptr); // loaded: a schedule can run
+    EXPECT_EQ(form.scheduler(), nullptr); // a schedule runs without its window
     // Without a notification area yet, it waits for one before it falls back on the task bar.
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.tray()->icon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());

@@ -1,0 +1,175 @@
+#include "Scheduler.h"
+
+#include "Clock.h"
+#include "NetworkStatus.h"
+#include "ScheduleTexts.h"
+#include "ScheduledRunner.h"
+#include "WallClockWatch.h"
+
+#include <QTimer>
+#include <algorithm>
+
+Scheduler::Scheduler(const Clock& clock, const NetworkStatus* network, const QString& storePath,
+                     ScheduledRunner& runner, QObject* parent)
+    : QObject(parent), clock_(clock), network_(network), runner_(runner), daily_(storePath, clock),
+      timer_(new QTimer(this)), wallClock_(new WallClockWatch(this))
+{
+    timer_->setObjectName(QStringLiteral("checkTimer"));
+    timer_->setSingleShot(true);
+    // On the second: a run is due at a whole second, and a coarse timer may come early.
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &Scheduler::check);
+    connect(wallClock_, &WallClockWatch::clockChanged, this, &Scheduler::check);
+}
+
+Scheduler::~Scheduler() = default;
+
+bool Scheduler::resume(QString* fault)
+{
+    // A stored schedule that cannot be taken up is reported once, at the program's start.
+    if (!daily_.resume(fault))
+        return false;
+    choices_ = daily_.schedule().choices;
+    resumeWatch_ = ResumeWatch();
+    rearmDaily();
+    return true;
+}
+
+void Scheduler::arm(const ScheduledChoices& choices, const QDateTime& moment)
+{
+    choices_ = choices;
+    daily_.stop();
+    armFor(moment);
+    emit changed();
+}
+
+void Scheduler::armDaily(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time)
+{
+    choices_ = choices;
+    daily_.start(choices, firstDay, time);
+    resumeWatch_ = ResumeWatch();
+    rearmDaily();
+}
+
+void Scheduler::disarm()
+{
+    schedule_.disarm();
+    daily_.stop();
+    timer_->stop();
+    emit changed();
+}
+
+void Scheduler::armFor(const QDateTime& moment)
+{
+    schedule_.arm(moment);
+    // The checks start afresh: the time since the last armed check is no resume.
+    resumeWatch_ = ResumeWatch();
+    sleep(false);
+}
+
+void Scheduler::rearmDaily()
+{
+    schedule_.arm(daily_.dueMoment());
+    sleep(false);
+    emit changed();
+}
+
+void Scheduler::sleep(bool holding)
+{
+    if (!schedule_.isArmed()) {
+        timer_->stop();
+        return;
+    }
+    qint64 waitMs = std::clamp<qint64>(clock_.now().msecsTo(*schedule_.moment()), 0, CoarseCheckMs);
+    // Due, and waiting for the network, which says nothing when it is back.
+    if (holding)
+        waitMs = HoldingCheckMs;
+    // Due while a download runs: the end of that download checks again.
+    else if (waitMs == 0 && runner_.isDownloading())
+        waitMs = CoarseCheckMs;
+    askedMs_ = waitMs;
+    timer_->start(int(waitMs));
+}
+
+void Scheduler::check()
+{
+    if (!schedule_.isArmed()) {
+        timer_->stop();
+        return;
+    }
+    const QDateTime now = clock_.now();
+    const qint64 steady = clock_.steadyMs();
+    if (resumeWatch_.tick(now, steady, askedMs_) && daily_.followClock())
+        rearmDaily();
+    if (!schedule_.isDue(now)) {
+        sleep(false);
+        return;
+    }
+    const std::optional<bool> network = network_ ? network_->reachable() : std::nullopt;
+    if (resumeWatch_.holding(steady, network)) {
+        sleep(true);
+        return;
+    }
+    if (schedule_.takeIfDue(now, runner_.isDownloading()))
+        fire();
+    sleep(false);
+}
+
+void Scheduler::fire()
+{
+    if (!daily_.isOn()) {
+        running_ = true;
+        emit changed();
+        runner_.runScheduled(choices_, heading(1));
+        return;
+    }
+    const QString opening = heading(daily_.dueTry());
+    // Armed for the next day before the download starts, so no check meanwhile runs it again.
+    const bool runs = daily_.takeRun();
+    rearmDaily();
+    if (!runs)
+        return;
+    running_ = true;
+    runner_.runScheduled(daily_.schedule().choices, opening);
+}
+
+void Scheduler::downloadEnded(const DownloadOutcome& outcome)
+{
+    if (running_) {
+        running_ = false;
+        if (daily_.isOn())
+            ranDaily(outcome);
+    }
+    check();
+}
+
+void Scheduler::ranDaily(const DownloadOutcome& outcome)
+{
+    const bool tryAgain = daily_.runEnded(outcome.reachedSite);
+    rearmDaily();
+    if (outcome.reachedSite)
+        return;
+    const QDateTime due = daily_.dueMoment();
+    const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
+                         ScheduleTexts::dateText(due.date());
+    runner_.reportScheduled(
+        tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
+                                  "at %1 (try %2 of %3).")
+                       .arg(when)
+                       .arg(daily_.dueTry())
+                       .arg(DailyRepeat::Tries)
+                 : QStringLiteral("No site could be reached: the scheduled download gives up for "
+                                  "now and runs again at %1.")
+                       .arg(when));
+}
+
+QString Scheduler::heading(int attempt) const
+{
+    const QDateTime now = clock_.now();
+    QString heading =
+        QStringLiteral("Scheduled download, started at %1 on %2")
+            .arg(ScheduleTexts::clockText(now.time()), ScheduleTexts::dateText(now.date()));
+    if (attempt > 1)
+        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
+    return heading;
+}
