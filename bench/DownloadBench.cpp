@@ -101,16 +101,14 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     DownloadChoices choices;
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
     choices.selected[CategoryCatalogue::CombinedRow] = false;
-    choices.folderText = folder;
-    choices.installFolder = QStringLiteral("Not Found");
-    choices.textExtension = [] { return false; };
+    choices.folder = folder;
     DiscardingStatus status;
     NoPrompts prompts;
     DownloadRun run(client(), prompts, DownloadAddresses(site.address() + CategoryForm, QString()),
                     TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    run.start(choices);
+    run.start(choices, DownloadStarter::Person, QStringLiteral("Not Found"));
     loop.exec();
 }
 

@@ -76,12 +76,11 @@ bool DownloadRun::asksToStop(const HttpResponse& response)
 }
 
 DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QString& textFileName,
-                                                bool textExtension)
+                                                FileExtension extension)
 {
     const QString writtenPath = folder + textFileName;
     Placement placement;
-    placement.path = CategoryCatalogue::withExtension(
-        writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
+    placement.path = CategoryCatalogue::withExtension(writtenPath, suffixOf(extension));
     if (placement.path != writtenPath)
         placement.superseded = writtenPath;
     return placement;
@@ -148,14 +147,16 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     return stored;
 }
 
-void DownloadRun::start(const DownloadChoices& choices)
+void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
+                        const QString& installFolder, const QString& heading)
 {
     choices_ = choices;
+    unattended_ = starter == DownloadStarter::Schedule;
     status_.show();
-    status_.setText(choices_.heading.isEmpty() ? QString() : choices_.heading + CrLf + CrLf);
-    target_.emplace(choices_.installFolder, choices_.folderText);
-    if (target_->folderText() != choices_.folderText && choices_.showFolderText)
-        choices_.showFolderText(target_->folderText());
+    status_.setText(heading.isEmpty() ? QString() : heading + CrLf + CrLf);
+    target_.emplace(installFolder, choices_.folder);
+    if (target_->folderText() != choices_.folder)
+        emit folderTextReplaced(target_->folderText());
     nextRow_ = CategoryCatalogue::FirstSiteRow;
     fetchNextRow();
 }
@@ -184,8 +185,8 @@ void DownloadRun::fetchNextRow()
 
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
-    const Placement placement = placementOf(
-        target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.textExtension());
+    const Placement placement =
+        placementOf(target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
     const QString name = QFileInfo(placement.path).fileName();
     const Stored stored = store(row, name, placement, address, response);
     if (stored.failure.isEmpty())
@@ -231,8 +232,8 @@ void DownloadRun::askForCombined()
 {
     const QPointer<DownloadRun> alive(this);
     // An unattended run was agreed to when it was armed.
-    const bool agreed = choices_.unattended ||
-                        prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
+    const bool agreed =
+        unattended_ || prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
     // The program may have ended the run while the question was open.
     if (!alive)
         return;
@@ -242,7 +243,7 @@ void DownloadRun::askForCombined()
     }
     const QString address = addresses_.combined();
     // An unattended run keeps its report open: it is all the user will see of it.
-    if (choices_.unattended)
+    if (unattended_)
         status_.append(CrLf + CrLf + QStringLiteral("Downloading ") + CrLf + address);
     else
         status_.close();
@@ -253,10 +254,9 @@ void DownloadRun::askForCombined()
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
-    const Stored stored =
-        store(CategoryCatalogue::CombinedRow, CombinedName,
-              placementOf(target_->forSaving(), CombinedName, choices_.textExtension()), address,
-              response);
+    const Stored stored = store(CategoryCatalogue::CombinedRow, CombinedName,
+                                placementOf(target_->forSaving(), CombinedName, choices_.extension),
+                                address, response);
     // The report is closed by now in a manual run: it opens again for the objects left out.
     if (!stored.leftOut.isEmpty()) {
         status_.show();
@@ -285,7 +285,7 @@ void DownloadRun::failedWith(const QString& line)
 
 void DownloadRun::tell(const QString& message)
 {
-    if (choices_.unattended) {
+    if (unattended_) {
         status_.append(CrLf + CrLf + message);
         status_.showEnd();
     } else {

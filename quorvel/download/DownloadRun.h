@@ -3,6 +3,7 @@
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadStarter.h"
 #include "HttpClient.h"
 #include "TargetFolder.h"
 #include "TleWriter.h"
@@ -36,8 +37,13 @@ public:
     // Abandons a fetch under way: its file stays as it was.
     ~DownloadRun() override;
 
-    // Starts the run and returns at once; finished follows its last step.
-    void start(const DownloadChoices& choices);
+    // Starts the run and returns at once; finished follows its last step. installFolder is the
+    // sky-chart program's install folder as read ("Not Found" when nothing is stored); the
+    // report opens with `heading` unless it is empty. A run the scheduler started asks
+    // nothing, fetches the combined file when it is selected (the user agreed to it when
+    // arming), and reports in the status window what a person's run shows in a message box.
+    void start(const DownloadChoices& choices, DownloadStarter starter,
+               const QString& installFolder, const QString& heading = QString());
     // How the run went so far; whole once finished is emitted.
     const DownloadOutcome& outcome() const { return outcome_; }
 
@@ -45,6 +51,8 @@ public:
     static QString combinedQuestion(const QString& folder);
 
 signals:
+    // The run replaced the folder text (the home folder for an empty one).
+    void folderTextReplaced(const QString& text);
     void finished();
 
 private:
@@ -65,7 +73,7 @@ private:
     // Where writing a body under its text file name and then renaming it to the chosen
     // extension would leave it.
     static Placement placementOf(const QString& folder, const QString& textFileName,
-                                 bool textExtension);
+                                 FileExtension extension);
     // Why a fetched file is not saved, or empty text when it is saved.
     static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
                              const Placement& placement);
@@ -110,6 +118,7 @@ private:
     DownloadStatus& status_;
 
     DownloadChoices choices_;
+    bool unattended_ = false;
     std::optional<TargetFolder> target_;
     std::unique_ptr<HttpTransfer> transfer_;
     int nextRow_ = 0;

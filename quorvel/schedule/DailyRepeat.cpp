@@ -20,7 +20,7 @@ QDateTime DailyRepeat::dueMoment() const
     return pending_ ? std::min(*pending_, next) : next;
 }
 
-bool DailyRepeat::start(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time)
+bool DailyRepeat::start(const DownloadChoices& choices, const QDate& firstDay, const QTime& time)
 {
     schedule_ = RepeatingSchedule();
     schedule_.choices = choices;

@@ -40,7 +40,7 @@ public:
 
     // Repeats the choices every day at `time` from `firstDay` on, and stores them; whether they
     // were stored.
-    bool start(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time);
+    bool start(const DownloadChoices& choices, const QDate& firstDay, const QTime& time);
     // Ends the repeat and removes the stored schedule.
     void stop();
     // Takes up the schedule stored by an earlier run of the program, armed for dueMoment():

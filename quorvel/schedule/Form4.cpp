@@ -189,9 +189,9 @@ void Form4::createControls()
     Text1->installEventFilter(this);
     // toggled, not clicked: the change a box makes to the other counts as a click there too.
     connect(Check1, &QCheckBox::toggled, this,
-            [this](bool checked) { formatBoxChanged(ExtensionChoice::Box::Txt, checked); });
+            [this](bool checked) { formatBoxChanged(FileExtension::Txt, checked); });
     connect(Check2, &QCheckBox::toggled, this,
-            [this](bool checked) { formatBoxChanged(ExtensionChoice::Box::Tle, checked); });
+            [this](bool checked) { formatBoxChanged(FileExtension::Tle, checked); });
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
@@ -236,10 +236,10 @@ void Form4::load(const QString& mainFolder)
 
 void Form4::showArmed()
 {
-    const ScheduledChoices& armed = scheduler_.choices();
+    const DownloadChoices& armed = scheduler_.choices();
     for (int row = 0; row < armed.selected.size() && row < List1->count(); ++row)
         List1->item(row)->setSelected(armed.selected[row]);
-    Check1->setChecked(armed.txt);
+    Check1->setChecked(armed.extension == FileExtension::Txt);
     Text3->setText(armed.folder);
     Check3->setChecked(scheduler_.isDaily());
     if (scheduler_.isDaily()) {
@@ -291,11 +291,11 @@ void Form4::Text1_LostFocus()
         cal1->setSelectedDate(*date);
 }
 
-void Form4::formatBoxChanged(ExtensionChoice::Box box, bool checked)
+void Form4::formatBoxChanged(FileExtension box, bool checked)
 {
-    const bool txt = FormatPair::txtChosenAfter(box, checked);
-    Check1->setChecked(txt);
-    Check2->setChecked(!txt);
+    const FileExtension chosen = FormatPair::chosenAfter(box, checked);
+    Check1->setChecked(chosen == FileExtension::Txt);
+    Check2->setChecked(chosen == FileExtension::Tle);
 }
 
 void Form4::Command3_Click()
@@ -308,7 +308,7 @@ void Form4::Command3_Click()
         return;
     }
     // Asked now, since no one may be there when the download runs.
-    ScheduledChoices armed = choices();
+    DownloadChoices armed = choices();
     if (armed.selected.value(CategoryCatalogue::CombinedRow, false) &&
         !services_.prompts->askYesNo(
             QString(),
@@ -346,13 +346,12 @@ void Form4::Command4_Click()
     close();
 }
 
-ScheduledChoices Form4::choices() const
+DownloadChoices Form4::choices() const
 {
-    ScheduledChoices choices;
+    DownloadChoices choices;
     for (int row = 0; row < List1->count(); ++row)
         choices.selected << List1->item(row)->isSelected();
-    choices.txt = Check1->isChecked();
-    choices.tle = Check2->isChecked();
+    choices.extension = Check1->isChecked() ? FileExtension::Txt : FileExtension::Tle;
     choices.folder = Text3->text();
     return choices;
 }

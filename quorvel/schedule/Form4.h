@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ExtensionChoice.h"
-
-#include "ScheduledChoices.h"
+#include "DownloadChoices.h"
 
 #include <QWidget>
 
@@ -84,11 +82,11 @@ private:
     void cal1_Click(const QDate& date);
     void Command2_Click();
     void Text1_LostFocus();
-    void formatBoxChanged(ExtensionChoice::Box box, bool checked);
+    void formatBoxChanged(FileExtension box, bool checked);
     void Command3_Click();
     void Command1_Click();
     void Command4_Click();
-    ScheduledChoices choices() const;
+    DownloadChoices choices() const;
 
     QuorvelServices& services_;
     Scheduler& scheduler_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScheduledChoices.h"
+#include "DownloadChoices.h"
 
 #include <QDateTime>
 #include <optional>
@@ -8,7 +8,7 @@
 // A schedule that runs every day at the same time, as it is kept between runs of the program.
 struct RepeatingSchedule
 {
-    ScheduledChoices choices;
+    DownloadChoices choices;
     // The time of day, in whole seconds.
     QTime time;
     // The day of the next run.

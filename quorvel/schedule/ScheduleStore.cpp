@@ -100,8 +100,8 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
     const QString format = entry(FormatKey).value_or(QString());
     if (format != QLatin1String("txt") && format != QLatin1String("tle"))
         return unsound(named.arg(FormatKey));
-    schedule.choices.txt = format == QLatin1String("txt");
-    schedule.choices.tle = !schedule.choices.txt;
+    schedule.choices.extension =
+        format == QLatin1String("txt") ? FileExtension::Txt : FileExtension::Tle;
     schedule.choices.folder = entry(FolderKey).value_or(QString());
     if (!isSoundFolder(schedule.choices.folder))
         return unsound(named.arg(FolderKey));
@@ -134,8 +134,7 @@ bool ScheduleStore::save(const RepeatingSchedule& schedule) const
     IniFile settings;
     settings.setText(key(VersionKey), QString::number(Version));
     settings.setList(key(FilesKey), files);
-    settings.setText(key(FormatKey),
-                     schedule.choices.txt ? QStringLiteral("txt") : QStringLiteral("tle"));
+    settings.setText(key(FormatKey), suffixOf(schedule.choices.extension));
     settings.setText(key(FolderKey), schedule.choices.folder);
     settings.setText(key(TimeKey), schedule.time.toString(TimeForm));
     settings.setText(key(NextDateKey), schedule.nextDate.toString(Qt::ISODate));

@@ -1,18 +1,18 @@
 #include "Scheduler.h"
 
 #include "Clock.h"
+#include "DownloadSession.h"
 #include "NetworkStatus.h"
 #include "ScheduleTexts.h"
-#include "ScheduledRunner.h"
 #include "WallClockWatch.h"
 
 #include <QTimer>
 #include <algorithm>
 
 Scheduler::Scheduler(const Clock& clock, const NetworkStatus* network, const QString& storePath,
-                     ScheduledRunner& runner, QObject* parent)
-    : QObject(parent), clock_(clock), network_(network), runner_(runner), daily_(storePath, clock),
-      timer_(new QTimer(this)), wallClock_(new WallClockWatch(this))
+                     DownloadSession& session, QObject* parent)
+    : QObject(parent), clock_(clock), network_(network), session_(session),
+      daily_(storePath, clock), timer_(new QTimer(this)), wallClock_(new WallClockWatch(this))
 {
     timer_->setObjectName(QStringLiteral("checkTimer"));
     timer_->setSingleShot(true);
@@ -20,6 +20,7 @@ Scheduler::Scheduler(const Clock& clock, const NetworkStatus* network, const QSt
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &Scheduler::check);
     connect(wallClock_, &WallClockWatch::clockChanged, this, &Scheduler::check);
+    connect(&session_, &DownloadSession::ended, this, &Scheduler::downloadEnded);
 }
 
 Scheduler::~Scheduler() = default;
@@ -35,7 +36,7 @@ bool Scheduler::resume(QString* fault)
     return true;
 }
 
-void Scheduler::arm(const ScheduledChoices& choices, const QDateTime& moment)
+void Scheduler::arm(const DownloadChoices& choices, const QDateTime& moment)
 {
     choices_ = choices;
     daily_.stop();
@@ -43,7 +44,7 @@ void Scheduler::arm(const ScheduledChoices& choices, const QDateTime& moment)
     emit changed();
 }
 
-void Scheduler::armDaily(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time)
+void Scheduler::armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time)
 {
     choices_ = choices;
     daily_.start(choices, firstDay, time);
@@ -85,7 +86,7 @@ void Scheduler::sleep(bool holding)
     if (holding)
         waitMs = HoldingCheckMs;
     // Due while a download runs: the end of that download checks again.
-    else if (waitMs == 0 && runner_.isDownloading())
+    else if (waitMs == 0 && session_.isRunning())
         waitMs = CoarseCheckMs;
     askedMs_ = waitMs;
     timer_->start(int(waitMs));
@@ -110,7 +111,7 @@ void Scheduler::check()
         sleep(true);
         return;
     }
-    if (schedule_.takeIfDue(now, runner_.isDownloading()))
+    if (schedule_.takeIfDue(now, session_.isRunning()))
         fire();
     sleep(false);
 }
@@ -118,28 +119,22 @@ void Scheduler::check()
 void Scheduler::fire()
 {
     if (!daily_.isOn()) {
-        running_ = true;
         emit changed();
-        runner_.runScheduled(choices_, heading(1));
+        session_.start(choices_, DownloadStarter::Schedule, heading(1));
         return;
     }
     const QString opening = heading(daily_.dueTry());
     // Armed for the next day before the download starts, so no check meanwhile runs it again.
     const bool runs = daily_.takeRun();
     rearmDaily();
-    if (!runs)
-        return;
-    running_ = true;
-    runner_.runScheduled(daily_.schedule().choices, opening);
+    if (runs)
+        session_.start(daily_.schedule().choices, DownloadStarter::Schedule, opening);
 }
 
-void Scheduler::downloadEnded(const DownloadOutcome& outcome)
+void Scheduler::downloadEnded(const DownloadOutcome& outcome, DownloadStarter starter)
 {
-    if (running_) {
-        running_ = false;
-        if (daily_.isOn())
-            ranDaily(outcome);
-    }
+    if (starter == DownloadStarter::Schedule && daily_.isOn())
+        ranDaily(outcome);
     check();
 }
 
@@ -152,7 +147,7 @@ void Scheduler::ranDaily(const DownloadOutcome& outcome)
     const QDateTime due = daily_.dueMoment();
     const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
                          ScheduleTexts::dateText(due.date());
-    runner_.reportScheduled(
+    session_.report(
         tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
                                   "at %1 (try %2 of %3).")
                        .arg(when)

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "DailyRepeat.h"
+#include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadStarter.h"
 #include "ResumeWatch.h"
 #include "ScheduleCheck.h"
-#include "ScheduledChoices.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <optional>
 
 class Clock;
+class DownloadSession;
 class NetworkStatus;
 class QTimer;
-class ScheduledRunner;
 class WallClockWatch;
 
 // The one scheduled download of the program: armed once for a moment, or every day at a time
@@ -34,25 +35,25 @@ public:
     static constexpr int HoldingCheckMs = 5'000;
 
     // `network` may be null where nothing says whether the network is there; an empty
-    // `storePath` keeps no daily schedule.
+    // `storePath` keeps no daily schedule. Its runs go through `session`, without a question.
     Scheduler(const Clock& clock, const NetworkStatus* network, const QString& storePath,
-              ScheduledRunner& runner, QObject* parent = nullptr);
+              DownloadSession& session, QObject* parent = nullptr);
     ~Scheduler() override;
 
     // At the program's start: arms the daily schedule stored by an earlier run of the program.
     // Whether one was taken up; `fault` says why a stored one could not be.
     bool resume(QString* fault = nullptr);
     // Arms a single run at `moment`, dropping whatever was armed.
-    void arm(const ScheduledChoices& choices, const QDateTime& moment);
+    void arm(const DownloadChoices& choices, const QDateTime& moment);
     // Arms a run every day at `time` from `firstDay` on, and keeps it for later runs of the
     // program.
-    void armDaily(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time);
+    void armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time);
     void disarm();
 
     bool isArmed() const { return schedule_.isArmed(); }
     bool isDaily() const { return daily_.isOn(); }
     // The choices armed, with the user's answer on the combined file.
-    const ScheduledChoices& choices() const { return choices_; }
+    const DownloadChoices& choices() const { return choices_; }
     // The moment the schedule is next due: its run, a try, or a run being made up.
     const std::optional<QDateTime>& dueMoment() const { return schedule_.moment(); }
     // The daily time, and the day of the next daily run.
@@ -64,9 +65,6 @@ public:
 
     // The check the timer runs: fires the armed schedule once its moment has come.
     void check();
-    // A download has ended, `outcome` telling how, whoever started it: a schedule that came
-    // due meanwhile runs now.
-    void downloadEnded(const DownloadOutcome& outcome);
 
 signals:
     // What is armed, or its next day, changed.
@@ -79,21 +77,21 @@ private:
     // Sets the timer for the next check.
     void sleep(bool holding);
     void fire();
+    // A download has ended, whoever started it: a schedule that came due meanwhile runs now.
+    void downloadEnded(const DownloadOutcome& outcome, DownloadStarter starter);
     void ranDaily(const DownloadOutcome& outcome);
     // The first line of a scheduled run's report.
     QString heading(int attempt) const;
 
     const Clock& clock_;
     const NetworkStatus* network_;
-    ScheduledRunner& runner_;
+    DownloadSession& session_;
     ScheduleCheck schedule_;
     DailyRepeat daily_;
     ResumeWatch resumeWatch_;
-    ScheduledChoices choices_;
+    DownloadChoices choices_;
     QTimer* timer_;
     WallClockWatch* wallClock_;
     // How long the timer was asked to wait before this check.
     qint64 askedMs_ = 0;
-    // A run of this schedule is under way.
-    bool running_ = false;
 };

@@ -41,8 +41,8 @@ protected:
     void start()
     {
         form1.reset();
-        form1 = std::make_unique<Form1>(services);
-        form1->resumeStoredSchedule();
+        restartDownloads();
+        form1 = std::make_unique<Form1>(services, downloads());
     }
 
     Form4* scheduler() const { return form1->scheduler(); }
@@ -67,15 +67,15 @@ protected:
     {
         clock.steady += std::max<qint64>(20, clock.current.msecsTo(now));
         clock.current = now;
-        form1->downloadScheduler().check();
-        if (!form1->isDownloading())
+        downloads().scheduler().check();
+        if (!downloads().session().isRunning())
             return false;
-        QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+        QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         EXPECT_TRUE(ended.wait(5000));
         return true;
     }
 
-    bool armed() const { return form1->downloadScheduler().isArmed(); }
+    bool armed() { return downloads().scheduler().isArmed(); }
 
     // Whether the scheduler shows amateur.txt, and only that, selected.
     bool showsAmateurOnly() const

@@ -79,7 +79,7 @@ protected:
     // Starts the main window, which loads the scheduler hidden.
     void startMainWindow()
     {
-        form1 = std::make_unique<Form1>(services);
+        form1 = std::make_unique<Form1>(services, downloads());
         form1->show();
     }
 
@@ -110,10 +110,10 @@ protected:
         clock.current = now;
         if (form1->scheduler())
             form1->scheduler()->Timer1_Timer();
-        form1->downloadScheduler().check();
+        downloads().scheduler().check();
     }
 
-    bool armed() const { return form1->downloadScheduler().isArmed(); }
+    bool armed() { return downloads().scheduler().isArmed(); }
 
     // The object names of the windows on screen.
     static QStringList visibleWindows()
@@ -206,12 +206,12 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
     EXPECT_EQ(scheduler->Label4->text(), "12:00:04");
     EXPECT_TRUE(armed());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({5})); // left alone until it fires
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
 
-    QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+    QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
     tickAt(at(12, 0, 5));
     EXPECT_FALSE(armed());
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_TRUE(downloads().session().isRunning());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({1, 30}));
     EXPECT_TRUE(form1->Check1->isChecked());
     EXPECT_FALSE(form1->Check2->isChecked());
@@ -222,7 +222,7 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
 
     tickAt(at(12, 0, 5));
     tickAt(at(12, 0, 6));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     EXPECT_EQ(server.requests(),
               QStringList({"/NORAD/elements/amateur.txt", "/NORAD/elements/weather.txt"}));
     EXPECT_TRUE(QFile::exists(target() + "amateur.txt"));
@@ -264,7 +264,7 @@ TEST_F(Form4Test, AScheduledRunAsksNothingAndReportsInTheStatusWindowAlone)
         scheduler->hide();
         form1->hide();
 
-        QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+        QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         tickAt(at(12, 0, 5));
         ASSERT_TRUE(ended.wait(5000));
         EXPECT_EQ(prompts.shown.size(), 2);
@@ -297,7 +297,7 @@ TEST_F(Form4Test, FiresAtTheFirstTickAfterTicksWereMissed)
 
     tickAt(at(12, 0, 7));
     EXPECT_FALSE(armed());
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_TRUE(downloads().session().isRunning());
     EXPECT_TRUE(form1->Check2->isChecked());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({30}));
 }
@@ -316,9 +316,10 @@ TEST_F(Form4Test, AScheduleDueDuringTheUsersDownloadRunsWhenThatEnds)
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({1}));
 
     bool scheduledRunAtEnd = false;
-    QObject::connect(form1.get(), &Form1::downloadEnded, scheduler,
-                     [&] { scheduledRunAtEnd = scheduledRunAtEnd || form1->isDownloading(); });
-    QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+    QObject::connect(&downloads().session(), &DownloadSession::ended, scheduler, [&] {
+        scheduledRunAtEnd = scheduledRunAtEnd || downloads().session().isRunning();
+    });
+    QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
     ASSERT_TRUE(ended.wait(5000));
     EXPECT_TRUE(scheduledRunAtEnd);
     EXPECT_FALSE(armed());
@@ -364,9 +365,9 @@ TEST_F(Form4Test, EntriesThatCouldNeverFireAreRefusedAndChangeNothing)
     }
     // The schedule armed before still stands, and fires at its own time.
     tickAt(at(12, 29, 59));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     tickAt(at(12, 30, 0));
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_TRUE(downloads().session().isRunning());
 }
 
 TEST_F(Form4Test, CancelSetDownloadDisarmsAndEmptiesOnlyDateAndTime)
@@ -384,7 +385,7 @@ TEST_F(Form4Test, CancelSetDownloadDisarmsAndEmptiesOnlyDateAndTime)
     EXPECT_TRUE(scheduler->Check2->isChecked());
     EXPECT_EQ(scheduler->Text3->text(), target());
     tickAt(at(12, 0, 5));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
 }
 
 TEST_F(Form4Test, CancelInASecondConfirmationDropsTheFirstSchedule)
@@ -399,7 +400,7 @@ TEST_F(Form4Test, CancelInASecondConfirmationDropsTheFirstSchedule)
     EXPECT_FALSE(armed());
     tickAt(at(12, 0, 5));
     tickAt(at(12, 0, 10));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -430,7 +431,7 @@ TEST_F(Form4Test, ReturnAndTheCloseBoxHideAnArmedScheduleAndUnloadAnIdleOne)
         EXPECT_FALSE(scheduler->isVisible());
         EXPECT_EQ(form1->Text3->text(), c.viaReturn ? target() : "/elsewhere/");
         tickAt(at(12, 0, 5));
-        EXPECT_TRUE(form1->isDownloading());
+        EXPECT_TRUE(downloads().session().isRunning());
 
         // Idle now: leaving unloads, and the next opening loads afresh.
         openScheduler();
@@ -448,7 +449,7 @@ TEST_F(Form4Test, ReturnAndTheCloseBoxHideAnArmedScheduleAndUnloadAnIdleOne)
         EXPECT_EQ(again->Text3->text(), target());
         EXPECT_TRUE(again->Timer1->isActive());
         EXPECT_FALSE(armed());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form1->isDownloading(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !downloads().session().isRunning(); }, 5000));
     }
 }
 

@@ -15,8 +15,7 @@ RepeatingSchedule sample()
     schedule.choices.selected = QList<bool>(32, false);
     schedule.choices.selected[1] = true;  // amateur.txt
     schedule.choices.selected[30] = true; // weather.txt
-    schedule.choices.txt = false;
-    schedule.choices.tle = true;
+    schedule.choices.extension = FileExtension::Tle;
     schedule.choices.folder = QStringLiteral("/home/me/ciel, and more/");
     schedule.time = QTime(6, 30, 5);
     schedule.nextDate = QDate(2026, 1, 2);
@@ -58,8 +57,7 @@ TEST_F(ScheduleStoreTest, KeepsASchedulePlainlyInItsOwnFileAndRemovesIt)
         const std::optional<RepeatingSchedule> loaded = store.load();
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->choices.selected, schedule.choices.selected);
-        EXPECT_FALSE(loaded->choices.txt);
-        EXPECT_TRUE(loaded->choices.tle);
+        EXPECT_EQ(loaded->choices.extension, FileExtension::Tle);
         EXPECT_EQ(loaded->choices.folder, schedule.choices.folder);
         EXPECT_EQ(loaded->time, schedule.time);
         EXPECT_EQ(loaded->nextDate, schedule.nextDate);

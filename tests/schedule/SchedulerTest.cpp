@@ -1,14 +1,15 @@
 #include "Scheduler.h"
 
-#include "FakeServices.h"
+#include "DownloadFixture.h"
+#include "DownloadSession.h"
+#include "DownloadStatus.h"
 #include "QStringPrinting.h"
 #include "ScheduleStore.h"
-#include "ScheduledRunner.h"
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,47 +19,47 @@ QDateTime at(int day, int hour, int minute, int second)
     return QDateTime(QDate(2026, 1, day), QTime(hour, minute, second));
 }
 
-ScheduledChoices amateur()
+DownloadChoices amateur(const QString& folder)
 {
-    ScheduledChoices choices;
+    DownloadChoices choices;
     choices.selected = QList<bool>(32, false);
     choices.selected[1] = true;
-    choices.txt = false;
-    choices.tle = true;
-    choices.folder = QStringLiteral("/data/tle/");
+    choices.extension = FileExtension::Tle;
+    choices.folder = folder;
     return choices;
 }
 
-// Runs nothing: notes each run the scheduler starts, which then runs until the test ends it.
-class RecordingRunner : public ScheduledRunner
+// The report of each run as it was written, without a window.
+class RecordingStatus : public DownloadStatus
 {
 public:
-    struct Run
-    {
-        ScheduledChoices choices;
-        QString heading;
-    };
+    void show() override {}
+    void setText(const QString& value) override { text = value; }
+    void append(const QString& value) override { text += value; }
+    void showEnd() override {}
+    void close() override {}
 
-    bool isDownloading() const override { return downloading; }
-    void runScheduled(const ScheduledChoices& choices, const QString& heading) override
-    {
-        runs.append({choices, heading});
-        downloading = true;
-    }
-    void reportScheduled(const QString& line) override { reports << line; }
-
-    bool downloading = false;
-    QList<Run> runs;
-    QStringList reports;
+    QString text;
 };
 } // namespace
 
 // The program's scheduled download, without a window: arming, firing, the daily rhythm,
-// restarts of the program, changes of the clock and the network.
-class SchedulerTest : public ::testing::Test
+// restarts of the program, changes of the clock and the network. Its runs are real downloads
+// from a local server.
+class SchedulerTest : public DownloadFixture
 {
 protected:
-    void SetUp() override { clock.current = at(1, 12, 0, 0); }
+    void SetUp() override
+    {
+        DownloadFixture::SetUp();
+        clock.current = at(1, 12, 0, 0);
+        siteAddress = services.config.categoryAddress;
+        QObject::connect(&session, &DownloadSession::started, &session,
+                         [this](const DownloadChoices& choices, DownloadStarter starter) {
+                             if (starter == DownloadStarter::Schedule)
+                                 runs << choices;
+                         });
+    }
 
     QString storePath() const { return temp.filePath("quorvel.conf"); }
 
@@ -66,7 +67,7 @@ protected:
     void start()
     {
         scheduler.reset();
-        scheduler = std::make_unique<Scheduler>(clock, network, storePath(), runner);
+        scheduler = std::make_unique<Scheduler>(clock, network, storePath(), session);
         scheduler->resume();
     }
 
@@ -74,14 +75,21 @@ protected:
     void arm(bool daily)
     {
         if (daily)
-            scheduler->armDaily(amateur(), QDate(2026, 1, 1), QTime(12, 0, 5));
+            scheduler->armDaily(amateur(target()), QDate(2026, 1, 1), QTime(12, 0, 5));
         else
-            scheduler->arm(amateur(), at(1, 12, 0, 5));
+            scheduler->arm(amateur(target()), at(1, 12, 0, 5));
+    }
+
+    // Whether the site can be reached: where it cannot, nothing listens at its address.
+    void siteReachable(bool reachable)
+    {
+        services.config.categoryAddress =
+            reachable ? siteAddress
+                      : LocalHttpServer::addressWhereNothingListens() + "/NORAD/elements/{file}";
     }
 
     // The time of day and real time move on together to `now`, the schedule checked every
-    // few seconds on the way; a run it starts ends at once, having reached the site or not as
-    // `siteReachable` says. Whether one ran.
+    // few seconds on the way; a run it starts is waited for. Whether one ran.
     bool tickAt(const QDateTime& now)
     {
         bool ran = false;
@@ -90,7 +98,7 @@ protected:
                 clock.current < now ? std::min(now, clock.current.addSecs(StepSecs)) : now;
             clock.steady += std::max<qint64>(20, clock.current.msecsTo(step));
             clock.current = step;
-            ran = checkAndEnd() || ran;
+            ran = checkAndWait() || ran;
         } while (clock.current < now);
         return ran;
     }
@@ -100,25 +108,17 @@ protected:
     {
         clock.steady += clock.current.msecsTo(now);
         clock.current = now;
-        return checkAndEnd();
+        return checkAndWait();
     }
 
-    bool checkAndEnd()
+    bool checkAndWait()
     {
-        const qsizetype before = runner.runs.size();
         scheduler->check();
-        if (runner.runs.size() == before)
+        if (!session.isRunning())
             return false;
-        endRun(siteReachable);
+        QSignalSpy ended(&session, &DownloadSession::ended);
+        EXPECT_TRUE(ended.wait(5000));
         return true;
-    }
-
-    void endRun(bool reachedSite)
-    {
-        runner.downloading = false;
-        DownloadOutcome outcome;
-        outcome.reachedSite = reachedSite;
-        scheduler->downloadEnded(outcome);
     }
 
     std::optional<RepeatingSchedule> stored() const { return ScheduleStore(storePath()).load(); }
@@ -134,11 +134,12 @@ protected:
 
     static constexpr int StepSecs = 20;
 
-    QTemporaryDir temp;
-    ManualClock clock;
+    RecordingStatus status;
+    DownloadSession session{services, status};
     const NetworkStatus* network = nullptr;
-    RecordingRunner runner;
-    bool siteReachable = true;
+    QString siteAddress;
+    // The choices of each scheduled run, in order.
+    QList<DownloadChoices> runs;
     std::unique_ptr<Scheduler> scheduler;
 };
 
@@ -158,7 +159,7 @@ TEST_F(SchedulerTest, SleepsUntilTheDueMomentCheckingAtLeastEveryMinute)
     EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
     EXPECT_EQ(sleepMs(), std::nullopt);
 
-    scheduler->armDaily(amateur(), QDate(2026, 1, 2), QTime(12, 0, 5));
+    scheduler->armDaily(amateur(target()), QDate(2026, 1, 2), QTime(12, 0, 5));
     EXPECT_EQ(sleepMs(), Scheduler::CoarseCheckMs);
     scheduler->disarm();
     EXPECT_EQ(sleepMs(), std::nullopt);
@@ -172,11 +173,14 @@ TEST_F(SchedulerTest, AnArmedRunFiresOnceAtItsSecondWithItsChoices)
     EXPECT_TRUE(scheduler->isArmed());
     EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
     EXPECT_FALSE(scheduler->isArmed());
-    ASSERT_EQ(runner.runs.size(), 1);
-    EXPECT_EQ(runner.runs[0].choices.selected, amateur().selected);
-    EXPECT_TRUE(runner.runs[0].choices.tle);
-    EXPECT_EQ(runner.runs[0].choices.folder, "/data/tle/");
-    EXPECT_EQ(runner.runs[0].heading, "Scheduled download, started at 12:00:05 on 1/1/2026");
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].selected, amateur(target()).selected);
+    EXPECT_EQ(runs[0].extension, FileExtension::Tle);
+    EXPECT_EQ(runs[0].folder, target());
+    EXPECT_TRUE(status.text.startsWith("Scheduled download, started at 12:00:05 on 1/1/2026\r\n"))
+        << qPrintable(status.text);
+    EXPECT_EQ(server.requests(), QStringList({"/NORAD/elements/amateur.txt"}));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
     EXPECT_FALSE(tickAt(at(1, 12, 0, 6)));
     EXPECT_FALSE(tickAt(at(2, 12, 0, 5)));
     // A single run is kept in memory only.
@@ -198,24 +202,32 @@ TEST_F(SchedulerTest, ARunDueDuringAnotherDownloadRunsWhenThatEnds)
 {
     start();
     arm(false);
-    runner.downloading = true; // the user's own download
+    DownloadChoices own = amateur(target());
+    own.selected = QList<bool>(32, false);
+    own.selected[30] = true;
+    // The user's own download, under way until the event loop runs.
+    ASSERT_TRUE(session.start(own, DownloadStarter::Person));
     clock.current = at(1, 12, 0, 5);
     scheduler->check();
-    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_TRUE(runs.isEmpty());
     EXPECT_TRUE(scheduler->isArmed());
     EXPECT_EQ(sleepMs(), Scheduler::CoarseCheckMs); // the end of that download says when
 
-    endRun(true);
-    ASSERT_EQ(runner.runs.size(), 1);
-    EXPECT_TRUE(runner.downloading);
+    QSignalSpy ended(&session, &DownloadSession::ended);
+    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(session.isRunning());
     EXPECT_FALSE(scheduler->isArmed());
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_EQ(server.requests(),
+              QStringList({"/NORAD/elements/weather.txt", "/NORAD/elements/amateur.txt"}));
 }
 
 TEST_F(SchedulerTest, ArmingAnewOrDisarmingDropsWhatWasArmed)
 {
     start();
     arm(false);
-    scheduler->arm(amateur(), at(1, 12, 0, 10));
+    scheduler->arm(amateur(target()), at(1, 12, 0, 10));
     EXPECT_FALSE(tickAt(at(1, 12, 0, 9)));
     EXPECT_TRUE(tickAt(at(1, 12, 0, 10)));
 
@@ -230,7 +242,7 @@ TEST_F(SchedulerTest, ArmingAnewOrDisarmingDropsWhatWasArmed)
         start();
         EXPECT_FALSE(scheduler->isArmed());
     }
-    EXPECT_EQ(runner.runs.size(), 1);
+    EXPECT_EQ(runs.size(), 1);
 }
 
 TEST_F(SchedulerTest, RunsEveryDayAtTheSameSecondAndNotBetween)
@@ -251,11 +263,14 @@ TEST_F(SchedulerTest, RunsEveryDayAtTheSameSecondAndNotBetween)
     EXPECT_TRUE(tickAt(at(2, 12, 0, 5)));
     EXPECT_EQ(scheduler->shownDate(), QDate(2026, 1, 3));
 
-    ASSERT_EQ(runner.runs.size(), 2);
-    EXPECT_EQ(runner.runs[1].choices.selected, amateur().selected);
-    EXPECT_TRUE(runner.runs[1].choices.tle);
+    EXPECT_EQ(server.requests(),
+              QStringList({"/NORAD/elements/amateur.txt", "/NORAD/elements/amateur.txt"}));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[1].selected, amateur(target()).selected);
+    EXPECT_EQ(runs[1].extension, FileExtension::Tle);
     // The choices stay; the stored schedule moved on.
-    EXPECT_EQ(scheduler->choices().selected, amateur().selected);
+    EXPECT_EQ(scheduler->choices().selected, amateur(target()).selected);
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->nextMoment(), at(3, 12, 0, 5));
     EXPECT_EQ(stored()->lastRun, at(2, 12, 0, 5));
@@ -278,7 +293,7 @@ TEST_F(SchedulerTest, ARunMissedWhileNotRunningIsMadeUpOnceShortlyAfterStart)
     EXPECT_FALSE(tickAt(at(1, 15, 6, 0)));
     EXPECT_FALSE(tickAt(at(2, 12, 0, 4)));
     EXPECT_TRUE(tickAt(at(2, 12, 0, 5)));
-    EXPECT_EQ(runner.runs.size(), 2);
+    EXPECT_EQ(runs.size(), 2);
 }
 
 TEST_F(SchedulerTest, NoChangeOfTheClockRunsItTwiceWithinTwoHours)
@@ -297,7 +312,7 @@ TEST_F(SchedulerTest, NoChangeOfTheClockRunsItTwiceWithinTwoHours)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const qsizetype before = runner.runs.size();
+        const qsizetype before = runs.size();
         clock.current = at(1, 12, 0, 0);
         start();
         arm(true);
@@ -313,7 +328,7 @@ TEST_F(SchedulerTest, NoChangeOfTheClockRunsItTwiceWithinTwoHours)
         EXPECT_EQ(scheduler->shownDate(), c.nextRun.date());
         EXPECT_FALSE(tickAt(c.nextRun.addSecs(-1)));
         EXPECT_TRUE(tickAt(c.nextRun));
-        EXPECT_EQ(runner.runs.size(), before + 2);
+        EXPECT_EQ(runs.size(), before + 2);
         scheduler->disarm();
     }
 }
@@ -322,27 +337,27 @@ TEST_F(SchedulerTest, ARunThatFindsNoConnectionTriesAgainThatDay)
 {
     start();
     arm(true);
-    siteReachable = false;
+    siteReachable(false);
     EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
-    ASSERT_EQ(runner.reports.size(), 1);
-    EXPECT_TRUE(runner.reports[0].contains("tries again at 12:05:05 on 1/1/2026 (try 2 of 4)"))
-        << qPrintable(runner.reports[0]);
+    EXPECT_TRUE(status.text.contains("tries again at 12:05:05 on 1/1/2026 (try 2 of 4)"))
+        << qPrintable(status.text);
     EXPECT_FALSE(tickAt(at(1, 12, 5, 4)));
     EXPECT_TRUE(tickAt(at(1, 12, 5, 5)));
-    EXPECT_EQ(runner.runs.last().heading,
-              "Scheduled download, started at 12:05:05 on 1/1/2026, try 2 of 4");
-    EXPECT_TRUE(runner.reports.last().contains("tries again at 12:20:05"))
-        << qPrintable(runner.reports.last());
+    EXPECT_TRUE(
+        status.text.startsWith("Scheduled download, started at 12:05:05 on 1/1/2026, try 2 of 4"))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.contains("tries again at 12:20:05")) << qPrintable(status.text);
 
-    siteReachable = true;
+    siteReachable(true);
     EXPECT_TRUE(tickAt(at(1, 12, 20, 5)));
-    EXPECT_EQ(runner.runs.size(), 3);
+    EXPECT_EQ(server.requests(), QStringList({"/NORAD/elements/amateur.txt"}));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.tle"));
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->lastRun, at(1, 12, 20, 5));
     // The day's run is done: the next is the next day's.
     EXPECT_FALSE(tickAt(at(2, 12, 0, 4)));
     EXPECT_TRUE(tickAt(at(2, 12, 0, 5)));
-    EXPECT_EQ(runner.runs.size(), 4);
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(SchedulerTest, ARunThatFellDueDuringASuspendWaitsForTheNetwork)
