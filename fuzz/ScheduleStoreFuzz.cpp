@@ -10,8 +10,8 @@ namespace {
 bool sameSchedule(const RepeatingSchedule& a, const RepeatingSchedule& b)
 {
     return a.choices.selected == b.choices.selected && a.choices.extension == b.choices.extension &&
-           a.choices.folder == b.choices.folder &&
-           a.time == b.time && a.nextDate == b.nextDate && a.lastRun == b.lastRun;
+           a.choices.folder == b.choices.folder && a.time == b.time && a.nextDate == b.nextDate &&
+           a.lastRun == b.lastRun && a.retryAt == b.retryAt && a.failedTries == b.failedTries;
 }
 } // namespace
 

@@ -29,6 +29,13 @@ QString sizeOf(const QString& path)
     return QString::number(QFileInfo(TargetFolder::onDisk(path)).size());
 }
 
+// A web page, as a network's sign-in page is; the site's data never is one.
+bool isWebPage(const QByteArray& body)
+{
+    const QByteArray start = body.left(1024).trimmed().toLower();
+    return start.startsWith("<!doctype html") || start.contains("<html");
+}
+
 // The element sets of the file at path; none when there is no such file.
 qsizetype elementSetsIn(const QString& path)
 {
@@ -126,9 +133,12 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
 {
     Stored stored;
     stored.path = placement.path;
-    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
     const CategoryAnswer answer =
         response.ok ? CategoryAnswer::of(response.body, sixDigitNumbers_) : CategoryAnswer();
+    // A web page in place of the data is a network's sign-in page (a hotel's, a train's): the
+    // site itself was not reached.
+    const bool signInPage = response.ok && !answer.refusal().isEmpty() && isWebPage(response.body);
+    outcome_.reachedSite = outcome_.reachedSite || (response.status != 0 && !signInPage);
     stored.leftOut = answer.leftOutReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
         stored.failure = QStringLiteral("Download of ") + name + QStringLiteral(" from ") +

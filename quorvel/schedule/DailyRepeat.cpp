@@ -48,7 +48,14 @@ bool DailyRepeat::resume(QString* fault)
     if (!stored)
         return false;
     schedule_ = *stored;
+    // Held apart from the schedule while the program runs, and put back when it is stored.
+    const std::optional<QDateTime> retryAt = schedule_.retryAt;
+    const int failedTries = schedule_.failedTries;
+    schedule_.retryAt.reset();
+    schedule_.failedTries = 0;
     on_ = true;
+    pending_.reset();
+    failedTries_ = 0;
     nextDayFromRun_ = schedule_.lastRun.has_value();
     if (schedule_.lastRun)
         guard_.ranEarlier(*schedule_.lastRun);
@@ -59,9 +66,14 @@ bool DailyRepeat::resume(QString* fault)
     if (nextMoment() <= now) {
         pending_ = now.addSecs(CatchUpDelaySecs);
         schedule_.nextDate = dayAfter(now);
-    } else {
-        followClock();
+        return true;
     }
+    // A try that was to come still is: the day's run is not done.
+    if (retryAt && failedTries < Tries) {
+        failedTries_ = failedTries;
+        pending_ = std::max(*retryAt, now);
+    }
+    followClock();
     return true;
 }
 
@@ -109,6 +121,7 @@ bool DailyRepeat::runEnded(bool reachedSite)
     }
     ++failedTries_;
     pending_ = retry;
+    store();
     return true;
 }
 
@@ -142,5 +155,8 @@ QDate DailyRepeat::dayAfter(const QDateTime& moment) const
 
 void DailyRepeat::store()
 {
-    storeFailed_ = !store_.save(schedule_);
+    RepeatingSchedule kept = schedule_;
+    kept.retryAt = retryAt();
+    kept.failedTries = kept.retryAt ? failedTries_ : 0;
+    storeFailed_ = !store_.save(kept);
 }

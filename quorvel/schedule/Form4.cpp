@@ -30,7 +30,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int StoreNoticeHeight = 420;
+constexpr int NoticeHeight = 660;
 
 void whiteText(QWidget* control)
 {
@@ -96,8 +96,9 @@ Form4::Form4(QuorvelServices& services, Scheduler& scheduler, const QString& mai
     // Unloading discards the window's entries; the next showing loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     FixedLayout::setEmptyCaption(this);
-    // A strip below the calendar says when the daily download could not be kept.
-    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + StoreNoticeHeight);
+    // A strip below the calendar says when the daily download could not be kept, and what a
+    // scheduled download waits for.
+    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + NoticeHeight);
     setFixedSize(size());
     createControls();
     load(mainFolder);
@@ -169,7 +170,7 @@ void Form4::createControls()
     Command2 = button(QStringLiteral("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
     Label10 = label(QString(), "Label10", this);
-    Twips::place(Label10, 120, 6330, 7095, StoreNoticeHeight);
+    Twips::place(Label10, 120, 6330, 7095, NoticeHeight);
     Label10->setWordWrap(true);
     QPalette notice = Label10->palette();
     notice.setColor(QPalette::WindowText, QColor(255, 255, 128));
@@ -255,11 +256,13 @@ void Form4::showSchedulerState()
 {
     if (scheduler_.isDaily())
         Text1->setText(ScheduleTexts::dateText(scheduler_.shownDate()));
-    Label10->setText(scheduler_.isDaily() && scheduler_.storeFailed()
-                         ? QStringLiteral("The daily download could not be saved in %1: it runs "
-                                          "while quorvel runs, but is lost when quorvel ends.")
-                               .arg(scheduler_.storePath())
-                         : QString());
+    QStringList notices;
+    if (scheduler_.isDaily() && scheduler_.storeFailed())
+        notices << QStringLiteral("The daily download could not be saved in %1: it runs while "
+                                  "quorvel runs, but is lost when quorvel ends.")
+                       .arg(scheduler_.storePath());
+    notices << scheduler_.waitingText();
+    Label10->setText(notices.join(QLatin1Char(' ')).trimmed());
 }
 
 void Form4::Timer1_Timer()
@@ -321,9 +324,7 @@ void Form4::Command3_Click()
             return;
         }
     }
-    if (!services_.prompts->askOkCancel(
-            ArmingCheck::ConfirmTitle,
-            ArmingCheck::confirmation(Text2->text(), Text1->text(), daily))) {
+    if (!services_.prompts->askOkCancel(ArmingCheck::ConfirmTitle, check.confirmation(daily))) {
         scheduler_.disarm();
         return;
     }

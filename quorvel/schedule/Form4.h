@@ -55,7 +55,8 @@ public:
     QLabel* Label9;
     QCalendarWidget* cal1;
     QPushButton* Command2;
-    // What went wrong with keeping the daily download; empty while all is well.
+    // What went wrong with keeping the daily download, and what a scheduled download waits
+    // for beyond its time; empty while all is well.
     QLabel* Label10;
     // Runs while the window is visible.
     QTimer* Timer1;

@@ -15,6 +15,10 @@ struct RepeatingSchedule
     QDate nextDate;
     // When it last ran, if it has.
     std::optional<QDateTime> lastRun;
+    // A try still to come of a day's run whose tries so far reached no site, and how many
+    // tries those were; the day is not done.
+    std::optional<QDateTime> retryAt;
+    int failedTries = 0;
 
     QDateTime nextMoment() const { return QDateTime(nextDate, time); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 // Notices, between two ticks of the schedule check, that the machine was suspended or the time
@@ -26,6 +27,11 @@ public:
     // Whether a run that is due waits still: after a resume until the network is reachable,
     // or, where that is not known, for NetworkWaitMs; never longer than MaxWaitMs.
     bool holding(qint64 steadyMs, std::optional<bool> networkReachable);
+    // How long from `steadyMs` a run held now waits at the most.
+    qint64 longestWaitMs(qint64 steadyMs) const
+    {
+        return heldSince_ ? std::max<qint64>(0, *heldSince_ + MaxWaitMs - steadyMs) : 0;
+    }
 
 private:
     std::optional<QDateTime> lastNow_;

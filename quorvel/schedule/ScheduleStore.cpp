@@ -17,6 +17,8 @@ const QString FolderKey = QStringLiteral("Folder");
 const QString TimeKey = QStringLiteral("Time");
 const QString NextDateKey = QStringLiteral("NextDate");
 const QString LastRunKey = QStringLiteral("LastRun");
+const QString RetryAtKey = QStringLiteral("RetryAt");
+const QString FailedTriesKey = QStringLiteral("FailedTries");
 const QString VersionKey = QStringLiteral("Version");
 const QString TimeForm = QStringLiteral("HH:mm:ss");
 // Raised when the entries change meaning; a file from a later quorvel is left alone.
@@ -118,6 +120,20 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
             return unsound(named.arg(LastRunKey));
         schedule.lastRun = lastRun;
     }
+    if (settings.contains(Group + QLatin1Char('/') + RetryAtKey)) {
+        const QDateTime retryAt =
+            QDateTime::fromString(entry(RetryAtKey).value_or(QString()), Qt::ISODate);
+        if (!retryAt.isValid())
+            return unsound(named.arg(RetryAtKey));
+        bool isNumber = false;
+        const int failedTries = entry(FailedTriesKey).value_or(QString()).toInt(&isNumber);
+        if (!isNumber || failedTries < 1)
+            return unsound(named.arg(FailedTriesKey));
+        schedule.retryAt = retryAt;
+        schedule.failedTries = failedTries;
+    } else if (settings.contains(Group + QLatin1Char('/') + FailedTriesKey)) {
+        return unsound(named.arg(FailedTriesKey));
+    }
     return schedule;
 }
 
@@ -141,6 +157,10 @@ bool ScheduleStore::save(const RepeatingSchedule& schedule) const
     if (schedule.lastRun)
         // In UTC: a local time in the hour that the clocks repeat would read back an hour off.
         settings.setText(key(LastRunKey), schedule.lastRun->toUTC().toString(Qt::ISODateWithMs));
+    if (schedule.retryAt) {
+        settings.setText(key(RetryAtKey), schedule.retryAt->toUTC().toString(Qt::ISODateWithMs));
+        settings.setText(key(FailedTriesKey), QString::number(schedule.failedTries));
+    }
     // Written whole and swapped in: the file is quorvel's alone, and a cut write leaves the
     // schedule before it.
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))

@@ -9,6 +9,14 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+QString whenText(const QDateTime& moment)
+{
+    return ScheduleTexts::clockText(moment.time()) + QStringLiteral(" on ") +
+           ScheduleTexts::dateText(moment.date());
+}
+} // namespace
+
 Scheduler::Scheduler(const Clock& clock, const NetworkStatus* network, const QString& storePath,
                      DownloadSession& session, QObject* parent)
     : QObject(parent), clock_(clock), network_(network), session_(session),
@@ -77,6 +85,13 @@ void Scheduler::rearmDaily()
 
 void Scheduler::sleep(bool holding)
 {
+    std::optional<QDateTime> holdingUntil;
+    if (holding)
+        holdingUntil = clock_.now().addMSecs(resumeWatch_.longestWaitMs(clock_.steadyMs()));
+    if (holdingUntil.has_value() != holdingUntil_.has_value()) {
+        holdingUntil_ = holdingUntil;
+        emit changed();
+    }
     if (!schedule_.isArmed()) {
         timer_->stop();
         return;
@@ -144,26 +159,30 @@ void Scheduler::ranDaily(const DownloadOutcome& outcome)
     rearmDaily();
     if (outcome.reachedSite)
         return;
-    const QDateTime due = daily_.dueMoment();
-    const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
-                         ScheduleTexts::dateText(due.date());
-    session_.report(
-        tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
-                                  "at %1 (try %2 of %3).")
-                       .arg(when)
-                       .arg(daily_.dueTry())
-                       .arg(DailyRepeat::Tries)
-                 : QStringLiteral("No site could be reached: the scheduled download gives up for "
-                                  "now and runs again at %1.")
-                       .arg(when));
+    session_.report(tryAgain ? waitingText()
+                             : QStringLiteral("No site could be reached: the scheduled download "
+                                              "gives up for now and runs again at %1.")
+                                   .arg(whenText(daily_.dueMoment())));
+}
+
+QString Scheduler::waitingText() const
+{
+    if (holdingUntil_)
+        return QStringLiteral("The scheduled download is due and waits for the network, until "
+                              "%1 at the latest.")
+            .arg(whenText(*holdingUntil_));
+    if (const std::optional<QDateTime> retry = daily_.retryAt())
+        return QStringLiteral("No site could be reached: the scheduled download tries again at "
+                              "%1 (try %2 of %3).")
+            .arg(whenText(*retry))
+            .arg(daily_.dueTry())
+            .arg(DailyRepeat::Tries);
+    return QString();
 }
 
 QString Scheduler::heading(int attempt) const
 {
-    const QDateTime now = clock_.now();
-    QString heading =
-        QStringLiteral("Scheduled download, started at %1 on %2")
-            .arg(ScheduleTexts::clockText(now.time()), ScheduleTexts::dateText(now.date()));
+    QString heading = QStringLiteral("Scheduled download, started at ") + whenText(clock_.now());
     if (attempt > 1)
         heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
     return heading;

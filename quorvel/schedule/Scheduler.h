@@ -59,6 +59,10 @@ public:
     // The daily time, and the day of the next daily run.
     QTime dailyTime() const { return daily_.schedule().time; }
     QDate shownDate() const { return daily_.shownDate(); }
+    // What the schedule waits for beyond its time, in words for the tray and the scheduler
+    // window: a try after a run that found no network, or the network after a resume, and
+    // when the next try is. Empty while it waits for nothing but its time.
+    QString waitingText() const;
     // Whether the daily schedule could not be kept in its file, and the file.
     bool storeFailed() const { return daily_.storeFailed(); }
     const QString& storePath() const { return daily_.storePath(); }
@@ -74,7 +78,7 @@ private:
     void armFor(const QDateTime& moment);
     // Arms the daily run's due moment.
     void rearmDaily();
-    // Sets the timer for the next check.
+    // Sets the timer for the next check; `holding` whether a due run waits for the network.
     void sleep(bool holding);
     void fire();
     // A download has ended, whoever started it: a schedule that came due meanwhile runs now.
@@ -94,4 +98,6 @@ private:
     WallClockWatch* wallClock_;
     // How long the timer was asked to wait before this check.
     qint64 askedMs_ = 0;
+    // A due run waits for the network, at the most until then.
+    std::optional<QDateTime> holdingUntil_;
 };

@@ -323,6 +323,10 @@ void Form1::createReactions()
             }
         }
     });
+    Scheduler& scheduler = downloads_.scheduler();
+    connect(&scheduler, &Scheduler::changed, this,
+            [this, &scheduler] { tray_->setStatus(scheduler.waitingText()); });
+    tray_->setStatus(scheduler.waitingText());
     connect(&session, &DownloadSession::ended, this,
             [this](const DownloadOutcome& outcome, DownloadStarter starter) {
                 // No one may have seen a scheduled run: the tray says how it went.

@@ -63,6 +63,14 @@ TEST_F(ScheduleStoreTest, KeepsASchedulePlainlyInItsOwnFileAndRemovesIt)
         EXPECT_EQ(loaded->nextDate, schedule.nextDate);
         EXPECT_EQ(loaded->lastRun, lastRun);
     }
+    // A try still to come is kept with its count, to the millisecond.
+    schedule.retryAt = QDateTime(QDate(2026, 1, 1), QTime(6, 45, 5, 250));
+    schedule.failedTries = 2;
+    ASSERT_TRUE(store.save(schedule));
+    const std::optional<RepeatingSchedule> retrying = store.load();
+    ASSERT_TRUE(retrying);
+    EXPECT_EQ(retrying->retryAt, schedule.retryAt);
+    EXPECT_EQ(retrying->failedTries, 2);
 
     store.remove();
     EXPECT_FALSE(store.load());
@@ -87,6 +95,8 @@ TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
         {"Time", "24:00:00"},
         {"NextDate", "2/1/2026"},
         {"LastRun", "yesterday"},
+        {"RetryAt", "soon"},
+        {"FailedTries", "1"}, // without the try it counts
         {"Version", "one"},
     };
     const ScheduleStore store(path());

@@ -3,9 +3,11 @@
 #include "DownloadFixture.h"
 #include "DownloadSession.h"
 #include "DownloadStatus.h"
+#include "FiringGuard.h"
 #include "QStringPrinting.h"
 #include "ScheduleStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
@@ -389,6 +391,105 @@ TEST_F(SchedulerTest, ARunThatFellDueDuringASuspendWaitsForTheNetwork)
         status.isReachable = true;
         EXPECT_TRUE(tickAt(woken.addSecs(c.backAfterSecs)));
         EXPECT_EQ(scheduler->shownDate(), QDate(2026, 1, 2));
+        scheduler->disarm();
+    }
+}
+
+// Whatever the program ends in, a restart takes up what was pending: a try still to come at
+// its time (at once when that has passed), a run missed while it was not running a minute
+// after the start, nothing when the day's run is done. The schedule's folder, which holds a
+// character outside the Basic Multilingual Plane, survives each restart.
+TEST_F(SchedulerTest, ARestartTakesUpWhatWasPending)
+{
+    const struct
+    {
+        const char* name;
+        bool ranBeforeQuitting; // at 12:00:05
+        bool siteReachable;     // for that run
+        QDateTime restartAt;
+        QDateTime nextRun; // after the restart
+        const char* heading;
+    } cases[] = {
+        {"a retry pending, before its time", true, false, at(1, 12, 2, 0), at(1, 12, 5, 5),
+         "Scheduled download, started at 12:05:05 on 1/1/2026, try 2 of 4"},
+        {"a retry pending, after its time", true, false, at(1, 12, 30, 0), at(1, 12, 30, 0),
+         "Scheduled download, started at 12:30:00 on 1/1/2026, try 2 of 4"},
+        {"a run missed", false, true, at(1, 15, 0, 0), at(1, 15, 1, 0),
+         "Scheduled download, started at 15:01:00 on 1/1/2026"},
+        {"the day's run done", true, true, at(1, 12, 10, 0), at(2, 12, 0, 5),
+         "Scheduled download, started at 12:00:05 on 2/1/2026"},
+    };
+    const QString folder = temp.filePath(QStringLiteral("\U0001F6F0 sats")) + '/';
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(storePath());
+        clock.current = at(1, 12, 0, 0);
+        start();
+        scheduler->armDaily(amateur(folder), QDate(2026, 1, 1), QTime(12, 0, 5));
+        siteReachable(c.siteReachable);
+        if (c.ranBeforeQuitting) {
+            EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
+        }
+        if (!c.siteReachable) {
+            EXPECT_TRUE(scheduler->waitingText().contains("tries again at 12:05:05 on 1/1/2026"))
+                << qPrintable(scheduler->waitingText());
+        }
+        scheduler.reset(); // the program ends
+
+        siteReachable(true);
+        clock.steady += 1000;
+        clock.current = c.restartAt;
+        start();
+        EXPECT_EQ(scheduler->choices().folder, folder);
+        ASSERT_TRUE(stored());
+        // The day counts as done only once a run reached the site.
+        EXPECT_EQ(stored()->lastRun.has_value(), c.ranBeforeQuitting && c.siteReachable);
+        if (c.nextRun > c.restartAt) {
+            EXPECT_FALSE(tickAt(c.nextRun.addSecs(-1)));
+        }
+        QFile::remove(folder + "amateur.tle");
+        EXPECT_TRUE(tickAt(c.nextRun));
+        EXPECT_TRUE(status.text.startsWith(c.heading)) << qPrintable(status.text);
+        EXPECT_TRUE(QFile::exists(folder + "amateur.tle"));
+        EXPECT_TRUE(scheduler->waitingText().isEmpty()) << qPrintable(scheduler->waitingText());
+        scheduler->disarm();
+    }
+}
+
+// A day's run is done once the site answered, even with an error; a network that is not there,
+// or that answers with a sign-in page of its own, leaves it to be tried again.
+TEST_F(SchedulerTest, OnlyAnAnswerOfTheSitesCountsTheDayDone)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<LocalHttpServer::Fault> fault; // none: the site's data
+        bool reachable;
+        bool dayDone;
+    } cases[] = {
+        {"the site's data", std::nullopt, true, true},
+        {"an error answer of the site's", LocalHttpServer::Fault::NotFound, true, true},
+        {"a sign-in page", LocalHttpServer::Fault::HtmlPage, true, false},
+        {"no network", std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(storePath());
+        server.clearFaults();
+        if (c.fault)
+            server.setFault("/NORAD/elements/amateur.txt", *c.fault);
+        siteReachable(c.reachable);
+        clock.current = at(1, 12, 0, 0);
+        clock.steady += FiringGuard::GapMs;
+        start();
+        arm(true);
+        EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
+        ASSERT_TRUE(stored());
+        EXPECT_EQ(stored()->lastRun.has_value(), c.dayDone);
+        EXPECT_EQ(stored()->retryAt.has_value(), !c.dayDone);
+        EXPECT_EQ(status.text.contains("tries again at 12:05:05"), !c.dayDone)
+            << qPrintable(status.text);
         scheduler->disarm();
     }
 }
