@@ -34,7 +34,7 @@ const QString CategoryForm = QStringLiteral("/NORAD/elements/{file}");
 class DiscardingStatus : public DownloadStatus
 {
 public:
-    void show() override {}
+    void show(Focus) override {}
     void setText(const QString&) override {}
     void append(const QString&) override {}
     void showEnd() override {}

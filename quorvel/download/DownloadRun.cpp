@@ -162,7 +162,7 @@ void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
 {
     choices_ = choices;
     unattended_ = starter == DownloadStarter::Schedule;
-    status_.show();
+    status_.show(focus());
     status_.setText(heading.isEmpty() ? QString() : heading + CrLf + CrLf);
     target_.emplace(installFolder, choices_.folder);
     if (target_->folderText() != choices_.folder)
@@ -269,7 +269,7 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
                                 address, response);
     // The report is closed by now in a manual run: it opens again for the objects left out.
     if (!stored.leftOut.isEmpty()) {
-        status_.show();
+        status_.show(focus());
         status_.append(CrLf + CrLf + stored.leftOut);
         status_.showEnd();
     }
@@ -284,6 +284,11 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
     tell(message);
     if (alive)
         finish();
+}
+
+DownloadStatus::Focus DownloadRun::focus() const
+{
+    return unattended_ ? DownloadStatus::Focus::Leave : DownloadStatus::Focus::Take;
 }
 
 void DownloadRun::failedWith(const QString& line)

@@ -4,6 +4,7 @@
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
 #include "DownloadStarter.h"
+#include "DownloadStatus.h"
 #include "HttpClient.h"
 #include "TargetFolder.h"
 #include "TleWriter.h"
@@ -15,7 +16,6 @@
 #include <optional>
 
 class CategoryAnswer;
-class DownloadStatus;
 class PromptService;
 
 // One download: fetches the selected category files in catalogue order, saves each in the
@@ -110,6 +110,8 @@ private:
     void failedWith(const QString& line);
     // Tells the user what a manual run shows in a message box.
     void tell(const QString& message);
+    // How the status window shows: a run no one may be watching leaves the keyboard alone.
+    DownloadStatus::Focus focus() const;
 
     HttpClient& http_;
     PromptService& prompts_;

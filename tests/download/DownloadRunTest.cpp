@@ -51,7 +51,7 @@ void runToEnd(DownloadRun& run, const DownloadChoices& choices, const QString& i
 class RecordingStatus : public DownloadStatus
 {
 public:
-    void show() override { events << "show"; }
+    void show(Focus) override { events << "show"; }
     void setText(const QString& value) override { text = value; }
     void append(const QString& value) override { text += value; }
     void showEnd() override {}

@@ -35,7 +35,7 @@ DownloadChoices amateur(const QString& folder)
 class RecordingStatus : public DownloadStatus
 {
 public:
-    void show() override {}
+    void show(Focus) override {}
     void setText(const QString& value) override { text = value; }
     void append(const QString& value) override { text += value; }
     void showEnd() override {}
