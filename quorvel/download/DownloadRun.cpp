@@ -242,11 +242,15 @@ void DownloadRun::askForCombined()
 {
     const QPointer<DownloadRun> alive(this);
     // An unattended run was agreed to when it was armed.
-    const bool agreed =
-        unattended_ || prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
+    bool agreed = unattended_;
+    if (!agreed) {
+        openQuestion_ = combinedQuestion(addresses_.combinedFolder());
+        agreed = prompts_.askYesNo(QString(), openQuestion_);
+    }
     // The program may have ended the run while the question was open.
     if (!alive)
         return;
+    openQuestion_.clear();
     if (!agreed) {
         finish();
         return;
@@ -303,9 +307,13 @@ void DownloadRun::tell(const QString& message)
     if (unattended_) {
         status_.append(CrLf + CrLf + message);
         status_.showEnd();
-    } else {
-        prompts_.inform(QString(), message);
+        return;
     }
+    const QPointer<DownloadRun> alive(this);
+    openQuestion_ = message;
+    prompts_.inform(QString(), message);
+    if (alive)
+        openQuestion_.clear();
 }
 
 void DownloadRun::removeSuperseded()

@@ -46,6 +46,9 @@ public:
                const QString& installFolder, const QString& heading = QString());
     // How the run went so far; whole once finished is emitted.
     const DownloadOutcome& outcome() const { return outcome_; }
+    // The question or message the run waits on the user's answer to; empty while it waits for
+    // none.
+    const QString& openQuestion() const { return openQuestion_; }
 
     // The question before the combined file, naming the folder it comes from.
     static QString combinedQuestion(const QString& folder);
@@ -129,4 +132,5 @@ private:
     DownloadOutcome outcome_;
     bool stopped_ = false;
     QStringList superseded_;
+    QString openQuestion_;
 };

@@ -21,6 +21,12 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
     QStringList opening = services_.config.problems;
     if (!heading.isEmpty())
         opening << heading;
+    if (!closedQuestion_.isEmpty())
+        opening << QStringLiteral("The download before this one was still waiting for an answer "
+                                  "to \"%1\"; it was closed unanswered, as No, so that this "
+                                  "download could run.")
+                       .arg(closedQuestion_);
+    closedQuestion_.clear();
     starter_ = starter;
     run_ = new DownloadRun(
         *services_.http, *services_.prompts,
@@ -43,6 +49,15 @@ void DownloadSession::report(const QString& line)
 {
     status_.append(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
     status_.showEnd();
+}
+
+bool DownloadSession::closeOpenQuestion()
+{
+    if (!run_ || run_->openQuestion().isEmpty())
+        return false;
+    closedQuestion_ = run_->openQuestion();
+    services_.prompts->dismissOpen();
+    return true;
 }
 
 void DownloadSession::runFinished()

@@ -32,6 +32,10 @@ public:
     void abandon();
     // Adds a line to the status window's report, and shows its end.
     void report(const QString& line);
+    // When the download under way waits on the user's answer to a question: closes the question
+    // as No would, so that the download ends and the scheduler's may start, whose report then
+    // says so. Whether there was one.
+    bool closeOpenQuestion();
 
 signals:
     void started(const DownloadChoices& choices, DownloadStarter starter);
@@ -52,4 +56,6 @@ private:
     DownloadStatus& status_;
     QPointer<DownloadRun> run_;
     DownloadStarter starter_ = DownloadStarter::Person;
+    // The question closed for the next download, to be said in its report.
+    QString closedQuestion_;
 };

@@ -126,6 +126,9 @@ void Scheduler::check()
         sleep(true);
         return;
     }
+    // A question left open from a person's download holds nothing up: closed, it ends that
+    // download, whose end checks again.
+    session_.closeOpenQuestion();
     if (schedule_.takeIfDue(now, session_.isRunning()))
         fire();
     sleep(false);

@@ -493,3 +493,32 @@ TEST_F(SchedulerTest, OnlyAnAnswerOfTheSitesCountsTheDayDone)
         scheduler->disarm();
     }
 }
+
+// A question left open from a person's download holds up no scheduled run: it is closed as No,
+// and the scheduled run's report says so.
+TEST_F(SchedulerTest, AQuestionLeftOpenFromAPersonsDownloadHoldsNothingUp)
+{
+    start();
+    arm(false);
+    DownloadChoices own = amateur(target());
+    own.selected[0] = true; // alldat: the question before the combined file
+    prompts.onPrompt = [this] {
+        prompts.onPrompt = nullptr;
+        // The user has gone; the schedule's moment comes while the question is open.
+        clock.current = at(1, 12, 0, 5);
+        scheduler->check();
+    };
+    QSignalSpy ended(&session, &DownloadSession::ended);
+    ASSERT_TRUE(session.start(own, DownloadStarter::Person));
+    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_FALSE(server.requests().contains("/files/SPACE/ALLDAT.TLE"));
+    EXPECT_TRUE(status.text.startsWith("Scheduled download, started at 12:00:05 on 1/1/2026\r\n"
+                                       "The download before this one was still waiting for an "
+                                       "answer to \"You have selected to download the TLE file "
+                                       "alldat"))
+        << qPrintable(status.text);
+    EXPECT_FALSE(scheduler->isArmed());
+}
