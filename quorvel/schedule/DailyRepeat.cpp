@@ -6,8 +6,31 @@
 #include <algorithm>
 
 DailyRepeat::DailyRepeat(const QString& storePath, const Clock& clock)
-    : store_(storePath), clock_(clock), guard_(clock.steadyMs())
-{}
+    : store_(storePath), lock_(storePath + QStringLiteral(".lock")), clock_(clock),
+      guard_(clock.steadyMs())
+{
+    // Only an owner that has died leaves the lock to be taken, however long it was held.
+    lock_.setStaleLockTime(0);
+}
+
+bool DailyRepeat::claim(QString* fault)
+{
+    if (store_.path().isEmpty() || lock_.isLocked() || lock_.tryLock(0))
+        return true;
+    // Without a lock file at all there is nothing to share the schedule through.
+    if (lock_.error() != QLockFile::LockFailedError)
+        return true;
+    qint64 owner = 0;
+    QString host;
+    QString program;
+    lock_.getLockInfo(&owner, &host, &program);
+    if (fault)
+        *fault = QStringLiteral("another quorvel that is running (process %1) runs the daily "
+                                "download kept in %2; set it there, or end that quorvel first")
+                     .arg(owner)
+                     .arg(store_.path());
+    return false;
+}
 
 QDateTime DailyRepeat::nextMoment() const
 {
@@ -40,12 +63,20 @@ void DailyRepeat::stop()
     pending_.reset();
     failedTries_ = 0;
     store_.remove();
+    if (lock_.isLocked())
+        lock_.unlock();
 }
 
 bool DailyRepeat::resume(QString* fault)
 {
     const std::optional<RepeatingSchedule> stored = store_.load(fault);
-    if (!stored)
+    if (!stored) {
+        if (fault && !fault->isEmpty())
+            *fault += QStringLiteral(". The file is left as it is; setting a daily download in "
+                                     "the scheduler replaces it");
+        return false;
+    }
+    if (!claim(fault))
         return false;
     schedule_ = *stored;
     // Held apart from the schedule while the program runs, and put back when it is stored.

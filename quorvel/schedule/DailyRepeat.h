@@ -5,6 +5,7 @@
 #include "ScheduleStore.h"
 
 #include <QDateTime>
+#include <QLockFile>
 #include <QTimeZone>
 #include <optional>
 
@@ -41,6 +42,10 @@ public:
     std::optional<QDateTime> retryAt() const { return failedTries_ > 0 ? pending_ : std::nullopt; }
     const QString& storePath() const { return store_.path(); }
 
+    // Takes the stored schedule for this run of the program, by a lock beside its file: two
+    // quorvels that share the file, whatever else they do not share, never both run it. A lock
+    // whose owner has died is taken over. Whether this one has it; `fault` says which has.
+    bool claim(QString* fault = nullptr);
     // Repeats the choices every day at `time` from `firstDay` on, and stores them; whether they
     // were stored.
     bool start(const DownloadChoices& choices, const QDate& firstDay, const QTime& time);
@@ -49,7 +54,7 @@ public:
     // Takes up the schedule stored by an earlier run of the program, armed for dueMoment():
     // shortly after now when its last due run was missed, at the stored try (at once when its
     // time has passed) when one was to come. Whether one was taken up; `fault` says why a
-    // stored one could not be.
+    // stored one could not be, another quorvel that runs it among the reasons.
     bool resume(QString* fault = nullptr);
     // The armed moment has come: whether the run may go ahead now. Either way the schedule
     // moves on to the next day, as stored.
@@ -73,6 +78,7 @@ private:
     void store();
 
     ScheduleStore store_;
+    QLockFile lock_;
     const Clock& clock_;
     FiringGuard guard_;
     RepeatingSchedule schedule_;

@@ -328,10 +328,12 @@ void Form4::Command3_Click()
         scheduler_.disarm();
         return;
     }
-    if (daily)
-        scheduler_.armDaily(armed, check.day(), check.time());
-    else
+    QString refusal;
+    if (!daily)
         scheduler_.arm(armed, check.moment());
+    else if (!scheduler_.armDaily(armed, check.day(), check.time(), &refusal))
+        services_.prompts->inform(ArmingCheck::FaultTitle,
+                                  QStringLiteral("The download is not set: ") + refusal + '.');
 }
 
 void Form4::Command1_Click()

@@ -52,12 +52,16 @@ void Scheduler::arm(const DownloadChoices& choices, const QDateTime& moment)
     emit changed();
 }
 
-void Scheduler::armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time)
+bool Scheduler::armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time,
+                         QString* refusal)
 {
+    if (!daily_.claim(refusal))
+        return false;
     choices_ = choices;
     daily_.start(choices, firstDay, time);
     resumeWatch_ = ResumeWatch();
     rearmDaily();
+    return true;
 }
 
 void Scheduler::disarm()

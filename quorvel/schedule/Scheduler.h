@@ -46,8 +46,10 @@ public:
     // Arms a single run at `moment`, dropping whatever was armed.
     void arm(const DownloadChoices& choices, const QDateTime& moment);
     // Arms a run every day at `time` from `firstDay` on, and keeps it for later runs of the
-    // program.
-    void armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time);
+    // program; unless another quorvel that is running runs the daily download kept in the same
+    // file, which `refusal` then says. Whether it was armed.
+    bool armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time,
+                  QString* refusal = nullptr);
     void disarm();
 
     bool isArmed() const { return schedule_.isArmed(); }

@@ -20,8 +20,7 @@ void Downloads::resumeStoredSchedule()
     QTimer::singleShot(0, &scheduler_, [this, fault] {
         services_.prompts->inform(
             QString(), QStringLiteral("The daily download stored in %1 could not be taken up: "
-                                      "%2. The file is left as it is; setting a daily download "
-                                      "in the scheduler replaces it.")
+                                      "%2.")
                            .arg(scheduler_.storePath(), fault));
     });
 }

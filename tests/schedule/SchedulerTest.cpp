@@ -522,3 +522,28 @@ TEST_F(SchedulerTest, AQuestionLeftOpenFromAPersonsDownloadHoldsNothingUp)
         << qPrintable(status.text);
     EXPECT_FALSE(scheduler->isArmed());
 }
+
+// Two quorvels that share the schedule file, whatever else they do not share (their runtime
+// folders, say), never both run it: the second leaves it to the first while the first runs.
+TEST_F(SchedulerTest, TwoQuorvelsSharingTheScheduleFileNeverBothRunIt)
+{
+    start();
+    ASSERT_TRUE(scheduler->armDaily(amateur(target()), QDate(2026, 1, 1), QTime(12, 0, 5)));
+    DownloadSession otherSession{services, status};
+    auto other = std::make_unique<Scheduler>(clock, network, storePath(), otherSession);
+    QString fault;
+    EXPECT_FALSE(other->resume(&fault));
+    EXPECT_TRUE(fault.contains("another quorvel that is running")) << qPrintable(fault);
+    EXPECT_FALSE(other->isArmed());
+    QString refusal;
+    EXPECT_FALSE(other->armDaily(amateur(target()), QDate(2026, 1, 1), QTime(13, 0), &refusal));
+    EXPECT_EQ(refusal, fault);
+    EXPECT_TRUE(tickAt(at(1, 12, 0, 5)));
+    EXPECT_EQ(runs.size(), 1);
+
+    // Once the first has ended, a start takes it up.
+    scheduler.reset();
+    other = std::make_unique<Scheduler>(clock, network, storePath(), otherSession);
+    EXPECT_TRUE(other->resume());
+    EXPECT_TRUE(other->isArmed());
+}
