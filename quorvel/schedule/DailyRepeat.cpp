@@ -3,6 +3,8 @@
 #include "Clock.h"
 #include "LocalMoment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 DailyRepeat::DailyRepeat(const QString& storePath, const Clock& clock)
@@ -15,7 +17,11 @@ DailyRepeat::DailyRepeat(const QString& storePath, const Clock& clock)
 
 bool DailyRepeat::claim(QString* fault)
 {
-    if (store_.path().isEmpty() || lock_.isLocked() || lock_.tryLock(0))
+    if (store_.path().isEmpty() || lock_.isLocked())
+        return true;
+    // The folder is the file's: the first schedule set makes it.
+    QDir().mkpath(QFileInfo(store_.path()).absolutePath());
+    if (lock_.tryLock(0))
         return true;
     // Without a lock file at all there is nothing to share the schedule through.
     if (lock_.error() != QLockFile::LockFailedError)
