@@ -5,6 +5,7 @@
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "DataRecord.h"
+#include "Downloads.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "HtmlView.h"
@@ -53,6 +54,7 @@ struct Program
     QtClipboard clipboard;
     QtProcessLauncher launcher;
     QuorvelServices services;
+    std::unique_ptr<Downloads> downloads;
     // Deleted with the benchmark program's other windows, before the application ends.
     QPointer<Form1> form;
 
@@ -69,7 +71,8 @@ struct Program
         services.programFolder = ProgramFolder(folder.path());
         services.dataFolder = services.programFolder;
         services.pageFile = folder.filePath(QStringLiteral("cache/satoutput.html"));
-        form = new Form1(services);
+        downloads = std::make_unique<Downloads>(services);
+        form = new Form1(services, *downloads);
         form->showMaximized();
     }
 

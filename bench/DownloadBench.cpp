@@ -41,7 +41,7 @@ const QString CategoryForm = QStringLiteral("/NORAD/elements/{file}");
 class DiscardingStatus : public DownloadStatus
 {
 public:
-    void show() override {}
+    void show(Focus) override {}
     void setText(const QString&) override {}
     void append(const QString&) override {}
     void showEnd() override {}
@@ -108,16 +108,14 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     DownloadChoices choices;
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
     choices.selected[CategoryCatalogue::CombinedRow] = false;
-    choices.folderText = folder;
-    choices.installFolder = QStringLiteral("Not Found");
-    choices.textExtension = [] { return false; };
+    choices.folder = folder;
     DiscardingStatus status;
     NoPrompts prompts;
     DownloadRun run(client(), prompts, DownloadAddresses(site.address() + CategoryForm, QString()),
                     TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    run.start(choices);
+    run.start(choices, DownloadStarter::Person, QStringLiteral("Not Found"));
     loop.exec();
 }
 

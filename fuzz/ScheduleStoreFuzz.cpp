@@ -9,9 +9,9 @@
 namespace {
 bool sameSchedule(const RepeatingSchedule& a, const RepeatingSchedule& b)
 {
-    return a.choices.selected == b.choices.selected && a.choices.txt == b.choices.txt &&
-           a.choices.tle == b.choices.tle && a.choices.folder == b.choices.folder &&
-           a.time == b.time && a.nextDate == b.nextDate && a.lastRun == b.lastRun;
+    return a.choices.selected == b.choices.selected && a.choices.extension == b.choices.extension &&
+           a.choices.folder == b.choices.folder && a.time == b.time && a.nextDate == b.nextDate &&
+           a.lastRun == b.lastRun && a.retryAt == b.retryAt && a.failedTries == b.failedTries;
 }
 } // namespace
 
@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!loaded)
         return 0;
     fuzzExpect(loaded->choices.selected.contains(true), "a schedule downloads some file");
-    fuzzExpect(loaded->choices.txt != loaded->choices.tle, "a schedule has one format");
     fuzzExpect(ScheduleStore::isSoundFolder(loaded->choices.folder), "its folder is sound");
     fuzzExpect(loaded->time.isValid() && loaded->nextDate.isValid(), "its moment is valid");
 

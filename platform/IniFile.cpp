@@ -2,6 +2,7 @@
 
 #include "TextLines.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -154,7 +155,8 @@ QByteArray escapedString(const QString& text)
     bool needsQuotes = false;
     // After a hex escape a hex digit is escaped too, as it would otherwise join the escape.
     bool escapeNextIfHex = false;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u == ';' || u == ',' || u == '=')
             needsQuotes = true;
@@ -199,7 +201,13 @@ QByteArray escapedString(const QString& text)
                 result += "\\x" + QByteArray::number(u, 16);
                 escapeNextIfHex = true;
             } else {
-                result += QString(c).toUtf8();
+                // A character outside the Basic Multilingual Plane is a pair of UTF-16 units,
+                // encoded together: either unit alone has no UTF-8 form.
+                const qsizetype units =
+                    c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+                result += QStringView(text).sliced(i, units).toUtf8();
+                i += units - 1;
             }
         }
     }
@@ -221,24 +229,49 @@ QString groupOf(const QString& key)
 }
 } // namespace
 
-IniFile IniFile::read(const QString& path, Status* status)
+IniFile IniFile::read(const QString& path, Status* status, Names names)
 {
     const auto said = [status](Status s) {
         if (status)
             *status = s;
     };
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         said(Status::Missing);
         return {};
     }
-    const std::optional<QByteArray> text = TextLines::readBytes(path);
-    said(text ? Status::Read : Status::Unreadable);
-    return text ? parse(*text) : IniFile();
+    // Asked before opening: opening a pipe waits until something writes into it.
+    if (!info.isFile()) {
+        said(Status::NotAFile);
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        said(Status::Unreadable);
+        return {};
+    }
+    // Read up to one byte past the cap, so a file that grew since it was asked about still
+    // reads no further.
+    const QByteArray text = file.read(MaxBytes + 1);
+    if (text.size() > MaxBytes) {
+        said(Status::TooLarge);
+        return {};
+    }
+    if (file.error() != QFileDevice::NoError) {
+        said(Status::Unreadable);
+        return {};
+    }
+    said(Status::Read);
+    return parse(text, names);
 }
 
-IniFile IniFile::parse(QByteArrayView text)
+IniFile IniFile::parse(QByteArrayView text, Names names)
 {
     IniFile ini;
+    ini.names_ = names;
+    // Editors on some systems put a byte-order mark before the first section.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     QString group;
     for (QByteArrayView line : TextLines::splitBytes(text)) {
         line = line.trimmed();
@@ -263,9 +296,33 @@ IniFile IniFile::parse(QByteArrayView text)
         Value value;
         value.items = unescapedValue(written, true, &value.isList);
         value.text = unescapedValue(written, false, nullptr).constFirst();
-        ini.values_.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
+        ini.values_.insert(ini.heldKey(group.isEmpty() ? key : group + QLatin1Char('/') + key),
+                           value);
     }
     return ini;
+}
+
+QString IniFile::whyNotRead(Status status)
+{
+    switch (status) {
+    case Status::Read:
+        break;
+    case Status::Missing:
+        return QStringLiteral("does not exist");
+    case Status::Unreadable:
+        return QStringLiteral("cannot be read");
+    case Status::NotAFile:
+        return QStringLiteral("is not a regular file");
+    case Status::TooLarge:
+        return QStringLiteral("is larger than %1 KiB, which no settings file is")
+            .arg(MaxBytes / 1024);
+    }
+    return QString();
+}
+
+QString IniFile::heldKey(const QString& key) const
+{
+    return names_ == Names::AnyCase ? key.toCaseFolded() : key;
 }
 
 QStringList IniFile::groups() const
@@ -294,7 +351,7 @@ QString IniFile::plainText(const QString& item)
 
 std::optional<QString> IniFile::text(const QString& key) const
 {
-    const auto value = values_.constFind(key);
+    const auto value = values_.constFind(heldKey(key));
     if (value == values_.cend() || (!value->isList && !typeName(value->text).isEmpty()))
         return std::nullopt;
     return plainText(value->text);
@@ -302,7 +359,7 @@ std::optional<QString> IniFile::text(const QString& key) const
 
 std::optional<QStringList> IniFile::list(const QString& key) const
 {
-    const auto value = values_.constFind(key);
+    const auto value = values_.constFind(heldKey(key));
     if (value == values_.cend())
         return std::nullopt;
     if (!value->isList && value->text == QLatin1String("@Invalid()"))
@@ -318,20 +375,25 @@ std::optional<QStringList> IniFile::list(const QString& key) const
 
 std::optional<QByteArray> IniFile::bytes(const QString& key) const
 {
-    const auto value = values_.constFind(key);
+    const auto value = values_.constFind(heldKey(key));
     if (value == values_.cend() || value->isList || typeName(value->text) != u"ByteArray")
         return std::nullopt;
     return value->text.sliced(11, value->text.size() - 12).toLatin1();
 }
 
+bool IniFile::contains(const QString& key) const
+{
+    return values_.contains(heldKey(key));
+}
+
 void IniFile::setText(const QString& key, const QString& value)
 {
-    values_.insert(key, {value, {value}, false});
+    values_.insert(heldKey(key), {value, {value}, false});
 }
 
 void IniFile::setList(const QString& key, const QStringList& items)
 {
-    values_.insert(key, {items.join(QLatin1String(", ")), items, true});
+    values_.insert(heldKey(key), {items.join(QLatin1String(", ")), items, true});
 }
 
 QByteArray IniFile::toText() const

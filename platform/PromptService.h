@@ -13,4 +13,7 @@ public:
     // An OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;
+    // Closes the question or message that is open, as No, Cancel or OK would; nothing when
+    // none is. For a program that must go on without the answer.
+    virtual void dismissOpen() = 0;
 };

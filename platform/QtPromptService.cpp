@@ -21,12 +21,23 @@ void makeRoomForTitle(QMessageBox& box)
 QtPromptService::QtPromptService(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
 QMessageBox::StandardButton QtPromptService::ask(const QString& title, const QString& text,
-                                                 QMessageBox::StandardButtons buttons) const
+                                                 QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle_ : title, text, buttons,
                     QApplication::activeWindow());
     makeRoomForTitle(box);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const QPointer<QMessageBox> outer = open_;
+    open_ = &box;
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    open_ = outer;
+    return answer;
+}
+
+void QtPromptService::dismissOpen()
+{
+    // No button at all: neither Yes nor OK.
+    if (open_)
+        open_->done(QMessageBox::NoButton);
 }
 
 bool QtPromptService::askYesNo(const QString& title, const QString& text)

@@ -3,6 +3,7 @@
 #include "PromptService.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 class QWidget;
 
@@ -13,9 +14,12 @@ public:
     bool askYesNo(const QString& title, const QString& text) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
+    void dismissOpen() override;
 
 private:
     QMessageBox::StandardButton ask(const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons) const;
+                                    QMessageBox::StandardButtons buttons);
     QString programTitle_;
+    // The box open now, the innermost when one opened while another was open.
+    QPointer<QMessageBox> open_;
 };

@@ -45,6 +45,12 @@ void BenchTargets::printFigure(const std::string& name, double measured, const s
     std::fflush(stdout);
 }
 
+void BenchTargets::printNotRun(const std::string& name, const std::string& unit, double limit)
+{
+    std::printf("FIGURE\t%s\tnot run\t< %.3f %s\tMISSED\n", name.c_str(), limit, unit.c_str());
+    std::fflush(stdout);
+}
+
 void BenchTargets::recordRun(const std::string& benchmarkName, double realMs)
 {
     measuredMs()[benchmarkName] = realMs;
@@ -55,8 +61,7 @@ void BenchTargets::printTimeFigures()
     for (const TimeTarget& target : timeTargets()) {
         const auto found = measuredMs().find(target.benchmark);
         if (found == measuredMs().end()) {
-            std::printf("FIGURE\t%s\tnot run\t< %.3f ms\tMISSED\n", target.benchmark.c_str(),
-                        target.limitMs);
+            printNotRun(target.benchmark, "ms", target.limitMs);
             continue;
         }
         if (target.limitBenchmark.empty()) {

@@ -15,6 +15,8 @@ public:
     // Figures measured outside Google Benchmark (ratios, memory): printed at once.
     static void printFigure(const std::string& name, double measured, const std::string& unit,
                             double limit);
+    // A figure that could not be measured: it misses its target.
+    static void printNotRun(const std::string& name, const std::string& unit, double limit);
     // Called by the benchmark main after every run has been reported.
     static void recordRun(const std::string& benchmarkName, double realMs);
     static void printTimeFigures();

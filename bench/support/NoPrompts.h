@@ -10,4 +10,5 @@ public:
     bool askYesNo(const QString&, const QString&) override { return false; }
     bool askOkCancel(const QString&, const QString&) override { return false; }
     void inform(const QString&, const QString&) override {}
+    void dismissOpen() override {}
 };

@@ -18,6 +18,10 @@ Dialog::Dialog(QWidget* parent)
     Text3->setObjectName(QStringLiteral("Text3"));
     Twips::place(Text3, 120, 0, 4935, 3975);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report is the run's: typed keys change nothing, but the caret still moves through it
+    // for a screen reader.
+    Text3->setReadOnly(true);
+    Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette palette = Text3->palette();
     palette.setColor(QPalette::Text, QColor(0, 255, 255));
     palette.setColor(QPalette::Base, QColor(0, 0, 64));

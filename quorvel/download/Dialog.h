@@ -5,8 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The status window of a download. OK becomes available once the text ends in "completed"
-// and closes and unloads the window.
+// The status window of a download, its text read-only. OK becomes available once the text ends
+// in "completed" and closes and unloads the window.
 class Dialog : public QDialog
 {
     Q_OBJECT

@@ -11,7 +11,8 @@ struct DownloadOutcome
     // The category files saved, by catalogue row: their paths on disk.
     QMap<int, QString> savedFiles;
     int failed = 0;
-    // Some answer came from a site: the run was more than a network that was not there.
+    // Some answer came from a site: the run was more than a network that was not there, or
+    // that answered with a sign-in page of its own.
     bool reachedSite = false;
     // The first failure as the status window words it; empty when nothing failed.
     QString firstFailure;

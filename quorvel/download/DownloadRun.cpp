@@ -29,6 +29,13 @@ QString sizeOf(const QString& path)
     return QString::number(QFileInfo(TargetFolder::onDisk(path)).size());
 }
 
+// A web page, as a network's sign-in page is; the site's data never is one.
+bool isWebPage(const QByteArray& body)
+{
+    const QByteArray start = body.left(1024).trimmed().toLower();
+    return start.startsWith("<!doctype html") || start.contains("<html");
+}
+
 // The element sets of the file at path; none when there is no such file.
 qsizetype elementSetsIn(const QString& path)
 {
@@ -76,12 +83,11 @@ bool DownloadRun::asksToStop(const HttpResponse& response)
 }
 
 DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QString& textFileName,
-                                                bool textExtension)
+                                                FileExtension extension)
 {
     const QString writtenPath = folder + textFileName;
     Placement placement;
-    placement.path = CategoryCatalogue::withExtension(
-        writtenPath, textExtension ? QStringLiteral("txt") : QStringLiteral("tle"));
+    placement.path = CategoryCatalogue::withExtension(writtenPath, suffixOf(extension));
     if (placement.path != writtenPath)
         placement.superseded = writtenPath;
     return placement;
@@ -130,7 +136,6 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
 {
     Stored stored;
     stored.path = placement.path;
-    outcome_.reachedSite = outcome_.reachedSite || response.status != 0;
     // The file's new text goes beside it as it is made, and takes its place once it passes.
     std::optional<FileReplacement> file;
     if (response.ok)
@@ -139,6 +144,10 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
         response.ok ? CategoryAnswer::of(response.body, sixDigitNumbers_,
                                          [&file](QByteArrayView bytes) { file->write(bytes); })
                     : CategoryAnswer();
+    // A web page in place of the data is a network's sign-in page (a hotel's, a train's): the
+    // site itself was not reached.
+    const bool signInPage = response.ok && !answer.refusal().isEmpty() && isWebPage(response.body);
+    outcome_.reachedSite = outcome_.reachedSite || (response.status != 0 && !signInPage);
     stored.leftOut = answer.leftOutReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
         stored.failure = QStringLiteral("Download of ") + name + QStringLiteral(" from ") +
@@ -157,14 +166,16 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     return stored;
 }
 
-void DownloadRun::start(const DownloadChoices& choices)
+void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
+                        const QString& installFolder, const QString& heading)
 {
     choices_ = choices;
-    status_.show();
-    status_.setText(choices_.heading.isEmpty() ? QString() : choices_.heading + CrLf + CrLf);
-    target_.emplace(choices_.installFolder, choices_.folderText);
-    if (target_->folderText() != choices_.folderText && choices_.showFolderText)
-        choices_.showFolderText(target_->folderText());
+    unattended_ = starter == DownloadStarter::Schedule;
+    status_.show(focus());
+    status_.setText(heading.isEmpty() ? QString() : heading + CrLf + CrLf);
+    target_.emplace(installFolder, choices_.folder);
+    if (target_->folderText() != choices_.folder)
+        emit folderTextReplaced(target_->folderText());
     nextRow_ = CategoryCatalogue::FirstSiteRow;
     fetchNextRow();
 }
@@ -193,8 +204,8 @@ void DownloadRun::fetchNextRow()
 
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
-    const Placement placement = placementOf(
-        target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.textExtension());
+    const Placement placement =
+        placementOf(target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
     const QString name = QFileInfo(placement.path).fileName();
     const Stored stored = store(row, name, placement, address, response);
     if (stored.failure.isEmpty())
@@ -240,18 +251,22 @@ void DownloadRun::askForCombined()
 {
     const QPointer<DownloadRun> alive(this);
     // An unattended run was agreed to when it was armed.
-    const bool agreed = choices_.unattended ||
-                        prompts_.askYesNo(QString(), combinedQuestion(addresses_.combinedFolder()));
+    bool agreed = unattended_;
+    if (!agreed) {
+        openQuestion_ = combinedQuestion(addresses_.combinedFolder());
+        agreed = prompts_.askYesNo(QString(), openQuestion_);
+    }
     // The program may have ended the run while the question was open.
     if (!alive)
         return;
+    openQuestion_.clear();
     if (!agreed) {
         finish();
         return;
     }
     const QString address = addresses_.combined();
     // An unattended run keeps its report open: it is all the user will see of it.
-    if (choices_.unattended)
+    if (unattended_)
         status_.append(CrLf + CrLf + QStringLiteral("Downloading ") + CrLf + address);
     else
         status_.close();
@@ -262,13 +277,12 @@ void DownloadRun::askForCombined()
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
-    const Stored stored =
-        store(CategoryCatalogue::CombinedRow, CombinedName,
-              placementOf(target_->forSaving(), CombinedName, choices_.textExtension()), address,
-              response);
+    const Stored stored = store(CategoryCatalogue::CombinedRow, CombinedName,
+                                placementOf(target_->forSaving(), CombinedName, choices_.extension),
+                                address, response);
     // The report is closed by now in a manual run: it opens again for the objects left out.
     if (!stored.leftOut.isEmpty()) {
-        status_.show();
+        status_.show(focus());
         status_.append(CrLf + CrLf + stored.leftOut);
         status_.showEnd();
     }
@@ -285,6 +299,11 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
         finish();
 }
 
+DownloadStatus::Focus DownloadRun::focus() const
+{
+    return unattended_ ? DownloadStatus::Focus::Leave : DownloadStatus::Focus::Take;
+}
+
 void DownloadRun::failedWith(const QString& line)
 {
     ++failed_;
@@ -294,12 +313,16 @@ void DownloadRun::failedWith(const QString& line)
 
 void DownloadRun::tell(const QString& message)
 {
-    if (choices_.unattended) {
+    if (unattended_) {
         status_.append(CrLf + CrLf + message);
         status_.showEnd();
-    } else {
-        prompts_.inform(QString(), message);
+        return;
     }
+    const QPointer<DownloadRun> alive(this);
+    openQuestion_ = message;
+    prompts_.inform(QString(), message);
+    if (alive)
+        openQuestion_.clear();
 }
 
 void DownloadRun::removeSuperseded()

@@ -3,6 +3,8 @@
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadStarter.h"
+#include "DownloadStatus.h"
 #include "HttpClient.h"
 #include "ReplaceFileContents.h"
 #include "TargetFolder.h"
@@ -15,7 +17,6 @@
 #include <optional>
 
 class CategoryAnswer;
-class DownloadStatus;
 class PromptService;
 
 // One download: fetches the selected category files in catalogue order, saves each in the
@@ -37,15 +38,25 @@ public:
     // Abandons a fetch under way: its file stays as it was.
     ~DownloadRun() override;
 
-    // Starts the run and returns at once; finished follows its last step.
-    void start(const DownloadChoices& choices);
+    // Starts the run and returns at once; finished follows its last step. installFolder is the
+    // sky-chart program's install folder as read ("Not Found" when nothing is stored); the
+    // report opens with `heading` unless it is empty. A run the scheduler started asks
+    // nothing, fetches the combined file when it is selected (the user agreed to it when
+    // arming), and reports in the status window what a person's run shows in a message box.
+    void start(const DownloadChoices& choices, DownloadStarter starter,
+               const QString& installFolder, const QString& heading = QString());
     // How the run went so far; whole once finished is emitted.
     const DownloadOutcome& outcome() const { return outcome_; }
+    // The question or message the run waits on the user's answer to; empty while it waits for
+    // none.
+    const QString& openQuestion() const { return openQuestion_; }
 
     // The question before the combined file, naming the folder it comes from.
     static QString combinedQuestion(const QString& folder);
 
 signals:
+    // The run replaced the folder text (the home folder for an empty one).
+    void folderTextReplaced(const QString& text);
     void finished();
 
 private:
@@ -66,7 +77,7 @@ private:
     // Where writing a body under its text file name and then renaming it to the chosen
     // extension would leave it.
     static Placement placementOf(const QString& folder, const QString& textFileName,
-                                 bool textExtension);
+                                 FileExtension extension);
     // Why a fetched file is not saved, or empty text when it is saved.
     static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
                              const Placement& placement);
@@ -102,6 +113,8 @@ private:
     void failedWith(const QString& line);
     // Tells the user what a manual run shows in a message box.
     void tell(const QString& message);
+    // How the status window shows: a run no one may be watching leaves the keyboard alone.
+    DownloadStatus::Focus focus() const;
 
     HttpClient& http_;
     PromptService& prompts_;
@@ -110,6 +123,7 @@ private:
     DownloadStatus& status_;
 
     DownloadChoices choices_;
+    bool unattended_ = false;
     std::optional<TargetFolder> target_;
     std::unique_ptr<HttpTransfer> transfer_;
     int nextRow_ = 0;
@@ -118,4 +132,5 @@ private:
     DownloadOutcome outcome_;
     bool stopped_ = false;
     QStringList superseded_;
+    QString openQuestion_;
 };

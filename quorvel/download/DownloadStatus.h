@@ -6,9 +6,17 @@
 class DownloadStatus
 {
 public:
+    // Whether showing the window takes the keyboard: a run the scheduler started must not
+    // take it from the window the user is typing in.
+    enum class Focus
+    {
+        Take,
+        Leave,
+    };
+
     virtual ~DownloadStatus() = default;
     // Shows the window modeless, loading it first when it is not loaded.
-    virtual void show() = 0;
+    virtual void show(Focus focus) = 0;
     virtual void setText(const QString& text) = 0;
     virtual void append(const QString& text) = 0;
     // Gives the text the focus with the caret after its last character, so the newest line

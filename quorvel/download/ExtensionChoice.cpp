@@ -2,13 +2,14 @@
 
 #include "PromptService.h"
 
-bool ExtensionChoice::txtChosenAfter(Box box, bool checked, PromptService& prompts)
+FileExtension ExtensionChoice::chosenAfter(FileExtension box, bool checked, PromptService& prompts)
 {
     // Checking Check1 or clearing Check2 asks to leave ".tle".
-    const bool towardsTxt = (box == Box::Txt) == checked;
+    const bool towardsTxt = (box == FileExtension::Txt) == checked;
     if (towardsTxt)
-        return prompts.askYesNo(QuestionTitle, QuestionText);
+        return prompts.askYesNo(QuestionTitle, QuestionText) ? FileExtension::Txt
+                                                             : FileExtension::Tle;
     // Checking Check2 takes ".tle" without a question; clearing Check1 changes nothing, as
     // ".txt" is left only by checking Check2.
-    return box == Box::Txt;
+    return box;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileExtension.h"
+
 #include <QString>
 
 class PromptService;
@@ -9,21 +11,14 @@ class PromptService;
 class ExtensionChoice
 {
 public:
-    // The box that changed: Check1 stands for ".txt", Check2 for ".tle".
-    enum class Box
-    {
-        Txt,
-        Tle
-    };
-
     static inline const QString QuestionTitle = QStringLiteral("Query file extension change");
     static inline const QString QuestionText = QStringLiteral(
         "Please remember that if you wish to run the 'picker' and 'mervane' programs to update "
         "the database with satellites from the new TLE files then the TLE files must be in .tle "
         "format to work! Do you wish to continue with the file extension change?");
 
-    // `box` has just become `checked`, by a click or by code, while the other box still shows
-    // the earlier choice. Asks when the change would leave ".tle"; returns whether ".txt" is
-    // chosen afterwards.
-    static bool txtChosenAfter(Box box, bool checked, PromptService& prompts);
+    // The box standing for `box` (Check1 for ".txt", Check2 for ".tle") has just become
+    // `checked`, by a click or by code, while the other box still shows the earlier choice.
+    // Asks when the change would leave ".tle"; returns the extension chosen afterwards.
+    static FileExtension chosenAfter(FileExtension box, bool checked, PromptService& prompts);
 };

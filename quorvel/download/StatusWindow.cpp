@@ -15,10 +15,11 @@ Dialog* StatusWindow::dialog() const
     return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr;
 }
 
-void StatusWindow::show()
+void StatusWindow::show(Focus focus)
 {
     if (!dialog())
         dialog_ = new Dialog;
+    dialog_->setAttribute(Qt::WA_ShowWithoutActivating, focus == Focus::Leave);
     dialog_->show();
 }
 

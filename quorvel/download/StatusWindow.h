@@ -17,7 +17,7 @@ public:
     StatusWindow(const StatusWindow&) = delete;
     StatusWindow& operator=(const StatusWindow&) = delete;
 
-    void show() override;
+    void show(Focus focus) override;
     void setText(const QString& text) override;
     void append(const QString& text) override;
     void showEnd() override;

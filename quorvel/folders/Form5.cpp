@@ -34,10 +34,10 @@ QLineEdit* nameBox(const char* name, QWidget* parent)
 }
 } // namespace
 
-Form5::Form5(ActiveTargetBox activeTargetBox, QWidget* parent)
+Form5::Form5(const QString& startFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      activeTargetBox_(std::move(activeTargetBox))
+      startFolder_(startFolder)
 {
     setObjectName(QStringLiteral("Form5"));
     // The close box unloads: the next showing loads afresh from the active box.
@@ -108,7 +108,7 @@ void Form5::showEvent(QShowEvent* event)
 void Form5::load()
 {
     // A text that is not an existing folder leaves the list where it was.
-    Dir1->setPath(activeTargetBox_()->text());
+    Dir1->setPath(startFolder_);
 }
 
 void Form5::Drive1_Change(const QString& rootPath)
@@ -120,7 +120,7 @@ void Form5::Drive1_Change(const QString& rootPath)
 
 void Form5::Label1_Click()
 {
-    activeTargetBox_()->setText(Dir1->path());
+    emit folderChosen(Dir1->path());
     // Hidden, not unloaded: showing it again shows this folder without loading again.
     hide();
 }

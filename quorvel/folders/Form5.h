@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class DriveList;
 class FolderList;
@@ -9,16 +8,15 @@ class LabelButton;
 class QLineEdit;
 
 // The folder chooser: picks the download target folder, and creates or removes a folder inside
-// the folder it shows. "Set Selection" hides it; closing it unloads (deletes) it.
+// the folder it shows. "Set Selection" reports the folder chosen and hides the window; which box
+// takes it is for the window that opened it to say. Closing it unloads (deletes) it.
 class Form5 : public QWidget
 {
     Q_OBJECT
 public:
-    // The target folder box the chooser reads at load and writes on "Set Selection". Asked anew
-    // at each use, since which box is active depends on which windows are visible then.
-    using ActiveTargetBox = std::function<QLineEdit*()>;
-
-    explicit Form5(ActiveTargetBox activeTargetBox, QWidget* parent = nullptr);
+    // `startFolder`: where the folder list starts when the window is first shown, the text of
+    // the box it chooses for; a text that is not an existing folder leaves the list where it is.
+    explicit Form5(const QString& startFolder, QWidget* parent = nullptr);
 
     DriveList* Drive1;
     LabelButton* Label1;
@@ -27,6 +25,10 @@ public:
     QLineEdit* Text1;
     LabelButton* Label3;
     QLineEdit* Text2;
+
+signals:
+    // "Set Selection": the folder chosen.
+    void folderChosen(const QString& folder);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,6 @@ private:
     void Label2_Click();
     void Label3_Click();
 
-    ActiveTargetBox activeTargetBox_;
+    QString startFolder_;
     bool loaded_ = false;
 };

@@ -62,6 +62,16 @@ QString ArmingCheck::message() const
     return QString();
 }
 
+QString ArmingCheck::confirmation(bool daily) const
+{
+    if (moment_.date() == day_ && moment_.time() == time_)
+        return confirmation(timeText_, dateText_, daily);
+    return confirmation(
+        ScheduleTexts::clockText(moment_.time()) +
+            QStringLiteral(" (the clocks skip %1 that night)").arg(ScheduleTexts::clockText(time_)),
+        ScheduleTexts::dateText(moment_.date()), daily);
+}
+
 QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText, bool daily)
 {
     return QStringLiteral("You have set this program to download the selected files at: ") +

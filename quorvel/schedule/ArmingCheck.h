@@ -41,6 +41,9 @@ public:
     // The question before arming, quoting the texts as they were typed.
     static QString confirmation(const QString& timeText, const QString& dateText,
                                 bool daily = false);
+    // The question before arming the entries checked, when there is no fault: as typed, or,
+    // where the clocks skip the time set that day, with the moment it will really run.
+    QString confirmation(bool daily) const;
 
 private:
     Fault fault_ = Fault::None;

@@ -3,11 +3,40 @@
 #include "Clock.h"
 #include "LocalMoment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 DailyRepeat::DailyRepeat(const QString& storePath, const Clock& clock)
-    : store_(storePath), clock_(clock), guard_(clock.steadyMs())
-{}
+    : store_(storePath), lock_(storePath + QStringLiteral(".lock")), clock_(clock),
+      guard_(clock.steadyMs())
+{
+    // Only an owner that has died leaves the lock to be taken, however long it was held.
+    lock_.setStaleLockTime(0);
+}
+
+bool DailyRepeat::claim(QString* fault)
+{
+    if (store_.path().isEmpty() || lock_.isLocked())
+        return true;
+    // The folder is the file's: the first schedule set makes it.
+    QDir().mkpath(QFileInfo(store_.path()).absolutePath());
+    if (lock_.tryLock(0))
+        return true;
+    // Without a lock file at all there is nothing to share the schedule through.
+    if (lock_.error() != QLockFile::LockFailedError)
+        return true;
+    qint64 owner = 0;
+    QString host;
+    QString program;
+    lock_.getLockInfo(&owner, &host, &program);
+    if (fault)
+        *fault = QStringLiteral("another quorvel that is running (process %1) runs the daily "
+                                "download kept in %2; set it there, or end that quorvel first")
+                     .arg(owner)
+                     .arg(store_.path());
+    return false;
+}
 
 QDateTime DailyRepeat::nextMoment() const
 {
@@ -20,7 +49,7 @@ QDateTime DailyRepeat::dueMoment() const
     return pending_ ? std::min(*pending_, next) : next;
 }
 
-bool DailyRepeat::start(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time)
+bool DailyRepeat::start(const DownloadChoices& choices, const QDate& firstDay, const QTime& time)
 {
     schedule_ = RepeatingSchedule();
     schedule_.choices = choices;
@@ -40,15 +69,30 @@ void DailyRepeat::stop()
     pending_.reset();
     failedTries_ = 0;
     store_.remove();
+    if (lock_.isLocked())
+        lock_.unlock();
 }
 
 bool DailyRepeat::resume(QString* fault)
 {
     const std::optional<RepeatingSchedule> stored = store_.load(fault);
-    if (!stored)
+    if (!stored) {
+        if (fault && !fault->isEmpty())
+            *fault += QStringLiteral(". The file is left as it is; setting a daily download in "
+                                     "the scheduler replaces it");
+        return false;
+    }
+    if (!claim(fault))
         return false;
     schedule_ = *stored;
+    // Held apart from the schedule while the program runs, and put back when it is stored.
+    const std::optional<QDateTime> retryAt = schedule_.retryAt;
+    const int failedTries = schedule_.failedTries;
+    schedule_.retryAt.reset();
+    schedule_.failedTries = 0;
     on_ = true;
+    pending_.reset();
+    failedTries_ = 0;
     nextDayFromRun_ = schedule_.lastRun.has_value();
     if (schedule_.lastRun)
         guard_.ranEarlier(*schedule_.lastRun);
@@ -59,9 +103,14 @@ bool DailyRepeat::resume(QString* fault)
     if (nextMoment() <= now) {
         pending_ = now.addSecs(CatchUpDelaySecs);
         schedule_.nextDate = dayAfter(now);
-    } else {
-        followClock();
+        return true;
     }
+    // A try that was to come still is: the day's run is not done.
+    if (retryAt && failedTries < Tries) {
+        failedTries_ = failedTries;
+        pending_ = std::max(*retryAt, now);
+    }
+    followClock();
     return true;
 }
 
@@ -109,6 +158,7 @@ bool DailyRepeat::runEnded(bool reachedSite)
     }
     ++failedTries_;
     pending_ = retry;
+    store();
     return true;
 }
 
@@ -142,5 +192,8 @@ QDate DailyRepeat::dayAfter(const QDateTime& moment) const
 
 void DailyRepeat::store()
 {
-    storeFailed_ = !store_.save(schedule_);
+    RepeatingSchedule kept = schedule_;
+    kept.retryAt = retryAt();
+    kept.failedTries = kept.retryAt ? failedTries_ : 0;
+    storeFailed_ = !store_.save(kept);
 }

@@ -5,6 +5,7 @@
 #include "ScheduleStore.h"
 
 #include <QDateTime>
+#include <QLockFile>
 #include <QTimeZone>
 #include <optional>
 
@@ -12,8 +13,9 @@ class Clock;
 
 // The rhythm of a schedule that repeats every day: it is kept in the store from arming to
 // cancelling, runs again at the same time on the next day, makes up once for a run missed
-// while the program was not running, tries again a few times when a run found no network, and
-// never runs twice within the guard's gap. Times the clocks skip or repeat run once.
+// while the program was not running, tries again a few times when a run found no network (a
+// try still to come is kept in the store too), and never runs twice within the guard's gap.
+// Times the clocks skip or repeat run once.
 class DailyRepeat
 {
 public:
@@ -36,16 +38,23 @@ public:
     QDateTime dueMoment() const;
     // Which try of the day the due run is, from 1.
     int dueTry() const { return failedTries_ + 1; }
+    // The next try of a day's run whose tries so far found no network, while one is to come.
+    std::optional<QDateTime> retryAt() const { return failedTries_ > 0 ? pending_ : std::nullopt; }
     const QString& storePath() const { return store_.path(); }
 
+    // Takes the stored schedule for this run of the program, by a lock beside its file: two
+    // quorvels that share the file, whatever else they do not share, never both run it. A lock
+    // whose owner has died is taken over. Whether this one has it; `fault` says which has.
+    bool claim(QString* fault = nullptr);
     // Repeats the choices every day at `time` from `firstDay` on, and stores them; whether they
     // were stored.
-    bool start(const ScheduledChoices& choices, const QDate& firstDay, const QTime& time);
+    bool start(const DownloadChoices& choices, const QDate& firstDay, const QTime& time);
     // Ends the repeat and removes the stored schedule.
     void stop();
     // Takes up the schedule stored by an earlier run of the program, armed for dueMoment():
-    // shortly after now when its last due run was missed. Whether one was taken up; `fault`
-    // says why a stored one could not be.
+    // shortly after now when its last due run was missed, at the stored try (at once when its
+    // time has passed) when one was to come. Whether one was taken up; `fault` says why a
+    // stored one could not be, another quorvel that runs it among the reasons.
     bool resume(QString* fault = nullptr);
     // The armed moment has come: whether the run may go ahead now. Either way the schedule
     // moves on to the next day, as stored.
@@ -69,6 +78,7 @@ private:
     void store();
 
     ScheduleStore store_;
+    QLockFile lock_;
     const Clock& clock_;
     FiringGuard guard_;
     RepeatingSchedule schedule_;

@@ -10,10 +10,10 @@
 #include "FocusMark.h"
 #include "FormatPair.h"
 #include "KeyboardAccess.h"
-#include "NetworkStatus.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "ScheduleTexts.h"
+#include "Scheduler.h"
 #include "TargetFolder.h"
 #include "Twips.h"
 #include "WrappingPushButton.h"
@@ -25,14 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-constexpr int TickMs = 20;
-constexpr int StoreNoticeHeight = 420;
+constexpr int NoticeHeight = 660;
 
 void whiteText(QWidget* control)
 {
@@ -88,20 +86,22 @@ QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-Form4::Form4(QuorvelServices& services, SchedulerHost& host, QWidget* parent)
+Form4::Form4(QuorvelServices& services, Scheduler& scheduler, const QString& mainFolder,
+             QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), host_(host), daily_(services.ownSettingsFile, *services.clock)
+      services_(services), scheduler_(scheduler)
 {
     setObjectName(QStringLiteral("Form4"));
-    // Unloading discards the window and its schedule; the next showing loads it afresh.
+    // Unloading discards the window's entries; the next showing loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     FixedLayout::setEmptyCaption(this);
-    // A strip below the calendar says when the daily download could not be kept.
-    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + StoreNoticeHeight);
+    // A strip below the calendar says when the daily download could not be kept, and what a
+    // scheduled download waits for.
+    FixedLayout::prepareWindow(this, Qt::black, 7350, 6330 + NoticeHeight);
     setFixedSize(size());
     createControls();
-    load();
+    load(mainFolder);
     // Fitted once the load has put in the instructions.
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label2, Label6, Label5, Check1,
                                                             Check2, Check3, Label8, Label7, Label9})
@@ -170,7 +170,7 @@ void Form4::createControls()
     Command2 = button(QStringLiteral("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
     Label10 = label(QString(), "Label10", this);
-    Twips::place(Label10, 120, 6330, 7095, StoreNoticeHeight);
+    Twips::place(Label10, 120, 6330, 7095, NoticeHeight);
     Label10->setWordWrap(true);
     QPalette notice = Label10->palette();
     notice.setColor(QPalette::WindowText, QColor(255, 255, 128));
@@ -178,13 +178,11 @@ void Form4::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TickMs);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(TickMs);
+    // Each tick is set for just after the next second begins.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form4::Timer2_Timer);
+    connect(&scheduler_, &Scheduler::changed, this, &Form4::showSchedulerState);
     // A day clicked, or chosen with the keys and Enter.
     connect(cal1, &QCalendarWidget::clicked, this, &Form4::cal1_Click);
     connect(cal1, &QCalendarWidget::activated, this, &Form4::cal1_Click);
@@ -192,14 +190,13 @@ void Form4::createControls()
     Text1->installEventFilter(this);
     // toggled, not clicked: the change a box makes to the other counts as a click there too.
     connect(Check1, &QCheckBox::toggled, this,
-            [this](bool checked) { formatBoxChanged(ExtensionChoice::Box::Txt, checked); });
+            [this](bool checked) { formatBoxChanged(FileExtension::Txt, checked); });
     connect(Check2, &QCheckBox::toggled, this,
-            [this](bool checked) { formatBoxChanged(ExtensionChoice::Box::Tle, checked); });
+            [this](bool checked) { formatBoxChanged(FileExtension::Tle, checked); });
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
-    // The chooser writes into this window's Text3 while this window is visible.
-    connect(Command5, &QPushButton::clicked, this, [this] { host_.chooseFolder(); });
+    connect(Command5, &QPushButton::clicked, this, &Form4::folderChooserRequested);
 
     Label6->setBuddy(Text1);
     Label5->setBuddy(Text2);
@@ -216,11 +213,10 @@ void Form4::createControls()
     FocusMark::showIn(this);
 }
 
-void Form4::load()
+void Form4::load(const QString& mainFolder)
 {
     const QDate today = services_.clock->now().date();
     List1->addItems(CategoryCatalogue::textFileNames());
-    Timer1->start();
     Label3->setText(ScheduleTexts::dateText(today));
     Label8->setText(QStringLiteral(
         "Please enter the time & date that you would like the download to take place. Then "
@@ -230,30 +226,43 @@ void Form4::load()
     Label9->setText(QStringLiteral(
         "Click below to designate the date on which you wish to download the selected TLE files"));
     cal1->setSelectedDate(today);
-    // The main window fills its box only after loading this window at start-up: until then
-    // the sky-chart program's folder stands, rather than an empty box.
-    QString folder = host_.targetFolderText();
-    if (folder.isEmpty())
-        folder = TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
-    Text3->setText(folder);
-    resumeDaily();
+    // Until the main window has a folder, the sky-chart program's folder stands, rather than
+    // an empty box.
+    Text3->setText(mainFolder.isEmpty() ? TargetFolder::shownAtStartup(
+                                              EllReg::ReadInstallFolder(*services_.settings))
+                                        : mainFolder);
+    if (scheduler_.isArmed())
+        showArmed();
 }
 
-void Form4::resumeDaily()
+void Form4::showArmed()
 {
-    // A stored schedule that cannot be taken up is reported once, at the program's start.
-    if (!daily_.resume())
-        return;
-    const RepeatingSchedule& stored = daily_.schedule();
-    for (int row = 0; row < stored.choices.selected.size() && row < List1->count(); ++row)
-        List1->item(row)->setSelected(stored.choices.selected[row]);
-    Check1->setChecked(stored.choices.txt);
-    Text3->setText(stored.choices.folder);
-    Text2->setText(ScheduleTexts::clockText(stored.time));
-    Check3->setChecked(true);
-    armedChoices_ = stored.choices;
-    arm(daily_.dueMoment());
-    rearmDaily();
+    const DownloadChoices& armed = scheduler_.choices();
+    for (int row = 0; row < armed.selected.size() && row < List1->count(); ++row)
+        List1->item(row)->setSelected(armed.selected[row]);
+    Check1->setChecked(armed.extension == FileExtension::Txt);
+    Text3->setText(armed.folder);
+    Check3->setChecked(scheduler_.isDaily());
+    if (scheduler_.isDaily()) {
+        Text2->setText(ScheduleTexts::clockText(scheduler_.dailyTime()));
+    } else if (const std::optional<QDateTime>& moment = scheduler_.dueMoment()) {
+        Text1->setText(ScheduleTexts::dateText(moment->date()));
+        Text2->setText(ScheduleTexts::clockText(moment->time()));
+    }
+    showSchedulerState();
+}
+
+void Form4::showSchedulerState()
+{
+    if (scheduler_.isDaily())
+        Text1->setText(ScheduleTexts::dateText(scheduler_.shownDate()));
+    QStringList notices;
+    if (scheduler_.isDaily() && scheduler_.storeFailed())
+        notices << QStringLiteral("The daily download could not be saved in %1: it runs while "
+                                  "quorvel runs, but is lost when quorvel ends.")
+                       .arg(scheduler_.storePath());
+    notices << scheduler_.waitingText();
+    Label10->setText(notices.join(QLatin1Char(' ')).trimmed());
 }
 
 void Form4::Timer1_Timer()
@@ -261,24 +270,7 @@ void Form4::Timer1_Timer()
     const QDateTime now = services_.clock->now();
     Label4->setText(ScheduleTexts::clockText(now.time()));
     Label3->setText(ScheduleTexts::dateText(now.date()));
-}
-
-void Form4::Timer2_Timer()
-{
-    if (!schedule_.isArmed())
-        return;
-    const QDateTime now = services_.clock->now();
-    const qint64 steady = services_.clock->steadyMs();
-    if (resumeWatch_.tick(now, steady) && daily_.followClock())
-        rearmDaily();
-    if (!schedule_.isDue(now))
-        return;
-    const std::optional<bool> network =
-        services_.network ? services_.network->reachable() : std::nullopt;
-    if (resumeWatch_.holding(steady, network))
-        return;
-    if (schedule_.takeIfDue(now, host_.isDownloading()))
-        fire();
+    Timer1->start(1000 - now.time().msec());
 }
 
 void Form4::cal1_Click(const QDate& date)
@@ -302,11 +294,11 @@ void Form4::Text1_LostFocus()
         cal1->setSelectedDate(*date);
 }
 
-void Form4::formatBoxChanged(ExtensionChoice::Box box, bool checked)
+void Form4::formatBoxChanged(FileExtension box, bool checked)
 {
-    const bool txt = FormatPair::txtChosenAfter(box, checked);
-    Check1->setChecked(txt);
-    Check2->setChecked(!txt);
+    const FileExtension chosen = FormatPair::chosenAfter(box, checked);
+    Check1->setChecked(chosen == FileExtension::Txt);
+    Check2->setChecked(chosen == FileExtension::Tle);
 }
 
 void Form4::Command3_Click()
@@ -319,7 +311,7 @@ void Form4::Command3_Click()
         return;
     }
     // Asked now, since no one may be there when the download runs.
-    ScheduledChoices armed = choices();
+    DownloadChoices armed = choices();
     if (armed.selected.value(CategoryCatalogue::CombinedRow, false) &&
         !services_.prompts->askYesNo(
             QString(),
@@ -332,130 +324,39 @@ void Form4::Command3_Click()
             return;
         }
     }
-    if (!services_.prompts->askOkCancel(
-            ArmingCheck::ConfirmTitle,
-            ArmingCheck::confirmation(Text2->text(), Text1->text(), daily))) {
-        disarm();
+    if (!services_.prompts->askOkCancel(ArmingCheck::ConfirmTitle, check.confirmation(daily))) {
+        scheduler_.disarm();
         return;
     }
-    armedChoices_ = armed;
-    arm(check.moment());
-    if (daily) {
-        daily_.start(armed, check.day(), check.time());
-        rearmDaily();
-    } else {
-        daily_.stop();
-        Label10->clear();
-    }
+    QString refusal;
+    if (!daily)
+        scheduler_.arm(armed, check.moment());
+    else if (!scheduler_.armDaily(armed, check.day(), check.time(), &refusal))
+        services_.prompts->inform(ArmingCheck::FaultTitle,
+                                  QStringLiteral("The download is not set: ") + refusal + '.');
 }
 
 void Form4::Command1_Click()
 {
-    disarm();
+    scheduler_.disarm();
     Text1->clear();
     Text2->clear();
 }
 
 void Form4::Command4_Click()
 {
-    host_.setTargetFolderText(Text3->text());
+    emit returnedToMainWindow(Text3->text());
     close();
 }
 
-void Form4::arm(const QDateTime& moment)
+DownloadChoices Form4::choices() const
 {
-    schedule_.arm(moment);
-    // The ticks start afresh: the time since the last armed tick is no resume.
-    resumeWatch_ = ResumeWatch();
-    Timer2->start();
-}
-
-void Form4::rearmDaily()
-{
-    schedule_.arm(daily_.dueMoment());
-    Text1->setText(ScheduleTexts::dateText(daily_.shownDate()));
-    Label10->setText(daily_.storeFailed()
-                         ? QStringLiteral("The daily download could not be saved in %1: it runs "
-                                          "while quorvel runs, but is lost when quorvel ends.")
-                               .arg(daily_.storePath())
-                         : QString());
-}
-
-void Form4::disarm()
-{
-    schedule_.disarm();
-    Timer2->stop();
-    daily_.stop();
-}
-
-ScheduledChoices Form4::choices() const
-{
-    ScheduledChoices choices;
+    DownloadChoices choices;
     for (int row = 0; row < List1->count(); ++row)
         choices.selected << List1->item(row)->isSelected();
-    choices.txt = Check1->isChecked();
-    choices.tle = Check2->isChecked();
+    choices.extension = Check1->isChecked() ? FileExtension::Txt : FileExtension::Tle;
     choices.folder = Text3->text();
     return choices;
-}
-
-QString Form4::heading(int attempt) const
-{
-    const QDateTime now = services_.clock->now();
-    QString heading =
-        QStringLiteral("Scheduled download, started at %1 on %2")
-            .arg(ScheduleTexts::clockText(now.time()), ScheduleTexts::dateText(now.date()));
-    if (attempt > 1)
-        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
-    return heading;
-}
-
-void Form4::fire()
-{
-    if (daily_.isOn()) {
-        fireDaily();
-        return;
-    }
-    Timer2->stop();
-    host_.runScheduled(armedChoices_, heading(1), SchedulerHost::RunEnded());
-}
-
-void Form4::fireDaily()
-{
-    const QString opening = heading(daily_.dueTry());
-    // Armed for the next day before the download starts, so no tick meanwhile runs it again.
-    const bool runs = daily_.takeRun();
-    rearmDaily();
-    if (!runs)
-        return;
-    // The window may be unloaded while the run is under way.
-    const QPointer<Form4> alive(this);
-    host_.runScheduled(daily_.schedule().choices, opening, [alive](const DownloadOutcome& outcome) {
-        if (alive)
-            alive->dailyRunEnded(outcome);
-    });
-}
-
-void Form4::dailyRunEnded(const DownloadOutcome& outcome)
-{
-    if (!daily_.isOn())
-        return;
-    const bool tryAgain = daily_.runEnded(outcome.reachedSite);
-    rearmDaily();
-    if (outcome.reachedSite)
-        return;
-    const QDateTime due = daily_.dueMoment();
-    const QString when = ScheduleTexts::clockText(due.time()) + QStringLiteral(" on ") +
-                         ScheduleTexts::dateText(due.date());
-    host_.reportScheduled(
-        tryAgain ? QStringLiteral("No site could be reached: the scheduled download tries again "
-                                  "at %1 (try %2 of %3).")
-                       .arg(when)
-                       .arg(daily_.dueTry())
-                       .arg(DailyRepeat::Tries)
-                 : QStringLiteral("No site could be reached: the scheduled download gives up for "
-                                  "now and runs again at %1.")
-                       .arg(when));
 }
 
 void Form4::showEvent(QShowEvent* event)
@@ -466,18 +367,25 @@ void Form4::showEvent(QShowEvent* event)
         if (const QScreen* shownOn = screen())
             move(shownOn->availableGeometry().center() - rect().center());
     }
+    Timer1_Timer();
     QWidget::showEvent(event);
+}
+
+void Form4::hideEvent(QHideEvent* event)
+{
+    // The clock ticks for the eye alone.
+    Timer1->stop();
+    QWidget::hideEvent(event);
 }
 
 void Form4::closeEvent(QCloseEvent* event)
 {
-    // Unloading would drop the armed schedule: hidden, it still fires.
-    if (Timer2->isActive()) {
+    // While a schedule is armed the window keeps the entries as the user left them.
+    if (scheduler_.isArmed()) {
         event->ignore();
         hide();
         return;
     }
-    Timer1->stop();
     QWidget::closeEvent(event);
 }
 

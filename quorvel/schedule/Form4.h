@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DailyRepeat.h"
-#include "ExtensionChoice.h"
-#include "ResumeWatch.h"
-#include "ScheduleCheck.h"
-#include "SchedulerHost.h"
+#include "DownloadChoices.h"
 
 #include <QWidget>
 
@@ -16,26 +12,26 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class Scheduler;
 struct QuorvelServices;
 
-// The scheduler: one download of chosen category files, in a chosen format and folder, run by
-// the main window when a chosen date and time comes, whether this window is shown or not; with
-// "Repeat every day", again at that time every day, also across restarts of the program.
-// A scheduled run asks no one anything: what it would ask was asked when it was armed.
-// Unloading it (deleting it) drops the schedule, so while one is armed "Return to main window"
-// and the close box only hide it.
+// The scheduler window: sets and shows the one scheduled download of the program, which the
+// Scheduler keeps and runs whether this window is shown or not: chosen category files, in a
+// chosen format and folder, at a chosen date and time, and with "Repeat every day" again at
+// that time every day. A scheduled run asks no one anything: what it would ask is asked here,
+// when it is armed. While one is armed "Return to main window" and the close box only hide the
+// window, so it shows the entries as the user left them.
 class Form4 : public QWidget
 {
     Q_OBJECT
 public:
-    // Loads the window, hidden: its clock runs from now on, and a repeating schedule stored by
-    // an earlier run of the program is armed again.
-    Form4(QuorvelServices& services, SchedulerHost& host, QWidget* parent = nullptr);
+    // Loads the window, hidden, showing what the scheduler holds; `mainFolder` is the main
+    // window's target folder text.
+    Form4(QuorvelServices& services, Scheduler& scheduler, const QString& mainFolder,
+          QWidget* parent = nullptr);
 
     // The clock: today's date and the time in their labels.
     void Timer1_Timer();
-    // The schedule check: fires the armed schedule once its moment has come.
-    void Timer2_Timer();
 
     QLabel* Label1;
     QLabel* Label3;
@@ -59,46 +55,41 @@ public:
     QLabel* Label9;
     QCalendarWidget* cal1;
     QPushButton* Command2;
-    // What went wrong with keeping the daily download; empty while all is well.
+    // What went wrong with keeping the daily download, and what a scheduled download waits
+    // for beyond its time; empty while all is well.
     QLabel* Label10;
-    // Runs while the window is loaded.
+    // Runs while the window is visible.
     QTimer* Timer1;
-    // Runs while a schedule is armed.
-    QTimer* Timer2;
+
+signals:
+    // "Return to main window", with the folder for the main window's box.
+    void returnedToMainWindow(const QString& folder);
+    // "Select": the folder chooser is wanted for this window's box.
+    void folderChooserRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
-    void load();
+    void load(const QString& mainFolder);
+    // Shows the schedule that the scheduler holds.
+    void showArmed();
+    // Follows the scheduler: the day of the next daily run, and whether it could be kept.
+    void showSchedulerState();
     void cal1_Click(const QDate& date);
     void Command2_Click();
     void Text1_LostFocus();
-    void formatBoxChanged(ExtensionChoice::Box box, bool checked);
+    void formatBoxChanged(FileExtension box, bool checked);
     void Command3_Click();
     void Command1_Click();
     void Command4_Click();
-    void arm(const QDateTime& moment);
-    // Arms the daily run's due moment and shows its day.
-    void rearmDaily();
-    void disarm();
-    void fire();
-    void fireDaily();
-    void dailyRunEnded(const DownloadOutcome& outcome);
-    void resumeDaily();
-    ScheduledChoices choices() const;
-    // The first line of a scheduled run's report.
-    QString heading(int attempt) const;
+    DownloadChoices choices() const;
 
     QuorvelServices& services_;
-    SchedulerHost& host_;
-    ScheduleCheck schedule_;
-    DailyRepeat daily_;
-    ResumeWatch resumeWatch_;
-    // The choices as armed, with the user's answer on the combined file.
-    ScheduledChoices armedChoices_;
+    Scheduler& scheduler_;
     bool centred_ = false;
 };

@@ -1,7 +1,9 @@
 #include "FormatPair.h"
 
-bool FormatPair::txtChosenAfter(ExtensionChoice::Box box, bool checked)
+FileExtension FormatPair::chosenAfter(FileExtension box, bool checked)
 {
     // Clearing a box chooses the other one, unlike the main window, where only checking does.
-    return (box == ExtensionChoice::Box::Txt) == checked;
+    if (checked)
+        return box;
+    return box == FileExtension::Txt ? FileExtension::Tle : FileExtension::Txt;
 }

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-bool ResumeWatch::tick(const QDateTime& now, qint64 steadyMs)
+bool ResumeWatch::tick(const QDateTime& now, qint64 steadyMs, qint64 askedMs)
 {
     bool jumped = false;
     if (lastNow_) {
         const qint64 realMs = steadyMs - lastSteadyMs_;
         const qint64 dayMs = lastNow_->msecsTo(now);
-        jumped = realMs > LateTickMs || std::llabs(dayMs - realMs) > DriftMs;
+        jumped = realMs > askedMs + LateTickMs || std::llabs(dayMs - realMs) > DriftMs;
     }
     lastNow_ = now;
     lastSteadyMs_ = steadyMs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 // Notices, between two ticks of the schedule check, that the machine was suspended or the time
@@ -10,7 +11,7 @@
 class ResumeWatch
 {
 public:
-    // A tick asked for every few milliseconds that comes this late was held up by a suspend.
+    // A tick that comes this much later than asked was held up by a suspend.
     static constexpr qint64 LateTickMs = 30'000;
     // How far the time of day may drift from real time between two ticks.
     static constexpr qint64 DriftMs = 5'000;
@@ -20,12 +21,17 @@ public:
     // none, is tried again later.
     static constexpr qint64 MaxWaitMs = 10 * 60'000;
 
-    // A tick at `now`, `steadyMs` on the steady clock: whether it shows a resume or a change of
-    // the time of day since the last tick.
-    bool tick(const QDateTime& now, qint64 steadyMs);
+    // A tick at `now`, `steadyMs` on the steady clock, asked for `askedMs` after the last one:
+    // whether it shows a resume or a change of the time of day since the last tick.
+    bool tick(const QDateTime& now, qint64 steadyMs, qint64 askedMs = 0);
     // Whether a run that is due waits still: after a resume until the network is reachable,
     // or, where that is not known, for NetworkWaitMs; never longer than MaxWaitMs.
     bool holding(qint64 steadyMs, std::optional<bool> networkReachable);
+    // How long from `steadyMs` a run held now waits at the most.
+    qint64 longestWaitMs(qint64 steadyMs) const
+    {
+        return heldSince_ ? std::max<qint64>(0, *heldSince_ + MaxWaitMs - steadyMs) : 0;
+    }
 
 private:
     std::optional<QDateTime> lastNow_;

@@ -11,6 +11,7 @@ public:
     void arm(const QDateTime& moment) { moment_ = moment; }
     void disarm() { moment_.reset(); }
     bool isArmed() const { return moment_.has_value(); }
+    const std::optional<QDateTime>& moment() const { return moment_; }
     // Whether the armed moment has come.
     bool isDue(const QDateTime& now) const { return moment_ && now >= *moment_; }
 

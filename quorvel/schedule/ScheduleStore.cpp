@@ -17,6 +17,8 @@ const QString FolderKey = QStringLiteral("Folder");
 const QString TimeKey = QStringLiteral("Time");
 const QString NextDateKey = QStringLiteral("NextDate");
 const QString LastRunKey = QStringLiteral("LastRun");
+const QString RetryAtKey = QStringLiteral("RetryAt");
+const QString FailedTriesKey = QStringLiteral("FailedTries");
 const QString VersionKey = QStringLiteral("Version");
 const QString TimeForm = QStringLiteral("HH:mm:ss");
 // Raised when the entries change meaning; a file from a later quorvel is left alone.
@@ -68,8 +70,8 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
         return std::nullopt;
     IniFile::Status status = IniFile::Status::Read;
     const IniFile settings = IniFile::read(path_, &status);
-    if (status == IniFile::Status::Unreadable)
-        return unsound(QStringLiteral("the file cannot be read"));
+    if (status != IniFile::Status::Read)
+        return unsound(QStringLiteral("the file ") + IniFile::whyNotRead(status));
     // The file is quorvel's alone: anything in it but a schedule is damage.
     if (!settings.groups().contains(Group)) {
         QFile file(path_);
@@ -100,8 +102,8 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
     const QString format = entry(FormatKey).value_or(QString());
     if (format != QLatin1String("txt") && format != QLatin1String("tle"))
         return unsound(named.arg(FormatKey));
-    schedule.choices.txt = format == QLatin1String("txt");
-    schedule.choices.tle = !schedule.choices.txt;
+    schedule.choices.extension =
+        format == QLatin1String("txt") ? FileExtension::Txt : FileExtension::Tle;
     schedule.choices.folder = entry(FolderKey).value_or(QString());
     if (!isSoundFolder(schedule.choices.folder))
         return unsound(named.arg(FolderKey));
@@ -117,6 +119,20 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
         if (!lastRun.isValid())
             return unsound(named.arg(LastRunKey));
         schedule.lastRun = lastRun;
+    }
+    if (settings.contains(Group + QLatin1Char('/') + RetryAtKey)) {
+        const QDateTime retryAt =
+            QDateTime::fromString(entry(RetryAtKey).value_or(QString()), Qt::ISODate);
+        if (!retryAt.isValid())
+            return unsound(named.arg(RetryAtKey));
+        bool isNumber = false;
+        const int failedTries = entry(FailedTriesKey).value_or(QString()).toInt(&isNumber);
+        if (!isNumber || failedTries < 1)
+            return unsound(named.arg(FailedTriesKey));
+        schedule.retryAt = retryAt;
+        schedule.failedTries = failedTries;
+    } else if (settings.contains(Group + QLatin1Char('/') + FailedTriesKey)) {
+        return unsound(named.arg(FailedTriesKey));
     }
     return schedule;
 }
@@ -134,14 +150,17 @@ bool ScheduleStore::save(const RepeatingSchedule& schedule) const
     IniFile settings;
     settings.setText(key(VersionKey), QString::number(Version));
     settings.setList(key(FilesKey), files);
-    settings.setText(key(FormatKey),
-                     schedule.choices.txt ? QStringLiteral("txt") : QStringLiteral("tle"));
+    settings.setText(key(FormatKey), suffixOf(schedule.choices.extension));
     settings.setText(key(FolderKey), schedule.choices.folder);
     settings.setText(key(TimeKey), schedule.time.toString(TimeForm));
     settings.setText(key(NextDateKey), schedule.nextDate.toString(Qt::ISODate));
     if (schedule.lastRun)
         // In UTC: a local time in the hour that the clocks repeat would read back an hour off.
         settings.setText(key(LastRunKey), schedule.lastRun->toUTC().toString(Qt::ISODateWithMs));
+    if (schedule.retryAt) {
+        settings.setText(key(RetryAtKey), schedule.retryAt->toUTC().toString(Qt::ISODateWithMs));
+        settings.setText(key(FailedTriesKey), QString::number(schedule.failedTries));
+    }
     // Written whole and swapped in: the file is quorvel's alone, and a cut write leaves the
     // schedule before it.
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))

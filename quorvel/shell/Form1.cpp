@@ -3,9 +3,9 @@
 #include "CategoryCatalogue.h"
 #include "ClearFilesCommand.h"
 #include "DesktopAutostart.h"
-#include "DownloadChoices.h"
-#include "DownloadRun.h"
+#include "Downloads.h"
 #include "EllReg.h"
+#include "ExtensionChoice.h"
 #include "FixedLayout.h"
 #include "FocusMark.h"
 #include "Form2.h"
@@ -21,9 +21,7 @@
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "SatelliteListPopulation.h"
-#include "SatelliteListRebuild.h"
 #include "SatelliteSearch.h"
-#include "ScheduleStore.h"
 #include "SearchReturn.h"
 #include "TargetFolder.h"
 #include "TleBreakdownCommand.h"
@@ -86,8 +84,8 @@ void colour(QWidget* widget, const QColor& text, const QColor& background)
 }
 } // namespace
 
-Form1::Form1(QuorvelServices& services, QWidget* parent)
-    : QWidget(parent), services_(services), editorLauncher_(services)
+Form1::Form1(QuorvelServices& services, Downloads& downloads, QWidget* parent)
+    : QWidget(parent), services_(services), downloads_(downloads), editorLauncher_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
@@ -207,9 +205,9 @@ void Form1::createControls()
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     // toggled, not clicked: a change made by code counts as a click.
     connect(Check1, &QCheckBox::toggled, this,
-            [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Txt, checked); });
+            [this](bool checked) { extensionBoxChanged(FileExtension::Txt, checked); });
     connect(Check2, &QCheckBox::toggled, this,
-            [this](bool checked) { extensionBoxChanged(ExtensionChoice::Box::Tle, checked); });
+            [this](bool checked) { extensionBoxChanged(FileExtension::Tle, checked); });
     connect(Label6, &LabelButton::clicked, this, &Form1::Label6_Click);
 
     // Key preview: the window sees every key before the control that has the focus.
@@ -308,6 +306,33 @@ void Form1::createReactions()
     clearFiles_ =
         std::make_unique<ClearFilesCommand>(services_.dataFolder.path(), *services_.prompts);
     tray_ = new TrayPresence(this, menuMain, [this] { open_Click(); });
+    DownloadSession& session = downloads_.session();
+    connect(&session, &DownloadSession::started, this,
+            [this](const DownloadChoices& choices, DownloadStarter starter) {
+                if (starter == DownloadStarter::Schedule)
+                    showScheduledChoices(choices);
+            });
+    connect(&session, &DownloadSession::folderTextReplaced, Text3, &QLineEdit::setText);
+    connect(&session, &DownloadSession::listsRewritten, this, [this](const QList<int>& rows) {
+        // The open list shows its categories' lists as they are now.
+        for (const int row : rows) {
+            const QListWidgetItem* category = List1->item(row);
+            if (category && category->isSelected()) {
+                listPopulation_->run();
+                return;
+            }
+        }
+    });
+    Scheduler& scheduler = downloads_.scheduler();
+    connect(&scheduler, &Scheduler::changed, this,
+            [this, &scheduler] { tray_->setStatus(scheduler.waitingText()); });
+    tray_->setStatus(scheduler.waitingText());
+    connect(&session, &DownloadSession::ended, this,
+            [this](const DownloadOutcome& outcome, DownloadStarter starter) {
+                // No one may have seen a scheduled run: the tray says how it went.
+                if (starter == DownloadStarter::Schedule && !isVisible())
+                    tray_->notify(outcome.summary());
+            });
     connect(tray_, &TrayPresence::minimisedWithoutTray, this,
             [this] { services_.prompts->inform(QString(), TrayPresence::NoTrayText); });
     using Page = WebPageCommand::Page;
@@ -353,27 +378,6 @@ void Form1::ensureLoaded()
     }
 }
 
-void Form1::resumeStoredSchedule()
-{
-    const ScheduleStore store(services_.ownSettingsFile);
-    QString fault;
-    if (store.load(&fault)) {
-        ensureLoaded();
-        return;
-    }
-    if (fault.isEmpty())
-        return;
-    // Said once the start is over, so the start does not wait on it; the file stays for the
-    // user to look into.
-    QTimer::singleShot(0, this, [this, path = store.path(), fault] {
-        services_.prompts->inform(
-            QString(), QStringLiteral("The daily download stored in %1 could not be taken up: "
-                                      "%2. The file is left as it is; setting a daily download "
-                                      "in the scheduler replaces it.")
-                           .arg(path, fault));
-    });
-}
-
 void Form1::startInTray()
 {
     ensureLoaded();
@@ -399,7 +403,6 @@ void Form1::load()
     InformationPage::writeBlank(services_.pageFile);
     wb1->showFile(services_.pageFile);
     List1->addItems(names);
-    loadScheduler();
     Text3->setText(TargetFolder::shownAtStartup(installFolder));
 }
 
@@ -408,128 +411,30 @@ void Form1::Command1_Click()
     DownloadChoices choices;
     for (int row = 0; row < List1->count(); ++row)
         choices.selected << List1->item(row)->isSelected();
-    choices.folderText = Text3->text();
-    choices.textExtension = [this] { return Check1->isChecked(); };
-    startDownload(choices, RunEnded());
+    choices.folder = Text3->text();
+    choices.extension = Check1->isChecked() ? FileExtension::Txt : FileExtension::Tle;
+    downloads_.session().start(choices, DownloadStarter::Person);
 }
 
-void Form1::runScheduled(const ScheduledChoices& scheduled, const QString& heading, RunEnded ended)
+void Form1::showScheduledChoices(const DownloadChoices& choices)
 {
-    if (download_)
-        return;
-    // Shown as the schedule has them; the boxes' rule is not asked, since the schedule chose.
     {
         const QScopedValueRollback<bool> applying(applyingExtensionRule_, true);
-        Check1->setChecked(scheduled.txt);
-        Check2->setChecked(!scheduled.txt);
+        Check1->setChecked(choices.extension == FileExtension::Txt);
+        Check2->setChecked(choices.extension == FileExtension::Tle);
     }
     List1->clearSelection();
-    for (int row = 0; row < scheduled.selected.size() && row < List1->count(); ++row) {
-        if (scheduled.selected[row])
+    for (int row = 0; row < choices.selected.size() && row < List1->count(); ++row) {
+        if (choices.selected[row])
             List1->item(row)->setSelected(true);
     }
-    Text3->setText(scheduled.folder);
-
-    DownloadChoices choices;
-    choices.selected = scheduled.selected;
-    choices.folderText = scheduled.folder;
-    choices.textExtension = [txt = scheduled.txt] { return txt; };
-    choices.unattended = true;
-    choices.heading = heading;
-    startDownload(choices, [this, ended = std::move(ended)](const DownloadOutcome& outcome) {
-        // No one may have seen the run: the tray says how it went.
-        if (!isVisible())
-            tray_->notify(outcome.summary());
-        if (ended)
-            ended(outcome);
-    });
-}
-
-void Form1::startDownload(const DownloadChoices& chosen, RunEnded ended)
-{
-    if (download_)
-        return;
-    DownloadChoices choices = chosen;
-    choices.installFolder = EllReg::ReadInstallFolder(*services_.settings);
-    choices.showFolderText = [this](const QString& text) { Text3->setText(text); };
-    // Every run says which settings it could not use, as each run goes without them.
-    if (!services_.config.problems.isEmpty())
-        choices.heading =
-            (services_.config.problems +
-             (choices.heading.isEmpty() ? QStringList() : QStringList{choices.heading}))
-                .join(QStringLiteral("\r\n"));
-    download_ = new DownloadRun(
-        *services_.http, *services_.prompts,
-        DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
-        services_.config.sixDigitNumbers, statusWindow_, this);
-    connect(download_, &DownloadRun::finished, this,
-            [this, unattended = choices.unattended, ended = std::move(ended)] {
-                const DownloadOutcome outcome = download_->outcome();
-                download_->deleteLater();
-                download_ = nullptr;
-                listsFollow(outcome.savedFiles, unattended);
-                if (ended)
-                    ended(outcome);
-                emit downloadEnded();
-            });
-    download_->start(choices);
-}
-
-void Form1::listsFollow(const QMap<int, QString>& savedFiles, bool unattended)
-{
-    if (!services_.config.followDownloads || savedFiles.isEmpty())
-        return;
-    const SatelliteListRebuild::Result followed = SatelliteListRebuild::run(
-        services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
-    if (followed.report.failed()) {
-        const QString message =
-            QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
-            followed.report.message(QString());
-        if (unattended)
-            reportScheduled(message);
-        else
-            services_.prompts->inform(QString(), message);
-    }
-    // The open list shows its categories' lists as they are now.
-    for (const int row : followed.rewritten) {
-        const QListWidgetItem* category = List1->item(row);
-        if (category && category->isSelected()) {
-            listPopulation_->run();
-            return;
-        }
-    }
-}
-
-void Form1::reportScheduled(const QString& line)
-{
-    statusWindow_.append(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
-    statusWindow_.showEnd();
-}
-
-QString Form1::targetFolderText() const
-{
-    return Text3->text();
-}
-
-void Form1::setTargetFolderText(const QString& text)
-{
-    Text3->setText(text);
-}
-
-void Form1::chooseFolder()
-{
-    Label6_Click();
-}
-
-bool Form1::isDownloading() const
-{
-    return !download_.isNull();
+    Text3->setText(choices.folder);
 }
 
 void Form1::Command3_Click()
 {
     // The fetch in flight is abandoned; its file stays as it was.
-    delete download_;
+    downloads_.session().abandon();
     exiting_ = true;
     tray_->removeIcon();
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -598,22 +503,32 @@ void Form1::run_Click()
     editorLauncher_.run();
 }
 
-void Form1::extensionBoxChanged(ExtensionChoice::Box box, bool checked)
+void Form1::extensionBoxChanged(FileExtension box, bool checked)
 {
     // Setting the boxes below toggles them again; those changes are the rule's own result.
     if (applyingExtensionRule_)
         return;
     const QScopedValueRollback<bool> applying(applyingExtensionRule_, true);
-    const bool txt = ExtensionChoice::txtChosenAfter(box, checked, *services_.prompts);
-    Check1->setChecked(txt);
-    Check2->setChecked(!txt);
+    const FileExtension chosen = ExtensionChoice::chosenAfter(box, checked, *services_.prompts);
+    Check1->setChecked(chosen == FileExtension::Txt);
+    Check2->setChecked(chosen == FileExtension::Tle);
 }
 
 void Form1::Label6_Click()
 {
-    if (!form5_)
-        form5_ = new Form5([this] { return form4_ && form4_->isVisible() ? form4_->Text3 : Text3; },
-                           this);
+    chooseFolderFor(Text3);
+}
+
+void Form1::chooseFolderFor(QLineEdit* box)
+{
+    folderBox_ = box;
+    if (!form5_) {
+        form5_ = new Form5(box->text(), this);
+        connect(form5_, &Form5::folderChosen, this, [this](const QString& folder) {
+            if (folderBox_)
+                folderBox_->setText(folder);
+        });
+    }
     form5_->show();
     form5_->raise();
     form5_->activateWindow();
@@ -622,9 +537,10 @@ void Form1::Label6_Click()
 Form4* Form1::loadScheduler()
 {
     if (!form4_) {
-        form4_ = new Form4(services_, *this, this);
-        // A schedule that came due during the user's own download runs as soon as that ends.
-        connect(this, &Form1::downloadEnded, form4_, &Form4::Timer2_Timer);
+        form4_ = new Form4(services_, downloads_.scheduler(), Text3->text(), this);
+        connect(form4_, &Form4::returnedToMainWindow, Text3, &QLineEdit::setText);
+        connect(form4_, &Form4::folderChooserRequested, this,
+                [this] { chooseFolderFor(form4_->Text3); });
     }
     return form4_;
 }

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "DownloadChoices.h"
 #include "EditorLauncher.h"
-#include "ExtensionChoice.h"
-#include "SchedulerHost.h"
-#include "StatusWindow.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
 class DesktopAutostart;
-class DownloadRun;
-struct DownloadChoices;
+class Downloads;
 class Form2;
 class Form3;
 class openwin;
@@ -39,21 +35,21 @@ class QPushButton;
 struct QuorvelServices;
 
 // quorvel's main window: the category files, the satellite list, the information page, the
-// download target and the hidden pop-up menus.
-class Form1 : public QWidget, public SchedulerHost
+// download target and the hidden pop-up menus. It starts downloads and shows the scheduler; the
+// downloads themselves, and the schedule, are the program's and go on without it.
+class Form1 : public QWidget
 {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral("Quorvel");
 
-    explicit Form1(QuorvelServices& services, QWidget* parent = nullptr);
+    Form1(QuorvelServices& services, Downloads& downloads, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Download: starts fetching the selected category files into the target folder, reporting
     // in the status window, and returns at once. A call while a download is under way does
     // nothing.
     void Command1_Click();
-    bool isDownloading() const override;
     // Exit: ends a download under way, unloads every window, deletes the page file and ends
     // the program.
     void Command3_Click();
@@ -63,22 +59,12 @@ public:
     void run_Click();
     // Restore: brings the window back from the tray, maximised.
     void open_Click();
-    // Shows the folder chooser; the scheduler's "Select" does the same.
+    // Shows the folder chooser for the download target box.
     void Label6_Click();
     // The scheduler window while it is loaded, else null.
     Form4* scheduler() const;
-    // At the program's start: when a repeating schedule is stored, loads the window without
-    // showing it, so that the scheduler takes the schedule up at once.
-    void resumeStoredSchedule();
     // Started with the desktop: loads the window and puts it straight into the tray.
     void startInTray();
-
-    QString targetFolderText() const override;
-    void setTargetFolderText(const QString& text) override;
-    void chooseFolder() override;
-    void runScheduled(const ScheduledChoices& choices, const QString& heading,
-                      RunEnded ended) override;
-    void reportScheduled(const QString& line) override;
 
     QPushButton* Command1;
     QPushButton* Command3;
@@ -128,8 +114,6 @@ public:
 signals:
     // The program has unloaded its windows and should end.
     void programEnded();
-    // A download run has come to its end; the next one may start.
-    void downloadEnded();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -150,21 +134,20 @@ private:
     void load();
     void desktopStart_Click(bool on);
     void escapePressed();
-    void extensionBoxChanged(ExtensionChoice::Box box, bool checked);
+    void extensionBoxChanged(FileExtension box, bool checked);
     // Shows the scheduler, loading it afresh when it was unloaded.
     void showScheduler();
-    // Loads the scheduler, hidden, when it is not loaded.
+    // Loads the scheduler window, hidden, when it is not loaded.
     Form4* loadScheduler();
-    // Starts a run unless one is under way; `ended` follows its last step.
-    void startDownload(const DownloadChoices& choices, RunEnded ended);
-    // Makes the satellite lists of the categories a run saved anew from the files it saved,
-    // unless the configuration says the user keeps them by hand, and lists them again.
-    void listsFollow(const QMap<int, QString>& savedFiles, bool unattended);
+    // Shows the folder chooser; the folder chosen goes into `box`.
+    void chooseFolderFor(QLineEdit* box);
+    // A scheduled download's choices, shown as the run takes them; the extension rule is not
+    // asked, since the schedule chose.
+    void showScheduledChoices(const DownloadChoices& choices);
 
     QuorvelServices& services_;
+    Downloads& downloads_;
     EditorLauncher editorLauncher_;
-    StatusWindow statusWindow_;
-    QPointer<DownloadRun> download_;
     std::unique_ptr<SatelliteListPopulation> listPopulation_;
     std::unique_ptr<InformationPageView> pageView_;
     std::unique_ptr<TleBreakdownCommand> breakdown_;
@@ -182,5 +165,7 @@ private:
     const QEvent* previewedEscape_ = nullptr;
     bool applyingExtensionRule_ = false;
     QPointer<Form5> form5_;
+    // The box the folder chooser was last opened for.
+    QPointer<QLineEdit> folderBox_;
     QPointer<Form4> form4_;
 };

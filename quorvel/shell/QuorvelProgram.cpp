@@ -7,12 +7,18 @@
 #include "openwin.h"
 
 #include <QApplication>
+#include <QDebug>
 
 QuorvelProgram::QuorvelProgram(const ProgramFolder& programFolder)
     : config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")))),
       http_(config_.httpLimits()), prompts_(Form1::Caption), services_(servicesOver(programFolder)),
-      form1_(services_)
-{}
+      downloads_(services_), form1_(services_, downloads_)
+{
+    // In the log once, besides each download's status window: a program that waits in the
+    // tray may run nothing for days.
+    for (const QString& problem : std::as_const(config_.problems))
+        qWarning().noquote() << problem;
+}
 
 QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
 {
@@ -36,7 +42,7 @@ void QuorvelProgram::start(const QStringList& arguments)
 {
     QObject::connect(&form1_, &Form1::programEnded, qApp, &QApplication::quit,
                      Qt::QueuedConnection);
-    form1_.resumeStoredSchedule();
+    downloads_.resumeStoredSchedule();
     if (arguments.contains(DesktopAutostart::TrayFlag)) {
         // Started with the desktop: no one is there to press on past the splash.
         form1_.startInTray();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Downloads.h"
 #include "Form1.h"
 #include "NativeSettingsStore.h"
 #include "QtClipboard.h"
@@ -40,5 +41,6 @@ private:
     QtProcessLauncher launcher_;
     QtNetworkStatus network_;
     QuorvelServices services_;
+    Downloads downloads_;
     Form1 form1_;
 };

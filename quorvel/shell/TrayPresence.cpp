@@ -64,6 +64,11 @@ void TrayPresence::lookForTray()
     }
 }
 
+void TrayPresence::setStatus(const QString& line)
+{
+    icon_->setToolTip(line.isEmpty() ? Tip : Tip + QLatin1Char('\n') + line);
+}
+
 void TrayPresence::notify(const QString& text)
 {
     if (icon_->isVisible())

@@ -43,6 +43,9 @@ public:
     void startInTray(int waitMs = LoginWaitMs);
     // Tells the user something in a notification from the icon, while it shows.
     void notify(const QString& text);
+    // A line the icon's tip shows below the program's own, such as what a scheduled download
+    // waits for; empty for none.
+    void setStatus(const QString& line);
     // The window is shown again, or the program ends: the icon goes.
     void removeIcon();
 

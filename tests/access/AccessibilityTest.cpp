@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 
@@ -82,8 +83,9 @@ class AccessibilityTest : public QuorvelFixture
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
 {
-    Form1 form1(services);
+    Form1 form1(services, downloads());
     form1.show();
+    form1.Command4->click(); // loads the scheduler window
     ostrel::OstrelServices editorServices;
     editorServices.prompts = &prompts;
     editorServices.clipboard = &clipboard;
@@ -91,8 +93,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
     ostrel::Form1 entry(editorServices);
     entry.start();
     entry.Command2_Click();
-    QLineEdit targetBox;
-    Form5 chooser([&targetBox] { return &targetBox; });
+    Form5 chooser{QString()};
     // Windows whose text is their content, as they show it.
     auto* breakdown = new Form6(&form1);
     breakdown->setText(QStringLiteral("ISS (ZARYA)\r\nCatalog Number: 25544"));

@@ -61,7 +61,7 @@ TEST_F(KeyboardOnlyTest, ChoosingATargetFolderAndMakingAndRemovingAFolder)
 {
     const QString home = QDir::cleanPath(temp.filePath("home"));
     ASSERT_TRUE(QDir().mkpath(home + "/zeta-folder"));
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(bringUp(&form));
     form.Text3->setText(home);
 
@@ -111,7 +111,7 @@ TEST_F(KeyboardOnlyTest, ChoosingATargetFolderAndMakingAndRemovingAFolder)
 
 TEST_F(KeyboardOnlyTest, ADownloadStartedWithoutTheMouse)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(bringUp(&form));
 
     // The target box by its caption's access key.

@@ -150,7 +150,7 @@ protected:
         editorServices.prompts = &ostrelPrompts;
         editorServices.clipboard = &clipboard;
         editorServices.programFolder = services.programFolder;
-        form1 = std::make_unique<Form1>(services);
+        form1 = std::make_unique<Form1>(services, downloads());
     }
 
     QString program() const { return services.programFolder.path(); }

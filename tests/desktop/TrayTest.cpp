@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    Form1 form{services};
+    Form1 form{services, downloads()};
 };
 
 TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheIconWhichRestoresIt)

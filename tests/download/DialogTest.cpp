@@ -66,21 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"NeverDisabledAgain", {"completed", "", "Downloading "}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Dialog, TypingCompletedEnablesOk)
+// The report is the run's: typing into it, even "completed", changes nothing.
+TEST(Dialog, TypedKeysLeaveTheReportAsItIs)
 {
     Dialog dialog;
     dialog.show();
-    QTest::keyClicks(dialog.Text3, "not yet");
+    dialog.Text3->setPlainText("Downloading ");
+    QTest::keyClicks(dialog.Text3, "not yet completed");
+    EXPECT_EQ(dialog.Text3->toPlainText(), "Downloading ");
     EXPECT_FALSE(dialog.OKButton->isEnabled());
-    QTest::keyClicks(dialog.Text3, " completed");
-    EXPECT_TRUE(dialog.OKButton->isEnabled());
 }
 
 TEST(StatusWindow, OkUnloadsAndTheNextRunGetsAFreshWindow)
 {
     StatusWindow status;
     EXPECT_EQ(status.dialog(), nullptr);
-    status.show();
+    status.show(DownloadStatus::Focus::Take);
     Dialog* first = status.dialog();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
@@ -95,7 +96,7 @@ TEST(StatusWindow, OkUnloadsAndTheNextRunGetsAFreshWindow)
     ASSERT_TRUE(first->OKButton->isEnabled());
 
     // A run started while the window is open keeps it, OK still enabled.
-    status.show();
+    status.show(DownloadStatus::Focus::Take);
     status.setText(QString());
     EXPECT_EQ(status.dialog(), first);
     EXPECT_TRUE(first->OKButton->isEnabled());
@@ -106,7 +107,7 @@ TEST(StatusWindow, OkUnloadsAndTheNextRunGetsAFreshWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(unloaded.isNull());
 
-    status.show();
+    status.show(DownloadStatus::Focus::Take);
     ASSERT_NE(status.dialog(), nullptr);
     EXPECT_TRUE(status.dialog()->Text3->toPlainText().isEmpty());
     EXPECT_FALSE(status.dialog()->OKButton->isEnabled());
@@ -115,7 +116,7 @@ TEST(StatusWindow, OkUnloadsAndTheNextRunGetsAFreshWindow)
 TEST(StatusWindow, ARunThatClosesItUnloadsItAndAppendsGoNowhere)
 {
     StatusWindow status;
-    status.show();
+    status.show(DownloadStatus::Focus::Take);
     QPointer<Dialog> shown = status.dialog();
     status.close();
     EXPECT_EQ(status.dialog(), nullptr);

@@ -33,8 +33,8 @@ QString sizeOf(const QString& name)
     return QString::number(fixture(name).size());
 }
 
-// Starts the run and waits until it has ended.
-void runToEnd(DownloadRun& run, const DownloadChoices& choices)
+// Starts a person's run and waits until it has ended.
+void runToEnd(DownloadRun& run, const DownloadChoices& choices, const QString& installFolder)
 {
     QEventLoop loop;
     bool ended = false;
@@ -42,7 +42,7 @@ void runToEnd(DownloadRun& run, const DownloadChoices& choices)
         ended = true;
         loop.quit();
     });
-    run.start(choices);
+    run.start(choices, DownloadStarter::Person, installFolder);
     if (!ended)
         loop.exec();
 }
@@ -51,7 +51,7 @@ void runToEnd(DownloadRun& run, const DownloadChoices& choices)
 class RecordingStatus : public DownloadStatus
 {
 public:
-    void show() override { events << "show"; }
+    void show(Focus) override { events << "show"; }
     void setText(const QString& value) override { text = value; }
     void append(const QString& value) override { text += value; }
     void showEnd() override {}
@@ -88,9 +88,8 @@ protected:
         choices.selected = QList<bool>(32, false);
         for (int row : rows)
             choices.selected[row] = true;
-        choices.folderText = folderText.isNull() ? folder : folderText;
-        choices.installFolder = installFolder;
-        choices.textExtension = [textExtension] { return textExtension; };
+        choices.folder = folderText.isNull() ? folder : folderText;
+        choices.extension = textExtension ? FileExtension::Txt : FileExtension::Tle;
         return choices;
     }
 
@@ -99,7 +98,7 @@ protected:
         QtHttpClient http(limits);
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
                              TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows, textExtension));
+        runToEnd(download, choicesOf(rows, textExtension), installFolder);
     }
 
     QString address(const QString& textFileName) const
@@ -254,20 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {"amateur.tle", "amateur.txt"},
                       "amateur.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DownloadRunTest, ReadsTheExtensionChoiceForEveryFile)
-{
-    DownloadChoices choices = choicesOf({Amateur, Weather});
-    int asked = 0;
-    choices.textExtension = [&asked] { return ++asked == 1; };
-    QtHttpClient http(limits);
-    DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
-                         TleWriter::SixDigitNumbers::Letter, status);
-    runToEnd(download, choices);
-
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(files(), QStringList({"amateur.txt", "weather.tle"}));
-}
 
 TEST_F(DownloadRunTest, TheInstallFolderMeansItsSatelliteFolder)
 {
@@ -555,7 +540,7 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
         QtHttpClient http(limits);
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
                              TleWriter::SixDigitNumbers::Letter, status);
-        download.start(choicesOf({Amateur, Weather}));
+        download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
     }
     QTest::qWait(2200); // past the answer's deadline: nothing of the run is left to act
@@ -610,7 +595,7 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
         status.text.clear();
         DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
                              TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows));
+        runToEnd(download, choicesOf(rows), installFolder);
     };
     QtHttpClient trusting(limits, {certificates->authority});
     runWith(trusting, {Amateur});

@@ -49,7 +49,7 @@ protected:
         }
         services.clipboard = &realClipboard;
         services.launcher = &realLauncher;
-        form = std::make_unique<Form1>(services);
+        form = std::make_unique<Form1>(services, downloads());
         form->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }

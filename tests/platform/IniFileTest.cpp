@@ -19,6 +19,7 @@ const QStringList AwkwardTexts = {"plain",
                                   "@at",
                                   "@@twice",
                                   "ünïcødé 衛星",
+                                  "/home/me/🛰 sats",
                                   "semi;colon",
                                   "eq=als",
                                   "",
@@ -42,8 +43,8 @@ protected:
 };
 } // namespace
 
-// Both ways: what QSettings writes reads back the same here, and what is written here reads back
-// the same in QSettings, so files from either stay good.
+// Every way: what QSettings writes reads back the same here, and what is written here reads back
+// the same in QSettings and here, so files from either stay good.
 TEST_F(IniFileTest, AgreesWithQSettingsOnEveryText)
 {
     IniFile ours;
@@ -62,10 +63,12 @@ TEST_F(IniFileTest, AgreesWithQSettingsOnEveryText)
     const QString fromOurs = written(ours.toText());
     const QSettings readByQt(fromOurs, QSettings::IniFormat);
     const IniFile readByUs = IniFile::read(fromQt);
+    const IniFile ownReadByUs = IniFile::read(fromOurs);
     for (int i = 0; i < AwkwardTexts.size(); ++i) {
         const QString key = QStringLiteral("Group/Text%1").arg(i);
         EXPECT_EQ(readByQt.value(key).toString(), AwkwardTexts[i]) << qPrintable(key);
         EXPECT_EQ(readByUs.text(key), AwkwardTexts[i]) << qPrintable(key);
+        EXPECT_EQ(ownReadByUs.text(key), AwkwardTexts[i]) << qPrintable(key);
     }
     const QStringList list{"amateur.txt", "a, b", "@at"};
     EXPECT_EQ(readByQt.value("Group/List").toStringList(), list);

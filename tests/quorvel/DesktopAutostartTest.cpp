@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DesktopAutostartTest, TheTrayMenuItemWritesAndRemovesTheEntry)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     QAction* item = form.menuMain->actions().last();
     ASSERT_EQ(item, form.actDesktopStart);
     EXPECT_EQ(item->text(), "Start with the desktop");
@@ -76,7 +76,7 @@ TEST_F(DesktopAutostartTest, TheTrayMenuItemWritesAndRemovesTheEntry)
 TEST_F(DesktopAutostartTest, AnEntryThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(entry())); // a folder where the entry should go
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.actDesktopStart->trigger();
     EXPECT_FALSE(form.actDesktopStart->isChecked());
     ASSERT_EQ(prompts.shown.size(), 1);
@@ -85,9 +85,9 @@ TEST_F(DesktopAutostartTest, AnEntryThatCannotBeWrittenIsReported)
 
 TEST_F(DesktopAutostartTest, StartedWithTheDesktopItGoesStraightIntoTheTray)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.startInTray();
-    EXPECT_NE(form.scheduler(), nullptr); // loaded: a schedule can run
+    EXPECT_EQ(form.scheduler(), nullptr); // a schedule runs without its window
     // Without a notification area yet, it waits for one before it falls back on the task bar.
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.tray()->icon()->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());

@@ -6,7 +6,7 @@
 #include <QTest>
 
 namespace {
-using Box = ExtensionChoice::Box;
+using Box = FileExtension;
 
 const QString Title = "Query file extension change";
 const QString Question =
@@ -49,7 +49,8 @@ TEST_P(ExtensionRule, AsksOnlyWhenLeavingTle)
     ScriptedPrompts prompts;
     prompts.answers = {c.answer};
 
-    EXPECT_EQ(ExtensionChoice::txtChosenAfter(c.box, c.checked, prompts), c.txtAfter);
+    EXPECT_EQ(ExtensionChoice::chosenAfter(c.box, c.checked, prompts),
+              c.txtAfter ? FileExtension::Txt : FileExtension::Tle);
 
     ASSERT_EQ(prompts.shown.size(), c.asked ? 1 : 0);
     if (c.asked) {
@@ -72,7 +73,7 @@ class Form1ExtensionBoxes : public QuorvelFixture,
 TEST_P(Form1ExtensionBoxes, KeepExactlyOneBoxChecked)
 {
     const auto& [c, byClick] = GetParam();
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     if (c.txtBefore()) {
         prompts.answers = {true};

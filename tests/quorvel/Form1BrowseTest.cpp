@@ -71,7 +71,7 @@ protected:
     }
 
     ReferenceDatabase database{services.programFolder.path()};
-    Form1 form{services};
+    Form1 form{services, downloads()};
 };
 
 TEST_F(Form1BrowseTest, SelectingCategoriesListsTheirSatellitesWithTheCount)

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Form1DownloadTest, DownloadSavesTheSelectionAndReportsInTheStatusWindow)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     form.Text3->setText(target());
     form.List1->item(1)->setSelected(true);
@@ -75,7 +75,7 @@ TEST_F(Form1DownloadTest, DownloadSavesTheSelectionAndReportsInTheStatusWindow)
 
 TEST_F(Form1DownloadTest, TheTxtBoxChoosesTheExtension)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     form.Text3->setText(target());
     form.Check1->setChecked(true); // answered Yes, should it ask
@@ -85,11 +85,32 @@ TEST_F(Form1DownloadTest, TheTxtBoxChoosesTheExtension)
     EXPECT_FALSE(QFile::exists(target() + "amateur.tle"));
 }
 
+// The choices are taken whole when the download starts: boxes changed during it are for the
+// next one.
+TEST_F(Form1DownloadTest, ADownloadKeepsTheChoicesItStartedWith)
+{
+    Form1 form(services, downloads());
+    form.show();
+    form.Text3->setText(target());
+    form.Check1->setChecked(true); // answered Yes
+    form.List1->item(1)->setSelected(true);
+    form.List1->item(30)->setSelected(true);
+    QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
+    form.Command1_Click(); // under way until the event loop runs
+    form.Check2->setChecked(true);
+    form.List1->item(30)->setSelected(false);
+    form.Text3->setText(temp.path());
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_TRUE(QFile::exists(target() + "amateur.txt"));
+    EXPECT_TRUE(QFile::exists(target() + "weather.txt"));
+    EXPECT_FALSE(QFile::exists(target() + "weather.tle"));
+}
+
 TEST_F(Form1DownloadTest, AnEmptyTargetBoxBecomesTheHomeFolder)
 {
     ASSERT_TRUE(QDir(temp.path()).mkpath("home"));
     const ScopedHome home(temp.filePath("home"));
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     form.Text3->clear();
     form.Command1_Click();
@@ -98,7 +119,7 @@ TEST_F(Form1DownloadTest, AnEmptyTargetBoxBecomesTheHomeFolder)
 
 TEST_F(Form1DownloadTest, TheWindowTakesInputDuringARunAndQueuesNoSecondRun)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(startStalledRun(form));
 
     // While the fetch waits: two more clicks, and a change of the category selection.
@@ -128,7 +149,7 @@ TEST_F(Form1DownloadTest, ExitDuringARunEndsItAtOnceAndKeepsTheFileInFlight)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    Form1 form(services);
+    Form1 form(services, downloads());
     bool ended = false;
     QObject::connect(&form, &Form1::programEnded, [&] { ended = true; });
     ASSERT_NO_FATAL_FAILURE(startStalledRun(form));
@@ -183,7 +204,7 @@ protected:
         form.Text3->setText(target());
         for (const int row : {Alldat, Amateur, Weather})
             form.List1->item(row)->setSelected(true);
-        QSignalSpy ended(&form, &Form1::downloadEnded);
+        QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         form.Command1_Click();
         ASSERT_TRUE(ended.wait(10000));
     }
@@ -193,7 +214,7 @@ protected:
 TEST_F(ListsFollowTest, TheListsAreWhatPickerThenMervaneMakeOfTheFilesWritten)
 {
     installOldLists(dataFolder());
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(download(form));
 
     // The same files and the same old lists put through picker and mervane by hand.
@@ -239,7 +260,7 @@ TEST_F(ListsFollowTest, UsersWhoKeepTheirListsByHandTurnItOff)
 {
     services.config.followDownloads = false;
     installOldLists(dataFolder());
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(download(form));
     for (const int row : {Alldat, Amateur, Weather})
         EXPECT_TRUE(
@@ -252,7 +273,7 @@ TEST_F(ListsFollowTest, AListThatCannotBeMadeIsReportedAndTheOnesBeforeItFollow)
     installOldLists(dataFolder());
     ASSERT_TRUE(QFile::remove(listPath(dataFolder(), Weather)));
     ASSERT_TRUE(QDir().mkpath(listPath(dataFolder(), Weather)));
-    Form1 form(services);
+    Form1 form(services, downloads());
     ASSERT_NO_FATAL_FAILURE(download(form));
     QStringList told;
     for (const ScriptedPrompts::Shown& shown : std::as_const(prompts.shown))

@@ -35,7 +35,7 @@ protected:
 TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
 {
     services.config.personalTlePage = "https://example.org/tle";
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.actCelestrak->trigger();
     form.actVarnel->trigger();
     EXPECT_EQ(launcher.opened, QStringList({"https://celestrak.org", "https://example.org/tle"}));
@@ -50,7 +50,7 @@ TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
 
     // A browser named in the configuration is started with the address.
     services.config.browser = "/usr/bin/some-browser";
-    Form1 withBrowser(services);
+    Form1 withBrowser(services, downloads());
     withBrowser.actCelestrak->trigger();
     EXPECT_EQ(launcher.started, QStringList({"/usr/bin/some-browser"}));
     EXPECT_EQ(launcher.startedArguments.last(), QStringList({"https://celestrak.org"}));
@@ -65,7 +65,7 @@ TEST_F(Form1MenuTest, ClearFilesDeletesEveryDatFileAfterYes)
 {
     for (const char* name : {"lookup.dat", "datafile.dat", "tempfile.dat", "OTHER.DAT", "keep.txt"})
         put(name);
-    Form1 form(services);
+    Form1 form(services, downloads());
     prompts.answers = {false, true};
     form.actClear->trigger();
     EXPECT_EQ(programFiles().size(), 5);
@@ -81,7 +81,7 @@ TEST_F(Form1MenuTest, ClearFilesDeletesNothingWhileAnEditorHoldsTheDatabase)
 {
     for (const char* name : {"lookup.dat", "datafile.dat", "lookup2.dat"})
         put(name);
-    Form1 form(services);
+    Form1 form(services, downloads());
     {
         // As an editor's rebuild holds it.
         const DatabaseLock editor(DatabaseFolder(services.programFolder.path()).lockPath(),
@@ -106,7 +106,7 @@ TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramG
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a notification area";
-    Form1 form(services);
+    Form1 form(services, downloads());
     QSignalSpy ended(&form, &Form1::programEnded);
     form.show();
     form.close();
@@ -125,7 +125,7 @@ TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramG
 
 TEST_F(Form1MenuTest, TheSplashOpensTheMainWindowOrAKeyEndsTheProgram)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     openwin* splash = form.splash();
     QSignalSpy ended(splash, &openwin::endRequested);
     splash->showAtStart();
@@ -136,7 +136,7 @@ TEST_F(Form1MenuTest, TheSplashOpensTheMainWindowOrAKeyEndsTheProgram)
     EXPECT_EQ(form.List1->count(), 32); // loaded
     EXPECT_EQ(ended.count(), 0);
 
-    Form1 second(services);
+    Form1 second(services, downloads());
     QPointer<openwin> startSplash = second.splash();
     QSignalSpy secondEnded(startSplash.data(), &openwin::endRequested);
     startSplash->showAtStart();
@@ -147,7 +147,7 @@ TEST_F(Form1MenuTest, TheSplashOpensTheMainWindowOrAKeyEndsTheProgram)
 
 TEST_F(Form1MenuTest, HelpItemsShowTheirTexts)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     form.actHistory->trigger();
     Form3* window = form.findChild<Form3*>();

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Form1Test, StartsWithTheCataloguePageAndHomeFolderWhenNothingIsStored)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
 
     EXPECT_EQ(form.windowTitle(), "Quorvel");
@@ -58,12 +58,12 @@ TEST_F(Form1Test, StartsWithTheCataloguePageAndHomeFolderWhenNothingIsStored)
 TEST_F(Form1Test, ShowsTheInstallFolderAsRead)
 {
     settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, "/opt/Ciel");
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     EXPECT_EQ(form.Text3->text(), "/opt/Ciel");
 
     settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, "");
-    Form1 emptyValue(services);
+    Form1 emptyValue(services, downloads());
     emptyValue.show();
     EXPECT_EQ(emptyValue.Text3->text(), TargetFolder::homeDrive());
 }
@@ -74,7 +74,7 @@ TEST_F(Form1Test, StartUpGoesOnWhenThePageCannotBeWritten)
     QFile blocker(temp.filePath("cache/no-such-folder-file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder would be
     blocker.close();
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     EXPECT_EQ(form.List1->count(), 32);
     EXPECT_EQ(form.Text3->text(), TargetFolder::homeDrive());
@@ -82,7 +82,7 @@ TEST_F(Form1Test, StartUpGoesOnWhenThePageCannotBeWritten)
 
 TEST_F(Form1Test, ControlsCarryTheirNamesTextsAndMenus)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     const auto text = [&form](const char* name) {
         auto* button = form.findChild<QPushButton*>(name);
         return button ? button->text() : QString("<none>");
@@ -113,7 +113,7 @@ TEST_F(Form1Test, ControlsCarryTheirNamesTextsAndMenus)
 
 TEST_F(Form1Test, EscapeCopiesTheLastSelectedSatelliteAndStartsTheEditor)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     selectSatellites(form, {"25544 ISS (ZARYA)   ", "  07530 OSCAR 7  ", "14781 UOSAT 2"},
                      {0, 1, 2});
@@ -128,7 +128,7 @@ TEST_F(Form1Test, EscapeCopiesTheLastSelectedSatelliteAndStartsTheEditor)
 
 TEST_F(Form1Test, EscapeWithOneOrNoSelection)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     selectSatellites(form, {"25544 ISS (ZARYA)   ", "  07530 OSCAR 7  "}, {1});
     QTest::keyClick(form.Command1, Qt::Key_Escape);
@@ -152,7 +152,7 @@ TEST_F(Form1Test, EscapeWithOneOrNoSelection)
 TEST_F(Form1Test, AnEditorThatCannotStartIsReportedAndTheProgramGoesOn)
 {
     launcher.succeed = false;
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     form.run_Click();
     ASSERT_EQ(prompts.shown.size(), 1);
@@ -163,7 +163,7 @@ TEST_F(Form1Test, AnEditorThatCannotStartIsReportedAndTheProgramGoesOn)
 
 TEST_F(Form1Test, ExitUnloadsWindowsAndDeletesThePage)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     QWidget other;
     other.show();
@@ -184,7 +184,7 @@ TEST_F(Form1Test, ExitUnloadsWindowsAndDeletesThePage)
 
 TEST_F(Form1Test, RightClickOnTheBackgroundPopsUpHelp)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     const QPoint background(Twips::toPixels(9000, &form), Twips::toPixels(9500, &form));
     ASSERT_EQ(form.childAt(background), nullptr);
@@ -198,7 +198,7 @@ TEST_F(Form1Test, RightClickOnTheBackgroundPopsUpHelp)
 
 TEST_F(Form1Test, IsCentredOnTheScreenWhenNotMaximised)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     const QRect screen = form.screen()->availableGeometry();
     // A few pixels either way for the frame the platform adds.

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
 
@@ -42,28 +43,26 @@ void makeTree(const QString& root, const QStringList& entries)
     }
 }
 
-// The chooser with a main window's target box and a stand-in for the scheduler's: the active
-// box is the scheduler's while its window is visible.
+// The chooser as the main window opens it, from an empty box.
 class Form5Test : public ::testing::Test
 {
 protected:
-    Form5Test() { schedulerBox = new QLineEdit(&scheduler); }
-
     QString folder(const QString& relative)
     {
         QDir(temp.path()).mkpath(relative);
         return QDir::cleanPath(temp.filePath(relative));
     }
 
+    // Shows a chooser made afresh for a box that holds `path`.
     void openAt(const QString& path)
     {
-        mainBox.setText(path);
-        chooser.show();
+        made = std::make_unique<Form5>(path);
+        made->show();
     }
 
     QTreeWidgetItem* listed(const QString& name)
     {
-        const auto found = chooser.Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found = chooser().Dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         return found.size() == 1 ? found[0] : nullptr;
     }
 
@@ -71,7 +70,7 @@ protected:
     QStringList listedSubfolders()
     {
         QStringList names;
-        QTreeWidgetItem* current = chooser.Dir1->currentItem();
+        QTreeWidgetItem* current = chooser().Dir1->currentItem();
         for (int i = 0; current && i < current->childCount(); ++i)
             names << current->child(i)->text(0);
         return names;
@@ -79,42 +78,41 @@ protected:
 
     QPoint centreOf(QTreeWidgetItem* item) const
     {
-        return chooser.Dir1->visualItemRect(item).center();
+        return chooser().Dir1->visualItemRect(item).center();
     }
 
     void highlight(QTreeWidgetItem* item)
     {
-        QTest::mouseClick(chooser.Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
+        QTest::mouseClick(chooser().Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
     }
 
     // A double click as the platform delivers it: a click, then the double click.
     void open(QTreeWidgetItem* item)
     {
         highlight(item);
-        QTest::mouseDClick(chooser.Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
+        QTest::mouseDClick(chooser().Dir1->viewport(), Qt::LeftButton, {}, centreOf(item));
     }
 
     QTemporaryDir temp;
-    QLineEdit mainBox;
-    QWidget scheduler;
-    QLineEdit* schedulerBox;
-    Form5 chooser{[this] { return scheduler.isVisible() ? schedulerBox : &mainBox; }};
+    Form5& chooser() const { return *made; }
+
+    std::unique_ptr<Form5> made = std::make_unique<Form5>(QString());
 };
 
 TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
 {
-    chooser.show();
+    chooser().show();
     // Blank, but not empty, which the title bar would fill with the program's name.
-    EXPECT_TRUE(chooser.windowTitle().trimmed().isEmpty());
-    EXPECT_FALSE(chooser.windowTitle().isEmpty());
-    EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
-    EXPECT_FALSE(chooser.windowFlags() &
+    EXPECT_TRUE(chooser().windowTitle().trimmed().isEmpty());
+    EXPECT_FALSE(chooser().windowTitle().isEmpty());
+    EXPECT_EQ(chooser().minimumSize(), chooser().maximumSize());
+    EXPECT_FALSE(chooser().windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(chooser.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(chooser().palette().color(QPalette::Window), QColor(Qt::black));
     const auto text = [this](const char* name) {
-        if (auto* label = chooser.findChild<LabelButton*>(name))
+        if (auto* label = chooser().findChild<LabelButton*>(name))
             return label->text();
-        auto* box = chooser.findChild<QLineEdit*>(name);
+        auto* box = chooser().findChild<QLineEdit*>(name);
         return box ? box->text() : QString("<none>");
     };
     // "&" marks the access key.
@@ -123,15 +121,14 @@ TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
     EXPECT_EQ(text("Label3"), "&Delete Folder");
     EXPECT_EQ(text("Text1"), "Name of new folder");
     EXPECT_EQ(text("Text2"), "Name of new folder");
-    EXPECT_NE(chooser.findChild<DriveList*>("Drive1"), nullptr);
-    EXPECT_NE(chooser.findChild<FolderList*>("Dir1"), nullptr);
+    EXPECT_NE(chooser().findChild<DriveList*>("Drive1"), nullptr);
+    EXPECT_NE(chooser().findChild<FolderList*>("Dir1"), nullptr);
 }
 
 struct LoadCase
 {
     const char* name;
     const char* boxText; // relative to the temporary folder; "" leaves the box empty
-    bool fromScheduler;
     bool moves;
 };
 
@@ -144,33 +141,24 @@ class Form5Load : public Form5Test, public ::testing::WithParamInterface<LoadCas
 {
 };
 
-TEST_P(Form5Load, ShowsTheActiveBoxFolderOnlyWhenItExists)
+TEST_P(Form5Load, ShowsTheBoxFolderOnlyWhenItExists)
 {
     const LoadCase& c = GetParam();
     folder("data/sub");
     makeTree(temp.path(), {"file.txt"});
-    const QString before = chooser.Dir1->path();
-    const QString text = QString(c.boxText).isEmpty() ? QString() : temp.filePath(c.boxText);
-    if (c.fromScheduler) {
-        scheduler.show();
-        schedulerBox->setText(text);
-        mainBox.setText(temp.path());
-    } else {
-        mainBox.setText(text);
-    }
-    chooser.show();
+    const QString before = chooser().Dir1->path();
+    openAt(QString(c.boxText).isEmpty() ? QString() : temp.filePath(c.boxText));
 
-    EXPECT_EQ(chooser.Dir1->path(), c.moves ? temp.filePath("data") : before);
-    EXPECT_EQ(chooser.Drive1->currentText(), QStorageInfo(chooser.Dir1->path()).rootPath());
+    EXPECT_EQ(chooser().Dir1->path(), c.moves ? temp.filePath("data") : before);
+    EXPECT_EQ(chooser().Drive1->currentText(), QStorageInfo(chooser().Dir1->path()).rootPath());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form5Load,
-                         ::testing::Values(LoadCase{"Folder", "data", false, true},
-                                           LoadCase{"TrailingSeparator", "data/", false, true},
-                                           LoadCase{"SchedulerBox", "data", true, true},
-                                           LoadCase{"Missing", "gone", false, false},
-                                           LoadCase{"AFile", "file.txt", false, false},
-                                           LoadCase{"Empty", "", false, false}),
+                         ::testing::Values(LoadCase{"Folder", "data", true},
+                                           LoadCase{"TrailingSeparator", "data/", true},
+                                           LoadCase{"Missing", "gone", false},
+                                           LoadCase{"AFile", "file.txt", false},
+                                           LoadCase{"Empty", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form5Test, ListsTheChainDownToTheFolderAndItsSubfolders)
@@ -181,11 +169,11 @@ TEST_F(Form5Test, ListsTheChainDownToTheFolderAndItsSubfolders)
     openAt(temp.filePath("data"));
 
     EXPECT_EQ(listedSubfolders(), QStringList({"Alpha", "beta"}));
-    QTreeWidgetItem* top = chooser.Dir1->topLevelItem(0);
+    QTreeWidgetItem* top = chooser().Dir1->topLevelItem(0);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->text(0), QStorageInfo(temp.path()).rootPath());
-    EXPECT_EQ(chooser.Dir1->currentItem()->text(0), "data");
-    EXPECT_EQ(chooser.Dir1->currentItem()->parent()->text(0), QFileInfo(temp.path()).fileName());
+    EXPECT_EQ(chooser().Dir1->currentItem()->text(0), "data");
+    EXPECT_EQ(chooser().Dir1->currentItem()->parent()->text(0), QFileInfo(temp.path()).fileName());
 }
 
 TEST_F(Form5Test, OpeningAFolderMovesThereButHighlightingDoesNot)
@@ -195,15 +183,15 @@ TEST_F(Form5Test, OpeningAFolderMovesThereButHighlightingDoesNot)
     openAt(data);
 
     highlight(listed("sub"));
-    EXPECT_EQ(chooser.Dir1->currentItem(), listed("sub"));
-    EXPECT_EQ(chooser.Dir1->path(), data);
+    EXPECT_EQ(chooser().Dir1->currentItem(), listed("sub"));
+    EXPECT_EQ(chooser().Dir1->path(), data);
 
     open(listed("sub"));
-    EXPECT_EQ(chooser.Dir1->path(), sub);
+    EXPECT_EQ(chooser().Dir1->path(), sub);
     EXPECT_TRUE(listedSubfolders().isEmpty());
 
     open(listed("data")); // an entry of the chain above
-    EXPECT_EQ(chooser.Dir1->path(), data);
+    EXPECT_EQ(chooser().Dir1->path(), data);
     EXPECT_EQ(listedSubfolders(), QStringList({"sub"}));
 }
 
@@ -212,12 +200,12 @@ TEST_F(Form5Test, ChoosingADriveShowsItsRootAndAVolumeThatCannotBeShownChangesNo
     const QString data = folder("data");
     openAt(data);
 
-    emit chooser.Drive1->driveChosen(temp.filePath("not-mounted"));
-    EXPECT_EQ(chooser.Dir1->path(), data);
-    EXPECT_EQ(chooser.Drive1->currentText(), QStorageInfo(data).rootPath());
+    emit chooser().Drive1->driveChosen(temp.filePath("not-mounted"));
+    EXPECT_EQ(chooser().Dir1->path(), data);
+    EXPECT_EQ(chooser().Drive1->currentText(), QStorageInfo(data).rootPath());
 
-    emit chooser.Drive1->driveChosen(QDir::rootPath());
-    EXPECT_EQ(chooser.Dir1->path(), QDir::rootPath());
+    emit chooser().Drive1->driveChosen(QDir::rootPath());
+    EXPECT_EQ(chooser().Dir1->path(), QDir::rootPath());
 }
 
 TEST(SubfoldersTest, PathOfPutsOneSeparatorBetweenFolderAndName)
@@ -266,14 +254,14 @@ TEST_P(Form5FolderEdit, ChangesOnlyWhatItMayAndRereadsTheList)
     const QString current = folder("cur");
     makeTree(current, c.before);
     openAt(current);
-    QLineEdit* nameBox = c.create ? chooser.Text1 : chooser.Text2;
+    QLineEdit* nameBox = c.create ? chooser().Text1 : chooser().Text2;
     if (c.typedName)
         nameBox->setText(c.typedName);
 
-    QTest::mouseClick(c.create ? chooser.Label2 : chooser.Label3, Qt::LeftButton);
+    QTest::mouseClick(c.create ? chooser().Label2 : chooser().Label3, Qt::LeftButton);
 
     EXPECT_EQ(tree(temp.path()), c.after);
-    EXPECT_EQ(chooser.Dir1->path(), current);
+    EXPECT_EQ(chooser().Dir1->path(), current);
     EXPECT_EQ(listedSubfolders(), QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
 }
 
@@ -300,26 +288,25 @@ INSTANTIATE_TEST_SUITE_P(
         FolderEditCase{"DeleteEmptyNameKeepsTheCurrentFolder", false, {}, "", {"cur/"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Form5Test, SetSelectionWritesTheActiveBoxAndHidesKeepingItsFolder)
+TEST_F(Form5Test, SetSelectionReportsTheFolderAndHidesKeepingIt)
 {
     const QString sub = folder("data/sub");
     openAt(temp.filePath("data"));
     open(listed("sub"));
+    QSignalSpy chosen(&chooser(), &Form5::folderChosen);
 
-    QTest::mouseClick(chooser.Label1, Qt::LeftButton);
-    EXPECT_EQ(mainBox.text(), sub);
-    EXPECT_FALSE(chooser.isVisible());
+    QTest::mouseClick(chooser().Label1, Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), sub);
+    EXPECT_FALSE(chooser().isVisible());
 
-    // Shown again it keeps its folder, not the box's new text; with the scheduler's window
-    // visible now, its box is the one written.
-    mainBox.setText(temp.path());
-    chooser.show();
-    EXPECT_EQ(chooser.Dir1->path(), sub);
-    scheduler.show();
-    QTest::mouseClick(chooser.Label1, Qt::LeftButton);
-    EXPECT_EQ(schedulerBox->text(), sub);
-    EXPECT_EQ(mainBox.text(), temp.path());
-    EXPECT_FALSE(chooser.isVisible());
+    // Shown again it keeps its folder.
+    chooser().show();
+    EXPECT_EQ(chooser().Dir1->path(), sub);
+    QTest::mouseClick(chooser().Label1, Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[1][0].toString(), sub);
+    EXPECT_FALSE(chooser().isVisible());
 }
 
 class Form1ChooserTest : public QuorvelFixture
@@ -328,7 +315,7 @@ class Form1ChooserTest : public QuorvelFixture
 
 TEST_F(Form1ChooserTest, ClickToSelectOpensOneChooserOnTheTargetFolder)
 {
-    Form1 form(services);
+    Form1 form(services, downloads());
     form.show();
     QDir(temp.path()).mkpath("target/sub");
     form.Text3->setText(temp.filePath("target/"));

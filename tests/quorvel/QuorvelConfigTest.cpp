@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 // The configuration read from a quorvel.ini holding text.
@@ -148,4 +149,92 @@ TEST(QuorvelConfig, ListsFollowTheDownloadsUnlessTurnedOff)
     }
     EXPECT_TRUE(loaded("[download]\nFollowDownloads=false\n").followDownloads)
         << "only in its own section";
+}
+
+// Names as people type them, and a byte-order mark their editor put first, still count.
+TEST(QuorvelConfig, ReadsNamesAsUsersWriteThem)
+{
+    for (const QByteArray& text :
+         {QByteArray("[Download]\nFileTimeoutSeconds=7\n"),
+          QByteArray("[DOWNLOAD]\nfiletimeoutseconds=7\n"),
+          QByteArray("\xEF\xBB\xBF[download]\r\nFileTimeoutSeconds=7\r\n"),
+          QByteArray("\xEF\xBB\xBF[Download]\nFILETIMEOUTSECONDS = 7\n")}) {
+        const QuorvelConfig config = loaded(text);
+        EXPECT_EQ(config.httpLimits().answerTimeoutMs, 7'000) << text.toStdString();
+        EXPECT_TRUE(config.problems.isEmpty()) << qPrintable(config.problems.join('\n'));
+    }
+}
+
+// Each value that cannot be used is named once, with the value used in its place.
+TEST(QuorvelConfig, NamesEachValueItCannotUseAndTheValueUsed)
+{
+    const QString defaultCombined = QuorvelConfig().combinedAddress;
+    struct Case
+    {
+        QByteArray text;
+        int answerTimeoutMs;
+        QString problem; // after "The setting ", with %1 for the file; empty for none
+    };
+    const Case cases[] = {
+        {"[download]\nFileTimeoutSeconds=12\n", 12'000, {}},
+        {"[download]\nFileTimeoutSeconds=abc\n", 300'000,
+         "FileTimeoutSeconds in %1 (\"abc\") is not a whole number of seconds above 0; 300 is "
+         "used instead."},
+        {"[download]\nFileTimeoutSeconds=-5\n", 300'000,
+         "FileTimeoutSeconds in %1 (\"-5\") is not a whole number of seconds above 0; 300"},
+        {"[download]\nFileTimeoutSeconds=0\n", 300'000, "FileTimeoutSeconds in %1 (\"0\")"},
+        {"[download]\nFileTimeoutSeconds=5 s\n", 300'000, "FileTimeoutSeconds in %1 (\"5 s\")"},
+        {"[download]\nFileTimeoutSeconds=\n", 300'000, "FileTimeoutSeconds in %1 (\"\")"},
+        {"[download]\nFileTimeoutSeconds=99999999999999999999\n", 300'000,
+         "FileTimeoutSeconds in %1 (\"99999999999999999999\") is not a whole number"},
+        {"[download]\nFileTimeoutSeconds=3000000\n", 2'147'483'000,
+         "FileTimeoutSeconds in %1 (\"3000000\") is longer than quorvel can wait; 2147483 is "
+         "used instead."},
+        {"[download]\nCombinedAddress=\n", 300'000,
+         "CombinedAddress in %1 (\"\") is not an http or https address; the default address " +
+             defaultCombined.toUtf8() + " is used instead."},
+        {"[download]\nCategoryAddress=ftp://site.example/{file}\n", 300'000,
+         "CategoryAddress in %1 (\"ftp://site.example/{file}\") is not an http or https"},
+        {"[lists]\nFollowDownloads=nein\n", 300'000,
+         "FollowDownloads in %1 (\"nein\") is neither true nor false; true is used instead."},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir temp;
+        const QString path = temp.filePath("quorvel.ini");
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(c.text) == c.text.size());
+        ini.close();
+        const QuorvelConfig config = QuorvelConfig::load(path);
+        EXPECT_EQ(config.httpLimits().answerTimeoutMs, c.answerTimeoutMs) << c.text.toStdString();
+        if (c.problem.isEmpty()) {
+            EXPECT_TRUE(config.problems.isEmpty()) << c.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(config.problems.size(), 1) << c.text.toStdString();
+        EXPECT_TRUE(config.problems.front().startsWith("The setting " + c.problem.arg(path)))
+            << qPrintable(config.problems.front());
+    }
+}
+
+// A pipe would hold the start for ever, and a huge file for seconds: neither is read.
+TEST(QuorvelConfig, ReadsOnlyARegularFileOfASettingsFilesSize)
+{
+    QTemporaryDir temp;
+    const QString pipe = temp.filePath("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = temp.filePath("huge.ini");
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[download]\nFileTimeoutSeconds=7\n");
+    file.write(QByteArray(2 * 1024 * 1024, ';'));
+    file.close();
+    for (const auto& [path, why] :
+         {std::pair{pipe, "is not a regular file"}, std::pair{huge, "is larger than 1024 KiB"}}) {
+        const QuorvelConfig config = QuorvelConfig::load(path);
+        EXPECT_EQ(config.httpLimits().answerTimeoutMs, 300'000);
+        ASSERT_EQ(config.problems.size(), 1);
+        EXPECT_TRUE(config.problems.front().startsWith(
+            QStringLiteral("The settings file %1 %2").arg(path, why)))
+            << qPrintable(config.problems.front());
+    }
 }

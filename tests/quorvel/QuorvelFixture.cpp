@@ -16,3 +16,17 @@ QuorvelFixture::QuorvelFixture()
     services.pageFile = temp.filePath("cache/satoutput.html");
     services.ownSettingsFile = temp.filePath("config/quorvel/quorvel.conf");
 }
+
+Downloads& QuorvelFixture::downloads()
+{
+    if (!downloads_)
+        downloads_ = std::make_unique<Downloads>(services);
+    return *downloads_;
+}
+
+Downloads& QuorvelFixture::restartDownloads()
+{
+    downloads_.reset();
+    downloads().resumeStoredSchedule();
+    return *downloads_;
+}

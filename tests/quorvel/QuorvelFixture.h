@@ -1,16 +1,25 @@
 #pragma once
 
+#include "Downloads.h"
 #include "FakeServices.h"
 #include "QuorvelServices.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 // quorvel's services made of test doubles, with a temporary program folder and page file.
 class QuorvelFixture : public ::testing::Test
 {
 protected:
     QuorvelFixture();
+
+    // The program's downloads and schedule over the services, made on first use as the program
+    // makes them before its windows; windows made over them go before the fixture does.
+    Downloads& downloads();
+    // The program starts again: its downloads and schedule are made anew, taking up a stored
+    // daily schedule. Windows made over the earlier ones must be gone.
+    Downloads& restartDownloads();
 
     QTemporaryDir temp;
     MemorySettingsStore settings;
@@ -19,4 +28,7 @@ protected:
     FakeClipboard clipboard;
     RecordingLauncher launcher;
     QuorvelServices services;
+
+private:
+    std::unique_ptr<Downloads> downloads_;
 };

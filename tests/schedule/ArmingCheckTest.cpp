@@ -1,6 +1,7 @@
 #include "ArmingCheck.h"
 #include "QStringPrinting.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,23 @@ TEST(ArmingCheckTest, MessagesSayWhatIsWrong)
     EXPECT_TRUE(passed.contains("already passed")) << qPrintable(passed);
     EXPECT_TRUE(passed.contains("12:00:00 on 1/1/2026")) << qPrintable(passed);
     EXPECT_TRUE(ArmingCheck("1/1/2026", "13:00", Folder, true, Now).message().isEmpty());
+}
+
+// On the night the clocks go forward the time set may never show: the confirmation says when
+// the download really runs.
+TEST(ArmingCheckTest, TheConfirmationSaysWhenARunTheClocksSkipReallyComes)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid());
+    const QDateTime now(QDate(2026, 3, 28), QTime(12, 0), berlin);
+    const ArmingCheck skipped("29/3/2026", "2:30", Folder, true, now);
+    ASSERT_EQ(skipped.fault(), ArmingCheck::Fault::None);
+    EXPECT_EQ(skipped.confirmation(false),
+              "You have set this program to download the selected files at: 03:00:00 (the "
+              "clocks skip 02:30:00 that night) on 29/3/2026. The program will only download if "
+              "it is running, either maximised or from the system tray.");
+    EXPECT_EQ(ArmingCheck("29/3/2026", "3:30", Folder, true, now).confirmation(false),
+              ArmingCheck::confirmation("3:30", "29/3/2026"));
 }
 
 TEST(ArmingCheckTest, TheConfirmationQuotesTheTextsAsTyped)

@@ -14,9 +14,9 @@ QDateTime at(int day, int hour, int minute, int second = 0)
     return QDateTime(QDate(2026, 1, day), QTime(hour, minute, second));
 }
 
-ScheduledChoices amateur()
+DownloadChoices amateur()
 {
-    ScheduledChoices choices;
+    DownloadChoices choices;
     choices.selected = QList<bool>(32, false);
     choices.selected[1] = true;
     choices.folder = QStringLiteral("/data/tle/");

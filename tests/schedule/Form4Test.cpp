@@ -9,6 +9,7 @@
 #include "LocalHttpServer.h"
 #include "QStringPrinting.h"
 #include "QtHttpClient.h"
+#include "Scheduler.h"
 #include "ScopedHome.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ protected:
     // Starts the main window, which loads the scheduler hidden.
     void startMainWindow()
     {
-        form1 = std::make_unique<Form1>(services);
+        form1 = std::make_unique<Form1>(services, downloads());
         form1->show();
     }
 
@@ -101,14 +102,18 @@ protected:
         QTest::mouseClick(scheduler->Command3, Qt::LeftButton);
     }
 
-    // Moves the clock, and real time with it, and lets both timers tick once.
+    // Moves the clock, and real time with it, and lets the window's clock and the schedule
+    // check tick once.
     void tickAt(const QDateTime& now)
     {
         clock.steady += std::max<qint64>(0, clock.current.msecsTo(now));
         clock.current = now;
-        form1->scheduler()->Timer1_Timer();
-        form1->scheduler()->Timer2_Timer();
+        if (form1->scheduler())
+            form1->scheduler()->Timer1_Timer();
+        downloads().scheduler().check();
     }
+
+    bool armed() { return downloads().scheduler().isArmed(); }
 
     // The object names of the windows on screen.
     static QStringList visibleWindows()
@@ -124,29 +129,32 @@ protected:
     std::unique_ptr<Form1> form1;
 };
 
-TEST_F(Form4Test, IsLoadedHiddenAtStartUpAndShownWithWhatItHolds)
+// The window is a view of the program's scheduler: it is loaded when first shown, and its clock
+// ticks only while it is on screen.
+TEST_F(Form4Test, IsLoadedWhenFirstShownAndShownWithWhatItHolds)
 {
     startMainWindow();
-    QPointer<Form4> scheduler = form1->scheduler();
+    EXPECT_EQ(form1->scheduler(), nullptr);
+    QPointer<Form4> scheduler = openScheduler();
     ASSERT_FALSE(scheduler.isNull());
-    EXPECT_FALSE(scheduler->isVisible());
+    EXPECT_TRUE(scheduler->isVisible());
     EXPECT_TRUE(scheduler->Timer1->isActive());
-    EXPECT_FALSE(scheduler->Timer2->isActive());
+    EXPECT_FALSE(armed());
     EXPECT_EQ(scheduler->Label3->text(), "1/1/2026");
-    EXPECT_TRUE(scheduler->Label4->text().isEmpty());
+    EXPECT_EQ(scheduler->Label4->text(), "12:00:00");
     EXPECT_EQ(scheduler->List1->count(), 32);
     EXPECT_EQ(scheduler->List1->item(31)->text(), "x-comm.txt");
     EXPECT_EQ(scheduler->List1->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(scheduler->cal1->selectedDate(), Today);
     EXPECT_TRUE(scheduler->windowTitle().trimmed().isEmpty());
 
-    EXPECT_EQ(openScheduler(), scheduler);
-    EXPECT_TRUE(scheduler->isVisible());
     scheduler->Text2->setText("13:00");
     scheduler->hide();
+    EXPECT_FALSE(scheduler->Timer1->isActive());
     form1->actPreset->trigger();
     EXPECT_EQ(form1->scheduler(), scheduler);
     EXPECT_TRUE(scheduler->isVisible());
+    EXPECT_TRUE(scheduler->Timer1->isActive());
     EXPECT_EQ(scheduler->Text2->text(), "13:00");
 }
 
@@ -173,8 +181,7 @@ TEST_F(Form4Test, TakesTheMainWindowsFolderOrTheInstallFolderWhenThatIsEmpty)
         if (!c.installFolder.isEmpty())
             settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, c.installFolder);
         startMainWindow();
-        // At start-up the main window loads the scheduler before it fills its own box.
-        EXPECT_EQ(form1->scheduler()->Text3->text(), c.atStartUp);
+        EXPECT_EQ(openScheduler()->Text3->text(), c.atStartUp);
 
         form1->scheduler()->close(); // unloads: nothing is armed
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -193,18 +200,18 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].kind, "okcancel");
     EXPECT_EQ(prompts.shown[0].title, ArmingCheck::ConfirmTitle);
-    EXPECT_TRUE(scheduler->Timer2->isActive());
+    EXPECT_TRUE(armed());
 
     tickAt(at(12, 0, 4));
     EXPECT_EQ(scheduler->Label4->text(), "12:00:04");
-    EXPECT_TRUE(scheduler->Timer2->isActive());
+    EXPECT_TRUE(armed());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({5})); // left alone until it fires
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
 
-    QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+    QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
     tickAt(at(12, 0, 5));
-    EXPECT_FALSE(scheduler->Timer2->isActive());
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_FALSE(armed());
+    EXPECT_TRUE(downloads().session().isRunning());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({1, 30}));
     EXPECT_TRUE(form1->Check1->isChecked());
     EXPECT_FALSE(form1->Check2->isChecked());
@@ -215,7 +222,7 @@ TEST_F(Form4Test, AnArmedScheduleFiresOnceAtItsSecondWithItsOwnChoices)
 
     tickAt(at(12, 0, 5));
     tickAt(at(12, 0, 6));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     EXPECT_EQ(server.requests(),
               QStringList({"/NORAD/elements/amateur.txt", "/NORAD/elements/weather.txt"}));
     EXPECT_TRUE(QFile::exists(target() + "amateur.txt"));
@@ -257,7 +264,7 @@ TEST_F(Form4Test, AScheduledRunAsksNothingAndReportsInTheStatusWindowAlone)
         scheduler->hide();
         form1->hide();
 
-        QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+        QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         tickAt(at(12, 0, 5));
         ASSERT_TRUE(ended.wait(5000));
         EXPECT_EQ(prompts.shown.size(), 2);
@@ -286,11 +293,11 @@ TEST_F(Form4Test, FiresAtTheFirstTickAfterTicksWereMissed)
     scheduler->Check2->setChecked(true);
     setDownload({30}, "today", "12:00");
     tickAt(at(12, 0, 0).addSecs(-1)); // no tick since arming, and none during 12:00
-    ASSERT_TRUE(scheduler->Timer2->isActive());
+    ASSERT_TRUE(armed());
 
     tickAt(at(12, 0, 7));
-    EXPECT_FALSE(scheduler->Timer2->isActive());
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_FALSE(armed());
+    EXPECT_TRUE(downloads().session().isRunning());
     EXPECT_TRUE(form1->Check2->isChecked());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({30}));
 }
@@ -305,16 +312,17 @@ TEST_F(Form4Test, AScheduleDueDuringTheUsersDownloadRunsWhenThatEnds)
     form1->Command1_Click(); // the user's own download, under way until the event loop runs
 
     tickAt(at(12, 0, 5));
-    EXPECT_TRUE(scheduler->Timer2->isActive());
+    EXPECT_TRUE(armed());
     EXPECT_EQ(selectedRows(form1->List1), QList<int>({1}));
 
     bool scheduledRunAtEnd = false;
-    QObject::connect(form1.get(), &Form1::downloadEnded, scheduler,
-                     [&] { scheduledRunAtEnd = scheduledRunAtEnd || form1->isDownloading(); });
-    QSignalSpy ended(form1.get(), &Form1::downloadEnded);
+    QObject::connect(&downloads().session(), &DownloadSession::ended, scheduler, [&] {
+        scheduledRunAtEnd = scheduledRunAtEnd || downloads().session().isRunning();
+    });
+    QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
     ASSERT_TRUE(ended.wait(5000));
     EXPECT_TRUE(scheduledRunAtEnd);
-    EXPECT_FALSE(scheduler->Timer2->isActive());
+    EXPECT_FALSE(armed());
     ASSERT_TRUE(ended.wait(5000));
     EXPECT_EQ(server.requests(),
               QStringList({"/NORAD/elements/amateur.txt", "/NORAD/elements/weather.txt"}));
@@ -325,7 +333,7 @@ TEST_F(Form4Test, EntriesThatCouldNeverFireAreRefusedAndChangeNothing)
     startMainWindow();
     Form4* scheduler = openScheduler();
     setDownload({30}, "1/1/2026", "12:30:00");
-    ASSERT_TRUE(scheduler->Timer2->isActive());
+    ASSERT_TRUE(armed());
 
     const struct
     {
@@ -353,13 +361,13 @@ TEST_F(Form4Test, EntriesThatCouldNeverFireAreRefusedAndChangeNothing)
         EXPECT_TRUE(prompts.shown[0].text.contains(c.saying)) << qPrintable(prompts.shown[0].text);
         EXPECT_EQ(scheduler->Text1->text(), c.date);
         EXPECT_EQ(scheduler->Text2->text(), c.time);
-        EXPECT_TRUE(scheduler->Timer2->isActive());
+        EXPECT_TRUE(armed());
     }
     // The schedule armed before still stands, and fires at its own time.
     tickAt(at(12, 29, 59));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     tickAt(at(12, 30, 0));
-    EXPECT_TRUE(form1->isDownloading());
+    EXPECT_TRUE(downloads().session().isRunning());
 }
 
 TEST_F(Form4Test, CancelSetDownloadDisarmsAndEmptiesOnlyDateAndTime)
@@ -370,29 +378,29 @@ TEST_F(Form4Test, CancelSetDownloadDisarmsAndEmptiesOnlyDateAndTime)
     setDownload({1, 30}, "1/1/2026", "12:00:05");
 
     QTest::mouseClick(scheduler->Command1, Qt::LeftButton);
-    EXPECT_FALSE(scheduler->Timer2->isActive());
+    EXPECT_FALSE(armed());
     EXPECT_TRUE(scheduler->Text1->text().isEmpty());
     EXPECT_TRUE(scheduler->Text2->text().isEmpty());
     EXPECT_EQ(selectedRows(scheduler->List1), QList<int>({1, 30}));
     EXPECT_TRUE(scheduler->Check2->isChecked());
     EXPECT_EQ(scheduler->Text3->text(), target());
     tickAt(at(12, 0, 5));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
 }
 
 TEST_F(Form4Test, CancelInASecondConfirmationDropsTheFirstSchedule)
 {
     startMainWindow();
-    Form4* scheduler = openScheduler();
+    openScheduler();
     setDownload({30}, "1/1/2026", "12:00:05");
-    ASSERT_TRUE(scheduler->Timer2->isActive());
+    ASSERT_TRUE(armed());
 
     prompts.answers = {false};
     setDownload({30}, "1/1/2026", "12:00:10");
-    EXPECT_FALSE(scheduler->Timer2->isActive());
+    EXPECT_FALSE(armed());
     tickAt(at(12, 0, 5));
     tickAt(at(12, 0, 10));
-    EXPECT_FALSE(form1->isDownloading());
+    EXPECT_FALSE(downloads().session().isRunning());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -423,7 +431,7 @@ TEST_F(Form4Test, ReturnAndTheCloseBoxHideAnArmedScheduleAndUnloadAnIdleOne)
         EXPECT_FALSE(scheduler->isVisible());
         EXPECT_EQ(form1->Text3->text(), c.viaReturn ? target() : "/elsewhere/");
         tickAt(at(12, 0, 5));
-        EXPECT_TRUE(form1->isDownloading());
+        EXPECT_TRUE(downloads().session().isRunning());
 
         // Idle now: leaving unloads, and the next opening loads afresh.
         openScheduler();
@@ -440,8 +448,8 @@ TEST_F(Form4Test, ReturnAndTheCloseBoxHideAnArmedScheduleAndUnloadAnIdleOne)
         EXPECT_FALSE(again->Check2->isChecked());
         EXPECT_EQ(again->Text3->text(), target());
         EXPECT_TRUE(again->Timer1->isActive());
-        EXPECT_FALSE(again->Timer2->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form1->isDownloading(); }, 5000));
+        EXPECT_FALSE(armed());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !downloads().session().isRunning(); }, 5000));
     }
 }
 

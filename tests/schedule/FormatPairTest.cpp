@@ -6,7 +6,7 @@
 // choice to the other.
 TEST(FormatPairTest, EitherBoxTakesTheOtherAlong)
 {
-    using Box = ExtensionChoice::Box;
+    using Box = FileExtension;
     const struct
     {
         Box box;
@@ -21,6 +21,7 @@ TEST(FormatPairTest, EitherBoxTakesTheOtherAlong)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.box == Box::Txt ? "Check1 " : "Check2 ")
                                         << (c.checked ? "checked" : "cleared"));
-        EXPECT_EQ(FormatPair::txtChosenAfter(c.box, c.checked), c.txtAfter);
+        EXPECT_EQ(FormatPair::chosenAfter(c.box, c.checked),
+                  c.txtAfter ? FileExtension::Txt : FileExtension::Tle);
     }
 }

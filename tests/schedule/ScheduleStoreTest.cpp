@@ -15,8 +15,7 @@ RepeatingSchedule sample()
     schedule.choices.selected = QList<bool>(32, false);
     schedule.choices.selected[1] = true;  // amateur.txt
     schedule.choices.selected[30] = true; // weather.txt
-    schedule.choices.txt = false;
-    schedule.choices.tle = true;
+    schedule.choices.extension = FileExtension::Tle;
     schedule.choices.folder = QStringLiteral("/home/me/ciel, and more/");
     schedule.time = QTime(6, 30, 5);
     schedule.nextDate = QDate(2026, 1, 2);
@@ -58,13 +57,20 @@ TEST_F(ScheduleStoreTest, KeepsASchedulePlainlyInItsOwnFileAndRemovesIt)
         const std::optional<RepeatingSchedule> loaded = store.load();
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->choices.selected, schedule.choices.selected);
-        EXPECT_FALSE(loaded->choices.txt);
-        EXPECT_TRUE(loaded->choices.tle);
+        EXPECT_EQ(loaded->choices.extension, FileExtension::Tle);
         EXPECT_EQ(loaded->choices.folder, schedule.choices.folder);
         EXPECT_EQ(loaded->time, schedule.time);
         EXPECT_EQ(loaded->nextDate, schedule.nextDate);
         EXPECT_EQ(loaded->lastRun, lastRun);
     }
+    // A try still to come is kept with its count, to the millisecond.
+    schedule.retryAt = QDateTime(QDate(2026, 1, 1), QTime(6, 45, 5, 250));
+    schedule.failedTries = 2;
+    ASSERT_TRUE(store.save(schedule));
+    const std::optional<RepeatingSchedule> retrying = store.load();
+    ASSERT_TRUE(retrying);
+    EXPECT_EQ(retrying->retryAt, schedule.retryAt);
+    EXPECT_EQ(retrying->failedTries, 2);
 
     store.remove();
     EXPECT_FALSE(store.load());
@@ -89,6 +95,8 @@ TEST_F(ScheduleStoreTest, TakesUpNothingUnsound)
         {"Time", "24:00:00"},
         {"NextDate", "2/1/2026"},
         {"LastRun", "yesterday"},
+        {"RetryAt", "soon"},
+        {"FailedTries", "1"}, // without the try it counts
         {"Version", "one"},
     };
     const ScheduleStore store(path());

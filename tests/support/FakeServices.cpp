@@ -4,6 +4,10 @@ bool ScriptedPrompts::nextAnswer()
 {
     if (onPrompt)
         onPrompt();
+    if (dismissing) {
+        dismissing = false;
+        return false;
+    }
     return answers.isEmpty() ? true : answers.takeFirst();
 }
 
@@ -24,6 +28,7 @@ void ScriptedPrompts::inform(const QString& title, const QString& text)
     shown.append({QStringLiteral("inform"), title, text});
     if (onPrompt)
         onPrompt();
+    dismissing = false;
 }
 
 std::optional<RegistryData> MemorySettingsStore::queryValue(const QString& keyPath,

@@ -28,10 +28,13 @@ public:
     bool askYesNo(const QString& title, const QString& text) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
+    // While a prompt is "open" (from onPrompt): it is answered No, and takes no answer.
+    void dismissOpen() override { dismissing = true; }
 
     QList<bool> answers; // taken in order; Yes/OK when the script has run out
     QList<Shown> shown;
     std::function<void()> onPrompt; // runs while a prompt is "open"
+    bool dismissing = false;
 
 private:
     bool nextAnswer();

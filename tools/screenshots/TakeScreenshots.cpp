@@ -1,6 +1,7 @@
 // Shows each window of the four programs over sample data, as a user would see it, and saves
 // a PNG of each: take_screenshots OUTPUT_FOLDER. Run on a real X server (tools/screenshots/run).
 #include "Dialog.h"
+#include "Downloads.h"
 #include "EllReg.h"
 #include "FakeServices.h"
 #include "Form1.h"
@@ -134,7 +135,8 @@ int main(int argc, char** argv)
     services.pageFile = temp.filePath(QStringLiteral("satoutput.html"));
     services.config.categoryAddress = server.address() + QStringLiteral("/NORAD/elements/{file}");
 
-    Form1 form1(services);
+    Downloads downloads(services);
+    Form1 form1(services, downloads);
     openwin* splash = form1.splash();
     splash->showAtStart();
     save(splash, "splash");

@@ -32,15 +32,17 @@ struct QuorvelConfig
     // The program that opens a page, given the address; empty for the desktop's browser.
     QString browser;
 
-    // The settings that could not be used, each naming the setting, the file and what is used
-    // instead.
+    // The settings that could not be used, each naming the setting, the file, the value
+    // written and what is used instead; or the file, when it could not be read at all.
     QStringList problems;
     // [lists] FollowDownloads: after a download, the satellite lists of the categories written
     // are made anew from the files written, as picker then mervane would make them. Off for
     // users who keep their lists by hand.
     bool followDownloads = true;
 
+    // The settings of the file at iniPath: its section and key names in any case, a value
+    // that cannot be used replaced by its default and named in problems. Only a regular file
+    // of a settings file's size is read.
     static QuorvelConfig load(const QString& iniPath);
-    // The fetch limits, with the default for a time-out that is not a positive number.
     HttpLimits httpLimits() const;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DownloadChoices.h"
+#include "DownloadOutcome.h"
+#include "DownloadStarter.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DownloadRun;
+class DownloadStatus;
+struct QuorvelServices;
+
+// quorvel's downloads from start to end, one at a time, whether a person or the scheduler
+// started them: it fetches the choices with the settings of the day, reports in the status
+// window, and afterwards makes the satellite lists of the categories saved anew, unless the
+// settings say the user keeps them by hand. The windows only show what it tells.
+class DownloadSession : public QObject
+{
+    Q_OBJECT
+public:
+    DownloadSession(QuorvelServices& services, DownloadStatus& status, QObject* parent = nullptr);
+
+    // Starts a download of `choices` and returns at once; whether it started, which it does not
+    // while another is under way. The report opens with `heading` unless it is empty, after the
+    // settings that could not be used, since each run goes without them.
+    bool start(const DownloadChoices& choices, DownloadStarter starter,
+               const QString& heading = QString());
+    bool isRunning() const { return !run_.isNull(); }
+    // Ends the download under way at once; the file in flight stays as it was.
+    void abandon();
+    // Adds a line to the status window's report, and shows its end.
+    void report(const QString& line);
+    // When the download under way waits on the user's answer to a question: closes the question
+    // as No would, so that the download ends and the scheduler's may start, whose report then
+    // says so. Whether there was one.
+    bool closeOpenQuestion();
+
+signals:
+    void started(const DownloadChoices& choices, DownloadStarter starter);
+    // The download replaced the folder text (the home folder for an empty one).
+    void folderTextReplaced(const QString& text);
+    // The satellite lists of these catalogue rows changed after the download.
+    void listsRewritten(const QList<int>& rows);
+    // The download has come to its end; the next one may start.
+    void ended(const DownloadOutcome& outcome, DownloadStarter starter);
+
+private:
+    void runFinished();
+    // Makes the lists of the categories saved anew from the files saved; a failure is said where
+    // the starter will see it.
+    void listsFollow(const QMap<int, QString>& savedFiles);
+
+    QuorvelServices& services_;
+    DownloadStatus& status_;
+    QPointer<DownloadRun> run_;
+    DownloadStarter starter_ = DownloadStarter::Person;
+    // The question closed for the next download, to be said in its report.
+    QString closedQuestion_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// Who started a download: a person, who may be asked and told things in message boxes, or the
+// scheduler, whose runs no one may be there to see.
+enum class DownloadStarter
+{
+    Person,
+    Schedule,
+};

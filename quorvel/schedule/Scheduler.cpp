@@ -1,0 +1,196 @@
+#include "Scheduler.h"
+
+#include "Clock.h"
+#include "DownloadSession.h"
+#include "NetworkStatus.h"
+#include "ScheduleTexts.h"
+#include "WallClockWatch.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+QString whenText(const QDateTime& moment)
+{
+    return ScheduleTexts::clockText(moment.time()) + QStringLiteral(" on ") +
+           ScheduleTexts::dateText(moment.date());
+}
+} // namespace
+
+Scheduler::Scheduler(const Clock& clock, const NetworkStatus* network, const QString& storePath,
+                     DownloadSession& session, QObject* parent)
+    : QObject(parent), clock_(clock), network_(network), session_(session),
+      daily_(storePath, clock), timer_(new QTimer(this)), wallClock_(new WallClockWatch(this))
+{
+    timer_->setObjectName(QStringLiteral("checkTimer"));
+    timer_->setSingleShot(true);
+    // On the second: a run is due at a whole second, and a coarse timer may come early.
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &Scheduler::check);
+    connect(wallClock_, &WallClockWatch::clockChanged, this, &Scheduler::check);
+    connect(&session_, &DownloadSession::ended, this, &Scheduler::downloadEnded);
+}
+
+Scheduler::~Scheduler() = default;
+
+bool Scheduler::resume(QString* fault)
+{
+    // A stored schedule that cannot be taken up is reported once, at the program's start.
+    if (!daily_.resume(fault))
+        return false;
+    choices_ = daily_.schedule().choices;
+    resumeWatch_ = ResumeWatch();
+    rearmDaily();
+    return true;
+}
+
+void Scheduler::arm(const DownloadChoices& choices, const QDateTime& moment)
+{
+    choices_ = choices;
+    daily_.stop();
+    armFor(moment);
+    emit changed();
+}
+
+bool Scheduler::armDaily(const DownloadChoices& choices, const QDate& firstDay, const QTime& time,
+                         QString* refusal)
+{
+    if (!daily_.claim(refusal))
+        return false;
+    choices_ = choices;
+    daily_.start(choices, firstDay, time);
+    resumeWatch_ = ResumeWatch();
+    rearmDaily();
+    return true;
+}
+
+void Scheduler::disarm()
+{
+    schedule_.disarm();
+    daily_.stop();
+    timer_->stop();
+    emit changed();
+}
+
+void Scheduler::armFor(const QDateTime& moment)
+{
+    schedule_.arm(moment);
+    // The checks start afresh: the time since the last armed check is no resume.
+    resumeWatch_ = ResumeWatch();
+    sleep(false);
+}
+
+void Scheduler::rearmDaily()
+{
+    schedule_.arm(daily_.dueMoment());
+    sleep(false);
+    emit changed();
+}
+
+void Scheduler::sleep(bool holding)
+{
+    std::optional<QDateTime> holdingUntil;
+    if (holding)
+        holdingUntil = clock_.now().addMSecs(resumeWatch_.longestWaitMs(clock_.steadyMs()));
+    if (holdingUntil.has_value() != holdingUntil_.has_value()) {
+        holdingUntil_ = holdingUntil;
+        emit changed();
+    }
+    if (!schedule_.isArmed()) {
+        timer_->stop();
+        return;
+    }
+    qint64 waitMs = std::clamp<qint64>(clock_.now().msecsTo(*schedule_.moment()), 0, CoarseCheckMs);
+    // Due, and waiting for the network, which says nothing when it is back.
+    if (holding)
+        waitMs = HoldingCheckMs;
+    // Due while a download runs: the end of that download checks again.
+    else if (waitMs == 0 && session_.isRunning())
+        waitMs = CoarseCheckMs;
+    askedMs_ = waitMs;
+    timer_->start(int(waitMs));
+}
+
+void Scheduler::check()
+{
+    if (!schedule_.isArmed()) {
+        timer_->stop();
+        return;
+    }
+    const QDateTime now = clock_.now();
+    const qint64 steady = clock_.steadyMs();
+    if (resumeWatch_.tick(now, steady, askedMs_) && daily_.followClock())
+        rearmDaily();
+    if (!schedule_.isDue(now)) {
+        sleep(false);
+        return;
+    }
+    const std::optional<bool> network = network_ ? network_->reachable() : std::nullopt;
+    if (resumeWatch_.holding(steady, network)) {
+        sleep(true);
+        return;
+    }
+    // A question left open from a person's download holds nothing up: closed, it ends that
+    // download, whose end checks again.
+    session_.closeOpenQuestion();
+    if (schedule_.takeIfDue(now, session_.isRunning()))
+        fire();
+    sleep(false);
+}
+
+void Scheduler::fire()
+{
+    if (!daily_.isOn()) {
+        emit changed();
+        session_.start(choices_, DownloadStarter::Schedule, heading(1));
+        return;
+    }
+    const QString opening = heading(daily_.dueTry());
+    // Armed for the next day before the download starts, so no check meanwhile runs it again.
+    const bool runs = daily_.takeRun();
+    rearmDaily();
+    if (runs)
+        session_.start(daily_.schedule().choices, DownloadStarter::Schedule, opening);
+}
+
+void Scheduler::downloadEnded(const DownloadOutcome& outcome, DownloadStarter starter)
+{
+    if (starter == DownloadStarter::Schedule && daily_.isOn())
+        ranDaily(outcome);
+    check();
+}
+
+void Scheduler::ranDaily(const DownloadOutcome& outcome)
+{
+    const bool tryAgain = daily_.runEnded(outcome.reachedSite);
+    rearmDaily();
+    if (outcome.reachedSite)
+        return;
+    session_.report(tryAgain ? waitingText()
+                             : QStringLiteral("No site could be reached: the scheduled download "
+                                              "gives up for now and runs again at %1.")
+                                   .arg(whenText(daily_.dueMoment())));
+}
+
+QString Scheduler::waitingText() const
+{
+    if (holdingUntil_)
+        return QStringLiteral("The scheduled download is due and waits for the network, until "
+                              "%1 at the latest.")
+            .arg(whenText(*holdingUntil_));
+    if (const std::optional<QDateTime> retry = daily_.retryAt())
+        return QStringLiteral("No site could be reached: the scheduled download tries again at "
+                              "%1 (try %2 of %3).")
+            .arg(whenText(*retry))
+            .arg(daily_.dueTry())
+            .arg(DailyRepeat::Tries);
+    return QString();
+}
+
+QString Scheduler::heading(int attempt) const
+{
+    QString heading = QStringLiteral("Scheduled download, started at ") + whenText(clock_.now());
+    if (attempt > 1)
+        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
+    return heading;
+}
