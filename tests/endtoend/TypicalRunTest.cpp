@@ -425,9 +425,17 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
 
     ASSERT_NO_FATAL_FAILURE(minimise());
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->isVisible(); }, WaitMs));
+    // Qt shows the icon before the notification area has taken it in again: a click before
+    // that lands on an empty panel.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            onIcon = XdoTool::trayPanelCentre();
+            return !onIcon.isNull();
+        },
+        WaitMs));
     QSignalSpy ended(&form(), &Form1::programEnded);
     XdoTool::click(onIcon, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().menuMain->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().menuMain->isVisible(); }, WaitMs));
     XdoTool::click(
         form().menuMain->mapToGlobal(form().menuMain->actionGeometry(form().actClose).center()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
