@@ -21,6 +21,12 @@ void StatusWindow::show(Focus focus)
         dialog_ = new Dialog;
     dialog_->setAttribute(Qt::WA_ShowWithoutActivating, focus == Focus::Leave);
     dialog_->show();
+    // A window manager may keep a new window behind the active one, as it did with the report
+    // of a person's second run under the maximised main window: the person waits for this one.
+    if (focus == Focus::Take) {
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
 }
 
 void StatusWindow::setText(const QString& text)

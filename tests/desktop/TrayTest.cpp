@@ -59,6 +59,7 @@ TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheIconWhichRestoresIt)
     XdoTool::click(onIcon, 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.menuMain->isVisible(); }));
     form.menuMain->hide();
+    XdoTool::syncWithServer();
     XdoTool::click(onIcon, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isVisible(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));

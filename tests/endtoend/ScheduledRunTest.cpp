@@ -135,11 +135,18 @@ TEST_F(ScheduledRunTest, OneQuorvelRunsTheStoredDailyDownloadOnceWithoutAQuestio
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() >= 2; },
                                 int(QDateTime::currentDateTime().msecsTo(due)) + WaitMs));
     EXPECT_GE(QDateTime::currentDateTime(), due);
-    QTest::qWait(3000);
-    EXPECT_EQ(server.requests(), once);
-    EXPECT_TRUE(QFile::exists(target + "amateur.txt"));
-    EXPECT_TRUE(QFile::exists(target + "weather.txt"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(target + "amateur.txt") && QFile::exists(target + "weather.txt");
+        },
+        WaitMs));
     EXPECT_FALSE(QFile::exists(target + "amateur.tle"));
     // The main window and the report, and no question or message.
-    EXPECT_EQ(windowsOf(first), QStringList({"Current Status...", "Quorvel"}));
+    const QStringList shown({"Current Status...", "Quorvel"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowsOf(first) == shown; }, WaitMs))
+        << qPrintable(windowsOf(first).join(", "));
+    // A while with the run over, for a second run that should not come.
+    QTest::qWait(3000);
+    EXPECT_EQ(server.requests(), once);
+    EXPECT_EQ(windowsOf(first), shown);
 }

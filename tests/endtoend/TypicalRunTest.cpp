@@ -164,7 +164,7 @@ protected:
 
     void minimise()
     {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form(), WaitMs));
         const QString window = QString::number(form().winId());
         XdoTool::activate(window);
         XdoTool::run({QStringLiteral("windowminimize"), window});
@@ -229,11 +229,28 @@ protected:
                                         Twips::toPixels(top + height / 2, &form())});
     }
 
-    // Acknowledges a tool's message box, then closes the tool as its user does.
+    // Acknowledges the message box the tool shows when its work is done, then closes the tool
+    // as its user does. Each key waits for the window it is meant for: a Return that came
+    // before the box would go to the tool, and the Alt+F4 after it would close the box.
     void acknowledgeAndClose(QProcess& process, const QString& window)
     {
+        QString box;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString active = XdoTool::activeWindow();
+                box = active != window && XdoTool::windowsOf(process.processId()).contains(active)
+                          ? active
+                          : QString();
+                return !box.isEmpty();
+            },
+            WaitMs))
+            << "the tool's message box did not become active";
         XdoTool::key(QStringLiteral("Return"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !XdoTool::windowsOf(process.processId()).contains(box); }, WaitMs))
+            << "the tool's message box stayed open";
         XdoTool::activate(window);
+        ASSERT_EQ(XdoTool::activeWindow(), window);
         XdoTool::key(QStringLiteral("alt+F4"));
         EXPECT_TRUE(process.waitForFinished(WaitMs));
     }
@@ -254,11 +271,12 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     // 1. The splash, then the main window with the 32 files and the sky-chart program's folder.
     quorvel->start({});
     openwin* splash = form().splash();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash, WaitMs));
     EXPECT_FALSE(form().isVisible());
     XdoTool::click(centreOf(splash->Command1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().isVisible() && !splash->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    // Clicks land where Qt places the lists only once the window manager has put it there.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form(), WaitMs));
     EXPECT_EQ(form().List1->count(), 32);
     EXPECT_EQ(form().Text3->text(), skyChart);
 
@@ -275,6 +293,8 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
                                  QLatin1String("All selected downloads completed"));
         },
         WaitMs));
+    // A person's run gives its report the keyboard.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(status, WaitMs));
     const QString report = status->Text3->toPlainText();
     for (const char* name : {"amateur", "weather"}) {
         EXPECT_TRUE(report.contains(QStringLiteral("File download to ") + satellites(name) +
@@ -305,6 +325,7 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     clickRow(form().List2, rowOf(form().List2, Iss), {}, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().menuDetailslist->isVisible(); }));
     QMenu* menu = form().menuDetailslist;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, WaitMs));
     XdoTool::click(menu->mapToGlobal(menu->actionGeometry(form().actTLEShow).center()));
     Form6* breakdown = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -318,7 +339,7 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     EXPECT_TRUE(shown.contains(QLatin1String("Catalog No.: 25544"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("Checksum of line 1: valid"))) << shown.toStdString();
     // The user takes the text elsewhere through the clipboard.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(breakdown));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(breakdown, WaitMs));
     XdoTool::key(QStringLiteral("ctrl+a"));
     XdoTool::key(QStringLiteral("ctrl+c"));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -366,19 +387,20 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     clickButtonAt(pickerWindow, 240, 120, 1215, 495);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(program.filePath("weather2.tle")); }, WaitMs));
-    acknowledgeAndClose(picker, pickerWindow);
+    ASSERT_NO_FATAL_FAILURE(acknowledgeAndClose(picker, pickerWindow));
     EXPECT_TRUE(readBytes(program.filePath("amateur2.tle"))
                     .startsWith("07530 OSCAR 7 (AO-7)          \r\n"));
 
     // ...and mervane makes the satellite lists of the pick files, keeping the lists' titles.
     const QString mervaneWindow = startTool(mervane, "mervane", QStringLiteral("^Title Transfer$"));
     ASSERT_FALSE(mervaneWindow.isEmpty()) << "mervane did not open";
+    // "Show Titles", then "Transfer Titles", which the titles enable: mervane takes the second
+    // click only after it has handled the first, as the X server hands them over in order.
     clickButtonAt(mervaneWindow, 1320, 6840, 1455, 255);
-    QTest::qWait(500);
     clickButtonAt(mervaneWindow, 1320, 7080, 1455, 255);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !QFile::exists(program.filePath("weather2.tle")); }, WaitMs));
-    acknowledgeAndClose(mervane, mervaneWindow);
+    ASSERT_NO_FATAL_FAILURE(acknowledgeAndClose(mervane, mervaneWindow));
     EXPECT_TRUE(readBytes(amateurList)
                     .startsWith("\r\r\namateur.txt - amateur radio satellites\r\n"
                                 "07530 OSCAR 7 (AO-7)          \r\n"));
@@ -436,6 +458,7 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     QSignalSpy ended(&form(), &Form1::programEnded);
     XdoTool::click(onIcon, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().menuMain->isVisible(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form().menuMain, WaitMs));
     XdoTool::click(
         form().menuMain->mapToGlobal(form().menuMain->actionGeometry(form().actClose).center()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));

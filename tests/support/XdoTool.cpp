@@ -1,7 +1,10 @@
 #include "XdoTool.h"
 
+#include <QGuiApplication>
 #include <QMap>
 #include <QProcess>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace XdoTool {
 
@@ -48,15 +51,36 @@ QStringList windowsNamed(const QString& titlePattern)
                 titlePattern});
 }
 
+QStringList windowsOf(qint64 process)
+{
+    return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(process), QStringLiteral("--name"), QStringLiteral(".")});
+}
+
 void activate(const QString& window)
 {
     run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+}
+
+QString activeWindow()
+{
+    return run({QStringLiteral("getactivewindow")}).value(0);
 }
 
 int processOf(const QString& window)
 {
     const QStringList pid = run({QStringLiteral("getwindowpid"), window});
     return pid.isEmpty() ? 0 : pid.first().toInt();
+}
+
+void syncWithServer()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    // Any request with a reply will do: the server answers after all earlier ones.
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 QPoint trayPanelCentre()

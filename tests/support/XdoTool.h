@@ -21,8 +21,17 @@ void type(const QString& text);
 
 // The visible windows whose title matches the pattern, oldest first.
 QStringList windowsNamed(const QString& titlePattern);
+// The visible windows of the process.
+QStringList windowsOf(qint64 process);
+// Activates the window and returns once the window manager has made it the active one.
 void activate(const QString& window);
+// The window the window manager holds active: the one that takes the keys; empty for none.
+QString activeWindow();
 int processOf(const QString& window);
+
+// Waits until the X server has handled every request this process made so far: a popup hidden
+// here has given its grab back before xdotool's next click.
+void syncWithServer();
 
 // The middle of the notification area's panel, which holds the one icon; null while it is too
 // narrow to hold one.

@@ -37,7 +37,9 @@ QString output;
 
 void save(QWidget* window, const char* name)
 {
-    QTest::qWait(400);
+    // The picture is the window as the window manager shows it: placed, sized and drawn.
+    if (!QTest::qWaitForWindowExposed(window->window()))
+        std::fprintf(stderr, "%s was not shown\n", name);
     if (!window->window()->grab().save(output + QLatin1Char('/') + QLatin1String(name) + ".png"))
         std::fprintf(stderr, "could not save %s\n", name);
 }
