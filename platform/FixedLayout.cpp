@@ -55,6 +55,10 @@ QMargins frameMargins(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
+    // While the window manager reparents the window its frame can be read half made, smaller
+    // than the window: that frame is not known yet.
+    if (!frame.contains(client))
+        return {};
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }

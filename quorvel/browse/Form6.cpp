@@ -68,9 +68,10 @@ void Form6::layOut()
     const int labelHeight = Twips::fromPixels(Label1->height(), this);
     const int labelTop = 100;
     // The sizes are the whole window's: the frame takes its share of them.
+    laidOutWithFrame_ = FixedLayout::frameMargins(this);
     setFixedSize(
         QSize(Twips::toPixels(labelWidth + 500, this), Twips::toPixels(labelHeight + 1000, this))
-            .shrunkBy(FixedLayout::frameMargins(this)));
+            .shrunkBy(laidOutWithFrame_));
     Label1->move(Twips::toPixels(250, this), Twips::toPixels(labelTop, this));
     Command1->move(Twips::toPixels(labelWidth / 2 - CloseWidth / 4, this),
                    Twips::toPixels(labelHeight + labelTop + 300, this));
@@ -87,9 +88,14 @@ void Form6::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void Form6::changeEvent(QEvent* event)
+bool Form6::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    const bool handled = QWidget::event(event);
+    // Sized around the text on each activation, and again when the window manager's frame
+    // becomes known, which comes with a move or an exposure after the window has shown.
+    const bool frameMayBeNew = event->type() == QEvent::Move || event->type() == QEvent::Expose;
+    if (isVisible() && (event->type() == QEvent::WindowActivate ||
+                        (frameMayBeNew && FixedLayout::frameMargins(this) != laidOutWithFrame_)))
         layOut();
-    QWidget::changeEvent(event);
+    return handled;
 }

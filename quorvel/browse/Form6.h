@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 class QLabel;
@@ -21,11 +22,13 @@ public:
     QPushButton* Command1;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void layOut();
 
     bool centred_ = false;
+    // The frame the window was last laid out with.
+    QMargins laidOutWithFrame_;
 };

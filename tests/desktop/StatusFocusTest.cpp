@@ -77,11 +77,10 @@ TEST_F(PersonsDownloadTest, EachDownloadBringsItsReportToTheFront)
         })) << "the report did not take the keyboard";
         XdoTool::click(status->OKButton->mapToGlobal(status->OKButton->rect().center()));
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return std::none_of(QApplication::topLevelWidgets().cbegin(),
-                                QApplication::topLevelWidgets().cend(), [](const QWidget* window) {
-                                    return qobject_cast<const Dialog*>(window) &&
-                                           window->isVisible();
-                                });
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::none_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+                return qobject_cast<const Dialog*>(window) && window->isVisible();
+            });
         })) << "the click on OK did not reach the report";
     }
 }
