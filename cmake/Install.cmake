@@ -10,6 +10,8 @@ set(QUORVEL_INSTALL_FOLDER "lib/quorvel")
 set(QUORVEL_PROGRAMS quorvel Ostrel picker mervane)
 
 install(TARGETS ${QUORVEL_PROGRAMS} RUNTIME DESTINATION "${QUORVEL_INSTALL_FOLDER}")
+# The programs look for their translations beside themselves.
+install(FILES ${QUORVEL_QM_FILES} DESTINATION "${QUORVEL_INSTALL_FOLDER}/translations")
 
 # The satellite lists are the user's once installed (mervane rewrites them): an update leaves
 # them, and the notes database beside them, as they are.
