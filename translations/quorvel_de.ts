@@ -393,7 +393,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>&amp;Exit Program</source>
-        <translation>Programm &amp;beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Open &amp;Timer Setup</source>
@@ -413,7 +413,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>Click to &amp;Select</source>
-        <translation>Zum &amp;Auswählen klicken</translation>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>Search for specific satellite &amp;code or name</source>
@@ -531,6 +531,14 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <source>quorvel could not remove its autostart entry %1.</source>
         <translation>quorvel konnte seinen Autostart-Eintrag %1 nicht entfernen.</translation>
     </message>
+    <message>
+        <source>menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Detailslist</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -540,7 +548,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>&amp;Return to main window</source>
-        <translation>&amp;Zurück zum Hauptfenster</translation>
+        <translation>Zum &amp;Hauptfenster</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -559,7 +567,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <name>Form3</name>
     <message>
         <source>&amp;Return to main window</source>
-        <translation>&amp;Zurück zum Hauptfenster</translation>
+        <translation>Zum &amp;Hauptfenster</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -598,7 +606,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Auswählen</translation>
+        <translation>W&amp;ählen</translation>
     </message>
     <message>
         <source>Set Do&amp;wnload Time</source>
@@ -606,7 +614,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>&amp;Cancel Set Download</source>
-        <translation>Geplanten Download a&amp;bbrechen</translation>
+        <translation>Download a&amp;bbrechen</translation>
     </message>
     <message>
         <source>Return to &amp;main window</source>
@@ -891,6 +899,53 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
 </context>
 <context>
+    <name>OmmReader</name>
+    <message>
+        <source>a quoted field of the row is never closed</source>
+        <translation>ein Feld der Zeile in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header names %2</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile nennt aber %2</translation>
+    </message>
+    <message>
+        <source>text after the end of the array</source>
+        <translation>Text nach dem Ende des Arrays</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>„%1“ erwartet</translation>
+    </message>
+    <message>
+        <source>a nested value</source>
+        <translation>ein verschachtelter Wert</translation>
+    </message>
+    <message>
+        <source>a value expected</source>
+        <translation>ein Wert erwartet</translation>
+    </message>
+    <message>
+        <source>a control character in a string</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>eine unbekannte Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a broken \u escape</source>
+        <translation>eine kaputte \u-Escape-Folge</translation>
+    </message>
+</context>
+<context>
     <name>QtHttpClient</name>
     <message>
         <source>the address is not a valid URL</source>
@@ -1147,6 +1202,69 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Checksum of line 2: </source>
         <translation>Prüfsumme von Zeile 2: </translation>
+    </message>
+</context>
+<context>
+    <name>TleWriter</name>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number</source>
+        <translation>sein %1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a whole number of 0 or more</source>
+        <translation>sein %1 %2 ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is outside %3</source>
+        <translation>sein %1 %2 liegt außerhalb von %3</translation>
+    </message>
+    <message>
+        <source>it has no %1</source>
+        <translation>es hat kein %1</translation>
+    </message>
+    <message>
+        <source>its catalogue number is past %1, the largest the TLE columns can carry</source>
+        <translation>seine Katalognummer ist größer als %1, die größte, die die TLE-Spalten fassen</translation>
+    </message>
+    <message>
+        <source>its catalogue number has six digits and SixDigitNumbers=leave-out is set</source>
+        <translation>seine Katalognummer hat sechs Ziffern, und SixDigitNumbers=leave-out ist gesetzt</translation>
+    </message>
+    <message>
+        <source>its CLASSIFICATION_TYPE &quot;%1&quot; is not one letter</source>
+        <translation>sein CLASSIFICATION_TYPE „%1“ ist kein einzelner Buchstabe</translation>
+    </message>
+    <message>
+        <source>its OBJECT_ID &quot;%1&quot; is not an international designator</source>
+        <translation>seine OBJECT_ID „%1“ ist keine internationale Kennung</translation>
+    </message>
+    <message>
+        <source>its EPOCH &quot;%1&quot; is not a time from 1957 to 2056</source>
+        <translation>seine EPOCH „%1“ ist kein Zeitpunkt von 1957 bis 2056</translation>
+    </message>
+    <message>
+        <source>its MEAN_MOTION_DOT %1 is 1 or more</source>
+        <translation>sein MEAN_MOTION_DOT %1 ist 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is 1e9 or more</source>
+        <translation>sein %1 %2 ist 1e9 oder mehr</translation>
+    </message>
+    <message>
+        <source>its EPHEMERIS_TYPE %1 has more than one digit</source>
+        <translation>sein EPHEMERIS_TYPE %1 hat mehr als eine Ziffer</translation>
+    </message>
+    <message>
+        <source>0 to 999.9999</source>
+        <translation>0 bis 999.9999</translation>
+    </message>
+    <message>
+        <source>0 to 0.9999999</source>
+        <translation>0 bis 0.9999999</translation>
+    </message>
+    <message>
+        <source>0 to 99.99999999 revolutions a day</source>
+        <translation>0 bis 99.99999999 Umläufe pro Tag</translation>
     </message>
 </context>
 <context>

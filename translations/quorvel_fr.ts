@@ -393,7 +393,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>&amp;Exit Program</source>
-        <translation>&amp;Quitter le programme</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Open &amp;Timer Setup</source>
@@ -413,7 +413,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>Click to &amp;Select</source>
-        <translation>Cliquer pour &amp;choisir</translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>Search for specific satellite &amp;code or name</source>
@@ -531,6 +531,14 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <source>quorvel could not remove its autostart entry %1.</source>
         <translation>quorvel n&apos;a pas pu supprimer son entrée de démarrage automatique %1.</translation>
     </message>
+    <message>
+        <source>menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Detailslist</source>
+        <translation>Détails</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -540,7 +548,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>&amp;Return to main window</source>
-        <translation>&amp;Retour à la fenêtre principale</translation>
+        <translation>&amp;Fenêtre principale</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -559,7 +567,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <name>Form3</name>
     <message>
         <source>&amp;Return to main window</source>
-        <translation>&amp;Retour à la fenêtre principale</translation>
+        <translation>&amp;Fenêtre principale</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -598,15 +606,15 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Parcourir</translation>
+        <translation>Choi&amp;sir</translation>
     </message>
     <message>
         <source>Set Do&amp;wnload Time</source>
-        <translation>Programmer le &amp;téléchargement</translation>
+        <translation>&amp;Programmer</translation>
     </message>
     <message>
         <source>&amp;Cancel Set Download</source>
-        <translation>&amp;Annuler la programmation</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Return to &amp;main window</source>
@@ -618,7 +626,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation>A&amp;ujourd&apos;hui</translation>
+        <translation>Ce &amp;jour</translation>
     </message>
     <message>
         <source>Categories to download at the set time</source>
@@ -669,7 +677,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>&amp;Delete Folder</source>
-        <translation>&amp;Supprimer le dossier</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -888,6 +896,53 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Next month</source>
         <translation>Mois suivant</translation>
+    </message>
+</context>
+<context>
+    <name>OmmReader</name>
+    <message>
+        <source>a quoted field of the row is never closed</source>
+        <translation>un champ entre guillemets de la ligne n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header names %2</source>
+        <translation>la ligne a %1 champs alors que l&apos;en-tête en nomme %2</translation>
+    </message>
+    <message>
+        <source>text after the end of the array</source>
+        <translation>du texte après la fin du tableau</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>le texte s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>« %1 » attendu</translation>
+    </message>
+    <message>
+        <source>a nested value</source>
+        <translation>une valeur imbriquée</translation>
+    </message>
+    <message>
+        <source>a value expected</source>
+        <translation>une valeur attendue</translation>
+    </message>
+    <message>
+        <source>a control character in a string</source>
+        <translation>un caractère de contrôle dans une chaîne</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>un échappement inconnu</translation>
+    </message>
+    <message>
+        <source>a broken \u escape</source>
+        <translation>un échappement \u incomplet</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1205,69 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
 </context>
 <context>
+    <name>TleWriter</name>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number</source>
+        <translation>son %1 « %2 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a whole number of 0 or more</source>
+        <translation>son %1 %2 n&apos;est pas un entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is outside %3</source>
+        <translation>son %1 %2 est hors de %3</translation>
+    </message>
+    <message>
+        <source>it has no %1</source>
+        <translation>il n&apos;a pas de %1</translation>
+    </message>
+    <message>
+        <source>its catalogue number is past %1, the largest the TLE columns can carry</source>
+        <translation>son numéro de catalogue dépasse %1, le plus grand que les colonnes TLE puissent porter</translation>
+    </message>
+    <message>
+        <source>its catalogue number has six digits and SixDigitNumbers=leave-out is set</source>
+        <translation>son numéro de catalogue a six chiffres et SixDigitNumbers=leave-out est réglé</translation>
+    </message>
+    <message>
+        <source>its CLASSIFICATION_TYPE &quot;%1&quot; is not one letter</source>
+        <translation>son CLASSIFICATION_TYPE « %1 » n&apos;est pas une lettre unique</translation>
+    </message>
+    <message>
+        <source>its OBJECT_ID &quot;%1&quot; is not an international designator</source>
+        <translation>son OBJECT_ID « %1 » n&apos;est pas une désignation internationale</translation>
+    </message>
+    <message>
+        <source>its EPOCH &quot;%1&quot; is not a time from 1957 to 2056</source>
+        <translation>son EPOCH « %1 » n&apos;est pas un moment de 1957 à 2056</translation>
+    </message>
+    <message>
+        <source>its MEAN_MOTION_DOT %1 is 1 or more</source>
+        <translation>son MEAN_MOTION_DOT %1 vaut 1 ou plus</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is 1e9 or more</source>
+        <translation>son %1 %2 vaut 1e9 ou plus</translation>
+    </message>
+    <message>
+        <source>its EPHEMERIS_TYPE %1 has more than one digit</source>
+        <translation>son EPHEMERIS_TYPE %1 a plus d&apos;un chiffre</translation>
+    </message>
+    <message>
+        <source>0 to 999.9999</source>
+        <translation>0 à 999.9999</translation>
+    </message>
+    <message>
+        <source>0 to 0.9999999</source>
+        <translation>0 à 0.9999999</translation>
+    </message>
+    <message>
+        <source>0 to 99.99999999 revolutions a day</source>
+        <translation>0 à 99.99999999 révolutions par jour</translation>
+    </message>
+</context>
+<context>
     <name>TrayPresence</name>
     <message>
         <source>Quorvel - Left Click to Maximise</source>
@@ -1225,7 +1343,7 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
     <message>
         <source>Transfer Titles</source>
-        <translation>Transférer les titres</translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>Work list</source>

@@ -245,7 +245,7 @@ void Form1::createKeyboardAccess()
 
 void Form1::createMenus()
 {
-    menuMain = namedMenu(this, "main", QStringLiteral("menu"));
+    menuMain = namedMenu(this, "main", tr("menu"));
     actOpen = addNamedAction(menuMain, "open", tr("Restore"));
     actClose = addNamedAction(menuMain, "close", tr("Close"));
     actPreset = addNamedAction(menuMain, "Preset", tr("Preset Download Time"));
@@ -269,7 +269,7 @@ void Form1::createMenus()
     actReadme = addNamedAction(menuHelp, "Readme", tr("Readme"));
     actHistory = addNamedAction(menuHelp, "History", tr("History"));
 
-    menuDetailslist = namedMenu(this, "Detailslist", QStringLiteral("Detailslist"));
+    menuDetailslist = namedMenu(this, "Detailslist", tr("Detailslist"));
     actTLEShow = addNamedAction(menuDetailslist, "TLEShow", tr("Show TLE Breakdown"));
 
     connect(actOpen, &QAction::triggered, this, &Form1::open_Click);
