@@ -578,11 +578,11 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <name>Form4</name>
     <message>
         <source>Current Date:</source>
-        <translation>Datum:</translation>
+        <translation>Heute:</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation>Uhrzeit:</translation>
+        <translation>Jetzt:</translation>
     </message>
     <message>
         <source>Download &amp;Date:</source>

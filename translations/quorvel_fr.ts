@@ -578,11 +578,11 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <name>Form4</name>
     <message>
         <source>Current Date:</source>
-        <translation>Date :</translation>
+        <translation>Aujourd&apos;hui :</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation>Heure :</translation>
+        <translation>Maintenant :</translation>
     </message>
     <message>
         <source>Download &amp;Date:</source>
