@@ -10,6 +10,8 @@ set(QUORVEL_INSTALL_FOLDER "lib/quorvel")
 set(QUORVEL_PROGRAMS quorvel Ostrel picker mervane)
 
 install(TARGETS ${QUORVEL_PROGRAMS} RUNTIME DESTINATION "${QUORVEL_INSTALL_FOLDER}")
+# The programs look for their translations beside themselves.
+install(FILES ${QUORVEL_QM_FILES} DESTINATION "${QUORVEL_INSTALL_FOLDER}/translations")
 
 # The satellite lists are the user's once installed (mervane rewrites them): an update leaves
 # them, and the notes database beside them, as they are.
@@ -88,16 +90,21 @@ install(FILES "${CMAKE_SOURCE_DIR}/data/desktop/org.quorvel.Quorvel.metainfo.xml
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # Menu entries name their launcher by its full path, which is known only at install time.
+# Each: program|name|comment|French name|French comment|German name|German comment.
 set(QUORVEL_MENU_ENTRIES
-    "quorvel|Quorvel|Keeps satellite element files current and shows them"
-    "Ostrel|Ostrel|Edits the notes on satellites that Quorvel shows"
-    "picker|Quorvel picker|Picks the satellites of downloaded element files"
-    "mervane|Quorvel title transfer|Turns picked satellites into Quorvel's lists")
+    "quorvel|Quorvel|Keeps satellite element files current and shows them|Quorvel|Tient à jour les fichiers d’éléments de satellites et les affiche|Quorvel|Hält Satelliten-Elementdateien aktuell und zeigt sie"
+    "Ostrel|Ostrel|Edits the notes on satellites that Quorvel shows|Ostrel|Modifie les notes sur les satellites que Quorvel affiche|Ostrel|Bearbeitet die Notizen zu Satelliten, die Quorvel zeigt"
+    "picker|Quorvel picker|Picks the satellites of downloaded element files|Sélecteur Quorvel|Relève les satellites des fichiers d’éléments téléchargés|Quorvel-Auswahl|Wählt die Satelliten heruntergeladener Elementdateien aus"
+    "mervane|Quorvel title transfer|Turns picked satellites into Quorvel's lists|Transfert des titres Quorvel|Fait des satellites relevés les listes de Quorvel|Quorvel-Titelübertragung|Macht aus ausgewählten Satelliten die Listen von Quorvel")
 foreach(entry ${QUORVEL_MENU_ENTRIES})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 program)
     list(GET fields 1 name)
     list(GET fields 2 comment)
+    list(GET fields 3 name_fr)
+    list(GET fields 4 comment_fr)
+    list(GET fields 5 name_de)
+    list(GET fields 6 comment_de)
     string(TOLOWER ${program} command)
     install(CODE "
         set(file \"${CMAKE_INSTALL_DATADIR}/applications/${command}.desktop\")
@@ -105,7 +112,11 @@ foreach(entry ${QUORVEL_MENU_ENTRIES})
         file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" \"[Desktop Entry]
 Type=Application
 Name=${name}
+Name[fr]=${name_fr}
+Name[de]=${name_de}
 Comment=${comment}
+Comment[fr]=${comment_fr}
+Comment[de]=${comment_de}
 Exec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${command}
 Icon=quorvel
 Terminal=false

@@ -7,7 +7,13 @@ void CategoryRunReport::skip(const QString& missingFileName)
 
 void CategoryRunReport::fail(const QString& action, const QString& path, const QString& reason)
 {
-    failure_ = QStringLiteral("Could not %1 %2: %3").arg(action, path, reason);
+    // Whole sentences, so that a translation can put the words in its own order.
+    if (action == QLatin1String("read"))
+        failure_ = tr("Could not read %1: %2").arg(path, reason);
+    else if (action == QLatin1String("write"))
+        failure_ = tr("Could not write %1: %2").arg(path, reason);
+    else
+        failure_ = tr("Could not delete %1: %2").arg(path, reason);
 }
 
 QString CategoryRunReport::message(const QString& doneText) const
@@ -15,13 +21,12 @@ QString CategoryRunReport::message(const QString& doneText) const
     QStringList paragraphs;
     if (failed()) {
         paragraphs << failure_
-                   << QStringLiteral(
-                          "The run stopped there; the categories before it are complete.");
+                   << tr("The run stopped there; the categories before it are complete.");
     } else if (!doneText.isEmpty()) {
         paragraphs << doneText;
     }
     if (!skipped_.isEmpty()) {
-        paragraphs << QStringLiteral("Skipped, as these files do not exist: ") +
+        paragraphs << tr("Skipped, as these files do not exist: ") +
                           skipped_.join(QStringLiteral(", "));
     }
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // file does not exist. A missing input is no failure: a user has only some categories' files.
 class CategoryRunReport
 {
+    Q_DECLARE_TR_FUNCTIONS(CategoryRunReport)
+
 public:
     void skip(const QString& missingFileName);
     // Stops the run: what could not be done ("read", "write", "delete") to which file, and why.

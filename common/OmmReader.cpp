@@ -1,5 +1,6 @@
 #include "OmmReader.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <vector>
@@ -139,9 +140,11 @@ OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const Om
         if (fields == 1 && blank && !unclosed)
             continue; // a blank line, as at the end of many answers
         if (unclosed)
-            record.fault = QStringLiteral("a quoted field of the row is never closed");
+            record.fault = QCoreApplication::translate("OmmReader",
+                                                       "a quoted field of the row is never closed");
         else if (fields < headerFields)
-            record.fault = QStringLiteral("the row has %1 fields where the header names %2")
+            record.fault = QCoreApplication::translate(
+                               "OmmReader", "the row has %1 fields where the header names %2")
                                .arg(fields)
                                .arg(headerFields);
         take(record);
@@ -184,7 +187,7 @@ public:
         }
         skipBlanks();
         if (at_ != text_.size())
-            fail(QStringLiteral("text after the end of the array"));
+            fail(QCoreApplication::translate("OmmReader", "text after the end of the array"));
         return fault_;
     }
 
@@ -200,7 +203,7 @@ private:
     bool fail(const QString& what)
     {
         if (fault_.isEmpty())
-            fault_ = QStringLiteral("%1 at byte %2").arg(what).arg(at_);
+            fault_ = QCoreApplication::translate("OmmReader", "%1 at byte %2").arg(what).arg(at_);
         return false;
     }
 
@@ -213,8 +216,10 @@ private:
     bool take(char c)
     {
         if (peek() != c)
-            return fail(at_ == text_.size() ? QStringLiteral("the text ends early")
-                                            : QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
+            return fail(at_ == text_.size()
+                            ? QCoreApplication::translate("OmmReader", "the text ends early")
+                            : QCoreApplication::translate("OmmReader", "'%1' expected")
+                                  .arg(QLatin1Char(c)));
         ++at_;
         return true;
     }
@@ -271,8 +276,9 @@ private:
         while (at_ < text_.size() && QByteArrayView("+-.0123456789eE").contains(text_[at_]))
             ++at_;
         if (at_ == start)
-            return fail(c == '{' || c == '[' ? QStringLiteral("a nested value")
-                                             : QStringLiteral("a value expected"));
+            return fail(c == '{' || c == '['
+                            ? QCoreApplication::translate("OmmReader", "a nested value")
+                            : QCoreApplication::translate("OmmReader", "a value expected"));
         value = QByteArray::fromRawData(text_.data() + start, at_ - start);
         return true;
     }
@@ -297,7 +303,8 @@ private:
             if (c == '"')
                 return true;
             if (static_cast<unsigned char>(c) < 0x20)
-                return fail(QStringLiteral("a control character in a string"));
+                return fail(
+                    QCoreApplication::translate("OmmReader", "a control character in a string"));
             if (c != '\\') {
                 text += c;
                 continue;
@@ -331,10 +338,10 @@ private:
                     return false;
                 break;
             default:
-                return fail(QStringLiteral("an unknown escape"));
+                return fail(QCoreApplication::translate("OmmReader", "an unknown escape"));
             }
         }
-        return fail(QStringLiteral("the text ends early"));
+        return fail(QCoreApplication::translate("OmmReader", "the text ends early"));
     }
 
     // \uXXXX, a pair of them for a character outside the first plane.
@@ -348,7 +355,7 @@ private:
                                   ? QByteArray(text_.sliced(at_, 4).data(), 4).toUInt(&ok, 16)
                                   : 0;
             if (!ok)
-                return fail(QStringLiteral("a broken \\u escape"));
+                return fail(QCoreApplication::translate("OmmReader", "a broken \\u escape"));
             at_ += 4;
             units[count++] = static_cast<char16_t>(unit);
             const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;

@@ -4,6 +4,7 @@
 
 #include "TleEpoch.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <array>
 
@@ -49,14 +50,14 @@ int leadingNumber(QStringView text)
     return value;
 }
 
-void appendLabelled(QString& out, QLatin1String label, QStringView value)
+void appendLabelled(QString& out, const QString& label, QStringView value)
 {
     out += label;
     out += value;
     out += QLatin1String("\r\n");
 }
 
-void appendLabelled(QString& out, QLatin1String label, QStringView first, QStringView second)
+void appendLabelled(QString& out, const QString& label, QStringView first, QStringView second)
 {
     out += label;
     out += first;
@@ -100,40 +101,56 @@ QString DecodeTle(const QString& commonName, QStringView line, const QString& br
     if (kind == QLatin1String("1")) {
         QString out;
         out.reserve(512);
-        appendLabelled(out, QLatin1String("Common Satellite Name: "), commonName);
-        appendLabelled(out, QLatin1String("Catalog No.: "),
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Common Satellite Name: "),
+                       commonName);
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Catalog No.: "),
                        catalogueNumberText(slot(TleField::CatNo)));
-        appendLabelled(out, QLatin1String("Security Classification: "), slot(TleField::SecCls));
-        appendLabelled(out, QLatin1String("International Identification: "), slot(TleField::IntID));
-        appendLabelled(out, QLatin1String("Element TLE Set Last Updated: "),
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Security Classification: "),
+                       slot(TleField::SecCls));
+        appendLabelled(out,
+                       QCoreApplication::translate("DecodeTle", "International Identification: "),
+                       slot(TleField::IntID));
+        appendLabelled(out,
+                       QCoreApplication::translate("DecodeTle", "Element TLE Set Last Updated: "),
                        formatTleEpoch(slot(TleField::UDD)));
-        appendLabelled(out, QLatin1String("1st Time Derivative: "), slot(TleField::SFTD),
-                       slot(TleField::FTD));
-        appendLabelled(out, QLatin1String("2nd Time Derivative: "), slot(TleField::SSTD),
-                       slot(TleField::STD));
-        appendLabelled(out, QLatin1String("Exponent of 2nd Time Derivative: "),
-                       slot(TleField::SSTDE), slot(TleField::ESTD));
-        appendLabelled(out, QLatin1String("Bstar/Drag Term: "), slot(TleField::SBDT),
-                       slot(TleField::BDT));
-        appendLabelled(out, QLatin1String("Exponent of Bstar/Drag Term: "), slot(TleField::SEBDT),
-                       slot(TleField::EBDT));
-        appendLabelled(out, QLatin1String("Ephemeris Type: "), slot(TleField::ET));
-        appendLabelled(out, QLatin1String("Element Number: "), slot(TleField::EN));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "1st Time Derivative: "),
+                       slot(TleField::SFTD), slot(TleField::FTD));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "2nd Time Derivative: "),
+                       slot(TleField::SSTD), slot(TleField::STD));
+        appendLabelled(
+            out, QCoreApplication::translate("DecodeTle", "Exponent of 2nd Time Derivative: "),
+            slot(TleField::SSTDE), slot(TleField::ESTD));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Bstar/Drag Term: "),
+                       slot(TleField::SBDT), slot(TleField::BDT));
+        appendLabelled(out,
+                       QCoreApplication::translate("DecodeTle", "Exponent of Bstar/Drag Term: "),
+                       slot(TleField::SEBDT), slot(TleField::EBDT));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Ephemeris Type: "),
+                       slot(TleField::ET));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Element Number: "),
+                       slot(TleField::EN));
         return out;
     }
     if (kind == QLatin1String("2")) {
         QString out;
         out.reserve(breakdown.size() + 256);
         out += breakdown;
-        appendLabelled(out, QLatin1String("Inclination: "), slot(TleField::Inc));
-        appendLabelled(out, QLatin1String("Right Ascension of Ascending Node: "),
-                       slot(TleField::RAAN));
-        appendLabelled(out, QLatin1String("Eccentricity with assumed leading decimal: "),
-                       slot(TleField::EALD));
-        appendLabelled(out, QLatin1String("Argument of the Perigee: "), slot(TleField::AP));
-        appendLabelled(out, QLatin1String("Mean Anomaly: "), slot(TleField::MA));
-        appendLabelled(out, QLatin1String("Revolutions per Day: "), slot(TleField::RD));
-        out += QLatin1String("Revolution Number at Epoch: ");
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Inclination: "),
+                       slot(TleField::Inc));
+        appendLabelled(
+            out, QCoreApplication::translate("DecodeTle", "Right Ascension of Ascending Node: "),
+            slot(TleField::RAAN));
+        appendLabelled(
+            out,
+            QCoreApplication::translate("DecodeTle", "Eccentricity with assumed leading decimal: "),
+            slot(TleField::EALD));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Argument of the Perigee: "),
+                       slot(TleField::AP));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Mean Anomaly: "),
+                       slot(TleField::MA));
+        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Revolutions per Day: "),
+                       slot(TleField::RD));
+        out += QCoreApplication::translate("DecodeTle", "Revolution Number at Epoch: ");
         out += slot(TleField::RNE);
         return out;
     }

@@ -7,13 +7,17 @@
 #include "TleNumber.h"
 #include "TleOrbit.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 #include <optional>
 
 namespace {
 const QLatin1String CrLf("\r\n");
-const QLatin1String Unknown("unknown");
+QString unknown()
+{
+    return QCoreApplication::translate("TleTrustReport", "unknown");
+}
 
 // The value rounded to that many decimals, written without the cost of a general conversion:
 // a large catalogue holds 30,000 sets.
@@ -45,22 +49,23 @@ QStringView wholeField(QStringView line, QChar kind, TleField field)
     return slot;
 }
 
-void appendChecksum(QString& out, QLatin1String label, QStringView line)
+void appendChecksum(QString& out, const QString& label, QStringView line)
 {
     out += label;
     const std::optional<int> computed = TleChecksum::computed(line);
     const std::optional<int> stated = TleChecksum::stated(line);
     if (!computed) {
-        out += QLatin1String("unknown, the line is shorter than 69 characters");
+        out += QCoreApplication::translate("TleTrustReport",
+                                           "unknown, the line is shorter than 69 characters");
     } else if (!stated) {
-        out += QLatin1String("unknown, column 69 holds no digit");
+        out += QCoreApplication::translate("TleTrustReport", "unknown, column 69 holds no digit");
     } else if (*stated == *computed) {
-        out += QLatin1String("valid");
+        out += QCoreApplication::translate("TleTrustReport", "valid");
     } else {
-        out += QLatin1String("wrong, the line says ");
-        out += QLatin1Char(static_cast<char>('0' + *stated));
-        out += QLatin1String(" but its digits give ");
-        out += QLatin1Char(static_cast<char>('0' + *computed));
+        out += QCoreApplication::translate("TleTrustReport",
+                                           "wrong, the line says %1 but its digits give %2")
+                   .arg(*stated)
+                   .arg(*computed);
     }
     out += CrLf;
 }
@@ -69,29 +74,27 @@ void appendCatalogueNumber(QString& out, int number, QStringView field)
 {
     out += QString::number(number);
     if (CatalogueNumber::writtenWithLetter(field)) {
-        out += QLatin1String(" (written ");
-        out += field;
-        out += QLatin1Char(')');
+        out += QCoreApplication::translate("TleTrustReport", " (written %1)").arg(field);
     }
 }
 
 void appendCatalogueNumbers(QString& out, QStringView line1, QStringView line2)
 {
-    out += QLatin1String("Catalogue number: ");
+    out += QCoreApplication::translate("TleTrustReport", "Catalogue number: ");
     const QStringView field1 = wholeField(line1, QLatin1Char('1'), TleField::CatNo);
     const QStringView field2 = wholeField(line2, QLatin1Char('2'), TleField::CatNo);
     const std::optional<int> number1 = CatalogueNumber::read(field1);
     const std::optional<int> number2 = CatalogueNumber::read(field2);
     if (!number1 || !number2) {
-        out += Unknown;
+        out += unknown();
     } else if (*number1 == *number2) {
         appendCatalogueNumber(out, *number1, field1);
     } else {
-        out += QLatin1String("line 1 says ");
+        out += QCoreApplication::translate("TleTrustReport", "line 1 says ");
         appendCatalogueNumber(out, *number1, field1);
-        out += QLatin1String(", line 2 says ");
+        out += QCoreApplication::translate("TleTrustReport", ", line 2 says ");
         appendCatalogueNumber(out, *number2, field2);
-        out += QLatin1String("; they differ");
+        out += QCoreApplication::translate("TleTrustReport", "; they differ");
     }
     out += CrLf;
 }
@@ -100,28 +103,31 @@ void appendEpoch(QString& out, QStringView line1, const QDateTime& now)
 {
     const std::optional<TleEpoch> epoch =
         TleEpoch::read(wholeField(line1, QLatin1Char('1'), TleField::UDD));
-    out += QLatin1String("Epoch: ");
-    out += epoch ? epoch->utcText() : QString(Unknown);
+    out += QCoreApplication::translate("TleTrustReport", "Epoch: ");
+    out += epoch ? epoch->utcText() : unknown();
     out += CrLf;
-    out += QLatin1String("Age: ");
+    out += QCoreApplication::translate("TleTrustReport", "Age: ");
     if (!epoch) {
-        out += Unknown;
+        out += unknown();
     } else if (const double age = epoch->ageDays(now); age < 0) {
-        out += QLatin1String("the epoch is ");
-        appendFixed(out, -age, 1);
-        out += QLatin1String(" days in the future");
+        QString days;
+        appendFixed(days, -age, 1);
+        out += QCoreApplication::translate("TleTrustReport", "the epoch is %1 days in the future")
+                   .arg(days);
     } else {
-        appendFixed(out, age, 1);
-        out += QLatin1String(" days");
+        QString days;
+        appendFixed(days, age, 1);
+        out += QCoreApplication::translate("TleTrustReport", "%1 days").arg(days);
         if (age > TleTrustReport::PoorAfterDays)
-            out += QLatin1String(", old: positions from it are poor");
+            out +=
+                QCoreApplication::translate("TleTrustReport", ", old: positions from it are poor");
         else if (age > TleTrustReport::OldAfterDays)
-            out += QLatin1String(", old");
+            out += QCoreApplication::translate("TleTrustReport", ", old");
     }
     out += CrLf;
 }
 
-void appendMeasure(QString& out, QLatin1String label, const std::optional<TleOrbit>& orbit,
+void appendMeasure(QString& out, const QString& label, const std::optional<TleOrbit>& orbit,
                    double TleOrbit::*measure, int decimals, QLatin1String unit)
 {
     out += label;
@@ -129,7 +135,7 @@ void appendMeasure(QString& out, QLatin1String label, const std::optional<TleOrb
         appendFixed(out, (*orbit).*measure, decimals);
         out += unit;
     } else {
-        out += Unknown;
+        out += unknown();
     }
 }
 
@@ -147,15 +153,17 @@ void appendOrbit(QString& out, QStringView line2)
             ? TleOrbit::fromMeanElements(*motion, *eccentricity, *inclination)
             : std::nullopt;
     const QLatin1String km(" km");
-    appendMeasure(out, QLatin1String("Period: "), orbit, &TleOrbit::periodMinutes, 3,
-                  QLatin1String(" min"));
+    appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Period: "), orbit,
+                  &TleOrbit::periodMinutes, 3, QLatin1String(" min"));
     out += CrLf;
-    appendMeasure(out, QLatin1String("Semi-major axis: "), orbit, &TleOrbit::semiMajorAxisKm, 2,
-                  km);
+    appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Semi-major axis: "), orbit,
+                  &TleOrbit::semiMajorAxisKm, 2, km);
     out += CrLf;
-    appendMeasure(out, QLatin1String("Apogee height: "), orbit, &TleOrbit::apogeeKm, 2, km);
+    appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Apogee height: "), orbit,
+                  &TleOrbit::apogeeKm, 2, km);
     out += CrLf;
-    appendMeasure(out, QLatin1String("Perigee height: "), orbit, &TleOrbit::perigeeKm, 2, km);
+    appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Perigee height: "), orbit,
+                  &TleOrbit::perigeeKm, 2, km);
 }
 } // namespace
 
@@ -163,8 +171,10 @@ QString TleTrustReport::of(QStringView line1, QStringView line2, const QDateTime
 {
     QString out;
     out.reserve(512);
-    appendChecksum(out, QLatin1String("Checksum of line 1: "), line1);
-    appendChecksum(out, QLatin1String("Checksum of line 2: "), line2);
+    appendChecksum(out, QCoreApplication::translate("TleTrustReport", "Checksum of line 1: "),
+                   line1);
+    appendChecksum(out, QCoreApplication::translate("TleTrustReport", "Checksum of line 2: "),
+                   line2);
     appendCatalogueNumbers(out, line1, line2);
     appendEpoch(out, line1, now);
     appendOrbit(out, line2);

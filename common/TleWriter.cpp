@@ -4,6 +4,7 @@
 #include "DecimalText.h"
 #include "TleChecksum.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstring>
 
@@ -48,7 +49,7 @@ public:
             return std::nullopt;
         std::optional<DecimalText> value = DecimalText::read(*text);
         if (!value)
-            refuse(QStringLiteral("its %1 \"%2\" is not a number")
+            refuse(QCoreApplication::translate("TleWriter", "its %1 \"%2\" is not a number")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), QString::fromUtf8(*text)));
         return value;
     }
@@ -61,7 +62,8 @@ public:
             return std::nullopt;
         const std::optional<qint64> whole = value->scaled(0);
         if (value->negative() || !value->isInteger() || !whole) {
-            refuse(QStringLiteral("its %1 %2 is not a whole number of 0 or more")
+            refuse(QCoreApplication::translate("TleWriter",
+                                               "its %1 %2 is not a whole number of 0 or more")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key)));
             return std::nullopt;
         }
@@ -76,7 +78,7 @@ public:
             return std::nullopt;
         const std::optional<qint64> scaled = value->scaled(decimals);
         if ((value->negative() && !value->isZero()) || !scaled || *scaled >= limit) {
-            refuse(QStringLiteral("its %1 %2 is outside %3")
+            refuse(QCoreApplication::translate("TleWriter", "its %1 %2 is outside %3")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key), range));
             return std::nullopt;
         }
@@ -87,7 +89,8 @@ public:
     {
         const std::optional<QByteArray>& text = record_[key];
         if (!text)
-            refuse(QStringLiteral("it has no %1").arg(QLatin1String(OmmRecord::nameOf(key))));
+            refuse(QCoreApplication::translate("TleWriter", "it has no %1")
+                       .arg(QCoreApplication::translate("TleWriter", OmmRecord::nameOf(key))));
         return text;
     }
 
@@ -283,12 +286,14 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
     const std::optional<QByteArray>& name = values.present(OmmKey::ObjectName);
     const std::optional<qint64> number = values.count(OmmKey::NoradCatId);
     if (number && *number > CatalogueNumber::Largest)
-        values.refuse(QStringLiteral("its catalogue number is past %1, the largest the TLE "
-                                     "columns can carry")
+        values.refuse(QCoreApplication::translate(
+                          "TleWriter", "its catalogue number is past %1, the largest the TLE "
+                                       "columns can carry")
                           .arg(CatalogueNumber::Largest));
     else if (number && *number >= 100'000 && sixDigitNumbers_ == SixDigitNumbers::LeaveOut)
-        values.refuse(QStringLiteral("its catalogue number has six digits and "
-                                     "SixDigitNumbers=leave-out is set"));
+        values.refuse(QCoreApplication::translate("TleWriter",
+                                                  "its catalogue number has six digits and "
+                                                  "SixDigitNumbers=leave-out is set"));
     else if (number) {
         const auto columns = *CatalogueNumber::write(static_cast<int>(*number));
         std::memcpy(&line1[2], columns.data(), columns.size());
@@ -299,7 +304,8 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
             values.present(OmmKey::ClassificationType)) {
         if (classification->size() != 1 || classification->front() < 'A' ||
             classification->front() > 'Z')
-            values.refuse(QStringLiteral("its CLASSIFICATION_TYPE \"%1\" is not one letter")
+            values.refuse(QCoreApplication::translate(
+                              "TleWriter", "its CLASSIFICATION_TYPE \"%1\" is not one letter")
                               .arg(QString::fromUtf8(*classification)));
         else
             put(line1, 8, classification->front());
@@ -307,18 +313,21 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
     // An object of unknown origin has no designator; its columns stay blank then.
     if (const std::optional<QByteArray>& id = record[OmmKey::ObjectId];
         id && !putDesignator(line1, *id))
-        values.refuse(QStringLiteral("its OBJECT_ID \"%1\" is not an international designator")
+        values.refuse(QCoreApplication::translate(
+                          "TleWriter", "its OBJECT_ID \"%1\" is not an international designator")
                           .arg(QString::fromUtf8(*id)));
     if (const std::optional<QByteArray>& epoch = values.present(OmmKey::Epoch);
         epoch && !putEpoch(line1, *epoch))
-        values.refuse(QStringLiteral("its EPOCH \"%1\" is not a time from 1957 to 2056")
+        values.refuse(QCoreApplication::translate(
+                          "TleWriter", "its EPOCH \"%1\" is not a time from 1957 to 2056")
                           .arg(QString::fromUtf8(*epoch)));
 
     if (const std::optional<DecimalText> dot = values.number(OmmKey::MeanMotionDot)) {
         const std::optional<qint64> scaled = dot->scaled(8);
         if (!scaled || *scaled >= PowersOfTen[8]) {
-            values.refuse(QStringLiteral("its MEAN_MOTION_DOT %1 is 1 or more")
-                              .arg(values.textOf(OmmKey::MeanMotionDot)));
+            values.refuse(
+                QCoreApplication::translate("TleWriter", "its MEAN_MOTION_DOT %1 is 1 or more")
+                    .arg(values.textOf(OmmKey::MeanMotionDot)));
         } else {
             // A negative value keeps its sign when it rounds to zero, as the site writes it.
             put(line1, 34, dot->negative() ? '-' : ' ');
@@ -330,13 +339,14 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
          {std::pair{OmmKey::MeanMotionDdot, 45}, std::pair{OmmKey::Bstar, 54}}) {
         if (const std::optional<DecimalText> value = values.number(key);
             value && !putMantissa(line1, column, *value))
-            values.refuse(QStringLiteral("its %1 %2 is 1e9 or more")
+            values.refuse(QCoreApplication::translate("TleWriter", "its %1 %2 is 1e9 or more")
                               .arg(QLatin1String(OmmRecord::nameOf(key)), values.textOf(key)));
     }
     if (const std::optional<qint64> type = values.count(OmmKey::EphemerisType)) {
         if (*type > 9)
-            values.refuse(
-                QStringLiteral("its EPHEMERIS_TYPE %1 has more than one digit").arg(*type));
+            values.refuse(QCoreApplication::translate(
+                              "TleWriter", "its EPHEMERIS_TYPE %1 has more than one digit")
+                              .arg(*type));
         else
             put(line1, 63, static_cast<char>('0' + *type));
     }
@@ -344,7 +354,7 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
     if (const std::optional<qint64> set = values.count(OmmKey::ElementSetNo))
         putNumber(line1, 68, 4, *set % 10'000, ' ');
 
-    const QString angleRange = QStringLiteral("0 to 999.9999");
+    const QString angleRange = QCoreApplication::translate("TleWriter", "0 to 999.9999");
     for (const auto& [key, lastColumn] :
          {std::pair{OmmKey::Inclination, 16}, std::pair{OmmKey::RaOfAscNode, 25},
           std::pair{OmmKey::ArgOfPericenter, 42}, std::pair{OmmKey::MeanAnomaly, 51}}) {
@@ -352,11 +362,12 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
             putFixed(line2, lastColumn, 8, 4, *angle);
     }
     if (const std::optional<qint64> eccentricity =
-            values.fixed(OmmKey::Eccentricity, 7, PowersOfTen[7], QStringLiteral("0 to 0.9999999")))
+            values.fixed(OmmKey::Eccentricity, 7, PowersOfTen[7],
+                         QCoreApplication::translate("TleWriter", "0 to 0.9999999")))
         putNumber(line2, 33, 7, *eccentricity, '0');
-    if (const std::optional<qint64> motion =
-            values.fixed(OmmKey::MeanMotion, 8, 100 * PowersOfTen[8],
-                         QStringLiteral("0 to 99.99999999 revolutions a day")))
+    if (const std::optional<qint64> motion = values.fixed(
+            OmmKey::MeanMotion, 8, 100 * PowersOfTen[8],
+            QCoreApplication::translate("TleWriter", "0 to 99.99999999 revolutions a day")))
         putFixed(line2, 63, 11, 8, *motion);
     if (const std::optional<qint64> revolution = values.count(OmmKey::RevAtEpoch))
         putNumber(line2, 68, 5, *revolution % 100'000, ' ');

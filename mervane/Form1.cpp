@@ -15,15 +15,15 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
       prompts_(prompts)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 4185, 7410);
     setFixedSize(size());
 
     // Made in tab order; List2, made after List1, lies over it.
-    Command1 = new QPushButton(QStringLiteral("Show Titles"), this);
+    Command1 = new QPushButton(tr("Show Titles"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 1320, 6840, 1455, 255);
-    Command2 = new QPushButton(QStringLiteral("Transfer Titles"), this);
+    Command2 = new QPushButton(tr("Transfer Titles"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Twips::place(Command2, 1320, 7080, 1455, 255);
     // Titles are needed first.
@@ -33,11 +33,11 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     Twips::place(List1, 120, 120, 2055, 6495);
     // Hidden under the titles, so never a stop of the Tab key.
     List1->setFocusPolicy(Qt::NoFocus);
-    List1->setAccessibleName(QStringLiteral("Work list"));
+    List1->setAccessibleName(tr("Work list"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
     Twips::place(List2, 120, 120, 3975, 6690);
-    List2->setAccessibleName(QStringLiteral("Titles of the satellite lists"));
+    List2->setAccessibleName(tr("Titles of the satellite lists"));
     // Read first, as it stands above the buttons.
     setTabOrder(List2, Command1);
     setTabOrder(Command1, Command2);
@@ -71,17 +71,16 @@ void Form1::Command2_Click()
     }
     if (TitleTransfer::wroteNothing(report)) {
         // The titles still hold: once the picker has run, the transfer can follow.
-        prompts_.inform(QString(), QStringLiteral("There was nothing to transfer: none of the pick "
-                                                  "files exists. Run the picker first."));
+        prompts_.inform(QString(), tr("There was nothing to transfer: none of the pick "
+                                      "files exists. Run the picker first."));
         return;
     }
     // Another transfer would have no pick files to read until the picker has run again.
     Command2->setEnabled(false);
     // The disabled button gave the focus away; the titles take it, as the window's first stop.
     List2->setFocus();
-    prompts_.inform(QString(),
-                    report.message(QStringLiteral("The satellite lists are written from the "
-                                                  "pick files, and the pick files deleted.")));
+    prompts_.inform(QString(), report.message(tr("The satellite lists are written from the "
+                                                 "pick files, and the pick files deleted.")));
 }
 
 void Form1::endWith(const QString& message)

@@ -18,7 +18,7 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("Title Transfer");
+    static QString caption() { return tr("Title Transfer"); }
 
     Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "DataEditor.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ostrel {
@@ -20,15 +21,15 @@ QCollator listCollation()
 
 WriteResult notListed()
 {
-    return WriteResult::failure(
-        QStringLiteral("The list of names could not be read, so nothing was stored."));
+    return WriteResult::failure(QCoreApplication::translate(
+        "ostrel::DataEditor", "The list of names could not be read, so nothing was stored."));
 }
 
 WriteResult nothingSelected()
 {
-    return WriteResult::failure(
-        QStringLiteral("No name is selected in the list, so nothing was changed. Select the "
-                       "name first."));
+    return WriteResult::failure(QCoreApplication::translate(
+        "ostrel::DataEditor", "No name is selected in the list, so nothing was changed. "
+                              "Select the name first."));
 }
 } // namespace
 

@@ -31,10 +31,10 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     : QWidget(parent), services_(services), database_(services.programFolder.path())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 6000, 4995);
 
-    Label1 = new QLabel(QStringLiteral("Satellite &Name:"), this);
+    Label1 = new QLabel(tr("Satellite &Name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Twips::place(Label1, 120, 120, 1215, 255);
     txtTitle = new QLineEdit(this);
@@ -45,13 +45,13 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     Twips::place(txtInfo, 120, 480, 5775, 3975);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInfo->setTabChangesFocus(true);
-    Command3 = new QPushButton(QStringLiteral("&Close"), this);
+    Command3 = new QPushButton(tr("&Close"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Twips::place(Command3, 600, 4560, 1455, 375);
-    Command2 = new QPushButton(QStringLiteral("&Test"), this);
+    Command2 = new QPushButton(tr("&Test"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Twips::place(Command2, 2160, 4560, 1575, 375);
-    Command1 = new QPushButton(QStringLiteral("&AddInformation"), this);
+    Command1 = new QPushButton(tr("&AddInformation"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3840, 4560, 1575, 375);
 
@@ -61,9 +61,9 @@ Form1::Form1(OstrelServices& services, QWidget* parent)
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Command3, Command2, Command1})
         FixedLayout::fitText(control);
 
-    txtInfo->setAccessibleName(QStringLiteral("Notes on the satellite"));
+    txtInfo->setAccessibleName(tr("Notes on the satellite"));
     txtInfo->setAccessibleDescription(
-        QStringLiteral("Enter with Shift, Ctrl or Alt adds the notes to the database"));
+        tr("Enter with Shift, Ctrl or Alt adds the notes to the database"));
 
     setTabOrder(txtTitle, txtInfo);
     setTabOrder(txtInfo, Command3);
@@ -97,17 +97,17 @@ void Form1::start()
         ReferenceDatabase(services_.programFolder.path(), DatabaseLock::BriefWait)
             .createMissingFiles();
     if (prepared.busy()) {
-        services_.prompts->inform(
-            QString(), QStringLiteral("The reference database is in use by another program. The "
-                                      "notes can be typed meanwhile and added once it is done."));
+        services_.prompts->inform(QString(),
+                                  tr("The reference database is in use by another program. The "
+                                     "notes can be typed meanwhile and added once it is done."));
     }
 }
 
 void Form1::showTemplate(const QString& name)
 {
-    TextBoxText::fill(txtInfo, QStringLiteral("Name: ") + name +
-                                   QStringLiteral("\r\nCatalog Number: \r\n"
-                                                  "Details about the satellite: "));
+    TextBoxText::fill(txtInfo, tr("Name: %1").arg(name) + QStringLiteral("\r\n") +
+                                   tr("Catalog Number: ") + QStringLiteral("\r\n") +
+                                   tr("Details about the satellite: "));
 }
 
 void Form1::Command1_Click()
@@ -115,21 +115,18 @@ void Form1::Command1_Click()
     const QString name = txtTitle->text();
     const QString text = TextBoxText::textOf(txtInfo);
     if (database_.NameIsTaken(name)) {
-        services_.prompts->inform(QString(),
-                                  QStringLiteral("Details for this satellite already exits in this "
-                                                 "database file"));
+        services_.prompts->inform(QString(), tr("Details for this satellite already exits in this "
+                                                "database file"));
         return;
     }
     if (name.isEmpty() || text.isEmpty()) {
-        services_.prompts->inform(
-            QStringLiteral("Data entry error"),
-            QStringLiteral("No name or information has been added please try again"));
+        services_.prompts->inform(tr("Data entry error"),
+                                  tr("No name or information has been added please try again"));
         return;
     }
     const WriteResult added = database_.AppendRecord(name, text);
     if (!added.ok()) {
-        services_.prompts->inform(QString(), QStringLiteral("The notes were not added.\n\n") +
-                                                 added.message());
+        services_.prompts->inform(QString(), tr("The notes were not added.\n\n") + added.message());
         return;
     }
     txtTitle->clear();

@@ -21,7 +21,7 @@ class Form1 : public QWidget
     Q_OBJECT
 public:
     static inline const QString ProgramTitle = QStringLiteral("Ostrel");
-    static inline const QString Caption = QStringLiteral("Satellite Reference Entry Window");
+    static QString caption() { return tr("Satellite Reference Entry Window"); }
 
     explicit Form1(OstrelServices& services, QWidget* parent = nullptr);
 

@@ -19,7 +19,7 @@ Form2::Form2(PromptService& prompts, const QString& databaseFolder, QWidget* par
     : QWidget(parent, Qt::Window), prompts_(prompts), editor_(databaseFolder)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 8820, 6600);
 
     List1 = new QListWidget(this);
@@ -33,13 +33,13 @@ Form2::Form2(PromptService& prompts, const QString& databaseFolder, QWidget* par
     Twips::place(Text1, 3840, 120, 4935, 5895);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Command2 = new QPushButton(QStringLiteral("&Update"), this);
+    Command2 = new QPushButton(tr("&Update"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Twips::place(Command2, 2040, 6120, 1455, 375);
-    Command1 = new QPushButton(QStringLiteral("&Close window"), this);
+    Command1 = new QPushButton(tr("&Close window"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3720, 6120, 1455, 375);
-    Command3 = new QPushButton(QStringLiteral("&Delete"), this);
+    Command3 = new QPushButton(tr("&Delete"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Twips::place(Command3, 5400, 6120, 1335, 375);
     Label1 = new QLabel(this);
@@ -50,8 +50,8 @@ Form2::Form2(PromptService& prompts, const QString& databaseFolder, QWidget* par
     for (QWidget* control : std::initializer_list<QWidget*>{Command2, Command1, Command3})
         FixedLayout::fitText(control);
 
-    List1->setAccessibleName(QStringLiteral("Satellites in the database"));
-    Text1->setAccessibleName(QStringLiteral("Notes on the chosen satellite"));
+    List1->setAccessibleName(tr("Satellites in the database"));
+    Text1->setAccessibleName(tr("Notes on the chosen satellite"));
     KeyboardAccess::closeOnEscape(this);
 
     setTabOrder(List1, Text1);
@@ -71,10 +71,10 @@ void Form2::load()
     const bool read = editor_.load(&whyNot);
     List1->clear();
     List1->addItems(editor_.names());
-    Label1->setText(QStringLiteral("Files contained in list: %1").arg(List1->count()));
+    Label1->setText(tr("Files contained in list: %n", nullptr, List1->count()));
     FixedLayout::fitText(Label1);
     if (!read)
-        report(QStringLiteral("The list of names could not be read."), whyNot);
+        report(tr("The list of names could not be read."), whyNot);
 }
 
 void Form2::List1_Click()
@@ -87,9 +87,7 @@ void Form2::List1_Click()
     const std::optional<QString> record = editor_.record(row, &whyNot);
     TextBoxText::fill(Text1, record.value_or(QString()));
     if (!record) {
-        report(
-            QStringLiteral("The notes on \"%1\" could not be read.").arg(List1->item(row)->text()),
-            whyNot);
+        report(tr("The notes on \"%1\" could not be read.").arg(List1->item(row)->text()), whyNot);
     }
 }
 
@@ -98,7 +96,7 @@ void Form2::Command2_Click()
     const DataEditor::Entry edited = editor_.entryAt(selectedRow());
     const WriteResult updated = editor_.update(selectedRow(), TextBoxText::textOf(Text1));
     if (!updated.ok())
-        report(QStringLiteral("The notes were not updated."), updated.message());
+        report(tr("The notes were not updated."), updated.message());
     load();
     // The entry stays the one being edited, with the text as typed: a correction, or the same
     // Update after another program's change, is stored by the next Update.
@@ -110,7 +108,7 @@ void Form2::Command3_Click()
     const DataEditor::Entry chosen = editor_.entryAt(selectedRow());
     const WriteResult deleted = editor_.remove(selectedRow());
     if (!deleted.ok())
-        report(QStringLiteral("The entry was not deleted."), deleted.message());
+        report(tr("The entry was not deleted."), deleted.message());
     load();
     if (deleted.ok())
         Text1->clear();

@@ -18,7 +18,7 @@ class Form2 : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("Data Editor");
+    static QString caption() { return tr("Data Editor"); }
 
     Form2(PromptService& prompts, const QString& databaseFolder, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "OstrelServices.h"
 #include "QtClipboard.h"
 #include "QtPromptService.h"
+#include "UserLanguage.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     // Ties the windows to the menu entry, on Wayland by the window's application id.
     QApplication::setDesktopFileName(QStringLiteral("ostrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    UserLanguage::install(
+        UserLanguage::translationsFolderOf(ProgramFolder::ofRunningExecutable().path()));
 
     QtPromptService prompts(ostrel::Form1::ProgramTitle);
     QtClipboard clipboard;

@@ -21,7 +21,7 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     // The window is narrow: it is widened where its title would not show whole.
     setFixedSize(std::max(width(), FixedLayout::titleWidth(this)), height());
 
-    Command1 = new QPushButton(QStringLiteral("Pick"), this);
+    Command1 = new QPushButton(tr("Pick"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 240, 120, 1215, 495);
 
@@ -30,7 +30,7 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     Twips::place(List1, 480, 960, 1815, 2205);
     // Never seen, so never a stop of the Tab key.
     List1->setFocusPolicy(Qt::NoFocus);
-    List1->setAccessibleName(QStringLiteral("Work list"));
+    List1->setAccessibleName(tr("Work list"));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }

@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 #include "Form1.h"
 #include "QtPromptService.h"
+#include "UserLanguage.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     // Ties the window to the menu entry, on Wayland by the window's application id.
     QApplication::setDesktopFileName(QStringLiteral("picker"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    UserLanguage::install(
+        UserLanguage::translationsFolderOf(ProgramFolder::ofRunningExecutable().path()));
 
     QtPromptService prompts(picker::Form1::Caption);
     picker::Form1 form1(DataFolder::of(ProgramFolder::ofRunningExecutable()), prompts);

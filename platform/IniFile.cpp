@@ -2,6 +2,7 @@
 
 #include "TextLines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -308,13 +309,14 @@ QString IniFile::whyNotRead(Status status)
     case Status::Read:
         break;
     case Status::Missing:
-        return QStringLiteral("does not exist");
+        return QCoreApplication::translate("IniFile", "does not exist");
     case Status::Unreadable:
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("IniFile", "cannot be read");
     case Status::NotAFile:
-        return QStringLiteral("is not a regular file");
+        return QCoreApplication::translate("IniFile", "is not a regular file");
     case Status::TooLarge:
-        return QStringLiteral("is larger than %1 KiB, which no settings file is")
+        return QCoreApplication::translate("IniFile",
+                                           "is larger than %1 KiB, which no settings file is")
             .arg(MaxBytes / 1024);
     }
     return QString();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
@@ -36,10 +37,10 @@ void openUpCalendar(QCalendarWidget* calendar, const QString& name)
     {
         const char* objectName;
         const char* accessibleName;
-    } buttons[] = {{"qt_calendar_prevmonth", "Previous month"},
-                   {"qt_calendar_monthbutton", "Month"},
-                   {"qt_calendar_yearbutton", "Year"},
-                   {"qt_calendar_nextmonth", "Next month"}};
+    } buttons[] = {{"qt_calendar_prevmonth", QT_TRANSLATE_NOOP("KeyboardAccess", "Previous month")},
+                   {"qt_calendar_monthbutton", QT_TRANSLATE_NOOP("KeyboardAccess", "Month")},
+                   {"qt_calendar_yearbutton", QT_TRANSLATE_NOOP("KeyboardAccess", "Year")},
+                   {"qt_calendar_nextmonth", QT_TRANSLATE_NOOP("KeyboardAccess", "Next month")}};
     for (const auto& button : buttons) {
         auto* found = calendar->findChild<QToolButton*>(QLatin1String(button.objectName));
         if (!found)
@@ -47,7 +48,8 @@ void openUpCalendar(QCalendarWidget* calendar, const QString& name)
         found->setFocusPolicy(Qt::StrongFocus);
         // The month and year buttons show the month and year: those stay their names.
         if (found->text().isEmpty())
-            found->setAccessibleName(QLatin1String(button.accessibleName));
+            found->setAccessibleName(
+                QCoreApplication::translate("KeyboardAccess", button.accessibleName));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "QtHttpFetch.h"
 #include "QtHttpTransfer.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QUrl>
@@ -12,12 +13,13 @@ namespace {
 QString refusalOf(const QUrl& url)
 {
     if (!url.isValid() || url.isRelative())
-        return QStringLiteral("the address is not a valid URL");
+        return QCoreApplication::translate("QtHttpClient", "the address is not a valid URL");
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral("only http and https addresses are fetched");
+        return QCoreApplication::translate("QtHttpClient",
+                                           "only http and https addresses are fetched");
     if (url.host().isEmpty())
-        return QStringLiteral("the address is not a valid URL");
+        return QCoreApplication::translate("QtHttpClient", "the address is not a valid URL");
     return QString();
 }
 } // namespace

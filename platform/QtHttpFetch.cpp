@@ -1,5 +1,6 @@
 #include "QtHttpFetch.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QSslError>
 
@@ -58,7 +59,8 @@ QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpCli
     connect(&deadline_, &QTimer::timeout, this, &QtHttpFetch::deadlinePassed);
     answerDeadline_.setSingleShot(true);
     connect(&answerDeadline_, &QTimer::timeout, this, [this] {
-        failWith(QStringLiteral("the answer took longer than ") + seconds(limits_.answerTimeoutMs));
+        failWith(QCoreApplication::translate("QtHttpFetch", "the answer took longer than %1")
+                     .arg(seconds(limits_.answerTimeoutMs)));
     });
     answerDeadline_.start(limits_.answerTimeoutMs);
     // Until the request is out the connection deadline runs; after that every byte that
@@ -133,9 +135,12 @@ void QtHttpFetch::awaitData()
 void QtHttpFetch::deadlinePassed()
 {
     if (connecting_)
-        failWith(QStringLiteral("no connection within ") + seconds(limits_.connectTimeoutMs), true);
+        failWith(QCoreApplication::translate("QtHttpFetch", "no connection within %1")
+                     .arg(seconds(limits_.connectTimeoutMs)),
+                 true);
     else
-        failWith(QStringLiteral("no data for ") + seconds(limits_.stallTimeoutMs));
+        failWith(QCoreApplication::translate("QtHttpFetch", "no data for %1")
+                     .arg(seconds(limits_.stallTimeoutMs)));
 }
 
 void QtHttpFetch::failWith(const QString& reason, bool noConnection)
@@ -150,7 +155,8 @@ void QtHttpFetch::failWith(const QString& reason, bool noConnection)
 
 QString QtHttpFetch::tooLarge() const
 {
-    return QStringLiteral("the file is larger than ") + byteLimit(limits_.maxBodyBytes);
+    return QCoreApplication::translate("QtHttpFetch", "the file is larger than %1")
+        .arg(byteLimit(limits_.maxBodyBytes));
 }
 
 // Straight into the body, which holds the announced length: no copy on the way. A compressed
@@ -176,21 +182,24 @@ QString QtHttpFetch::failureOf(const QNetworkReply& reply) const
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString movedTo = movedToOf(reply);
     if (!movedTo.isEmpty())
-        return QStringLiteral("the site moved this address to ") + movedTo;
+        return QCoreApplication::translate("QtHttpFetch", "the site moved this address to %1")
+            .arg(movedTo);
     if (status != 0 && !isWholeFile(status)) {
         const QString reason =
             reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed();
     }
     if (error == QNetworkReply::SslHandshakeFailedError && !certificateErrors_.isEmpty())
-        return QStringLiteral("the site's certificate is not trusted: ") +
-               certificateErrors_.join(QStringLiteral("; "));
+        return QCoreApplication::translate("QtHttpFetch",
+                                           "the site's certificate is not trusted: %1")
+            .arg(certificateErrors_.join(QStringLiteral("; ")));
     if (error == QNetworkReply::RemoteHostClosedError)
-        return QStringLiteral("the connection was closed before the whole file arrived");
+        return QCoreApplication::translate(
+            "QtHttpFetch", "the connection was closed before the whole file arrived");
     if (error != QNetworkReply::NoError)
         return reply.errorString();
     if (status == 0)
-        return QStringLiteral("no HTTP answer");
+        return QCoreApplication::translate("QtHttpFetch", "no HTTP answer");
     return QString();
 }
 

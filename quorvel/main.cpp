@@ -2,6 +2,7 @@
 #include "LargeBuffers.h"
 #include "QuorvelProgram.h"
 #include "SingleInstance.h"
+#include "UserLanguage.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     // Ties the windows to the menu entry, on Wayland by the window's application id.
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    UserLanguage::install(
+        UserLanguage::translationsFolderOf(ProgramFolder::ofRunningExecutable().path()));
     // Closing the last window does not end the program: only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 

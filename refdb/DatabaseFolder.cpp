@@ -3,6 +3,7 @@
 #include "DataRecord.h"
 #include "LookupEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -183,9 +184,10 @@ WriteResult DatabaseFolder::completeRebuild() const
         moved = moveIntoPlace(path(NewDataName), dataPath(), RebuildStep::OldDataRemoved,
                               RebuildStep::NewDataInPlace);
     if (!moved.ok()) {
-        return WriteResult::failure(moved.message() +
-                                    QStringLiteral("\nThe change is kept and will be finished "
-                                                   "the next time the database is used."));
+        return WriteResult::failure(
+            moved.message() + QCoreApplication::translate(
+                                  "DatabaseFolder", "\nThe change is kept and will be finished "
+                                                    "the next time the database is used."));
     }
     syncFolder();
     const WriteResult cleared = removeIfPresent(path(CommitName));

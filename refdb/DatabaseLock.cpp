@@ -1,5 +1,6 @@
 #include "DatabaseLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,8 +22,9 @@ QString creationFailureReason(int error, QLockFile::LockError kind)
 {
     if (error != 0)
         return QString::fromStdString(std::generic_category().message(error));
-    return kind == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                              : QStringLiteral("unknown error");
+    return kind == QLockFile::PermissionError
+               ? QCoreApplication::translate("DatabaseLock", "permission denied")
+               : QCoreApplication::translate("DatabaseLock", "unknown error");
 }
 } // namespace
 
@@ -66,7 +68,9 @@ WriteResult DatabaseLock::outcome() const
         return WriteResult::readOnlyFolder(QFileInfo(file_.fileName()).absolutePath());
     case State::Uncreatable:
         return WriteResult::fileFailure(
-            file_.fileName(), QStringLiteral("the lock file cannot be created: %1").arg(reason_));
+            file_.fileName(),
+            QCoreApplication::translate("DatabaseLock", "the lock file cannot be created: %1")
+                .arg(reason_));
     }
     return WriteResult::success();
 }
@@ -78,10 +82,11 @@ QString DatabaseLock::whyNotRead() const
     case State::ReadOnlyFolder:
         break;
     case State::Busy:
-        return QStringLiteral("The reference database is in use by another program; please try "
-                              "again.");
+        return QCoreApplication::translate(
+            "DatabaseLock", "The reference database is in use by another program; please try "
+                            "again.");
     case State::Uncreatable:
-        return QStringLiteral("%1 cannot be created: %2")
+        return QCoreApplication::translate("DatabaseLock", "%1 cannot be created: %2")
             .arg(QDir::toNativeSeparators(file_.fileName()), reason_);
     }
     return QString();

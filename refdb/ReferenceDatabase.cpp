@@ -7,6 +7,7 @@
 #include "SpaceTrim.h"
 #include "TextLines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -25,7 +26,8 @@ WriteResult readyToUse(const DatabaseLock& lock, const DatabaseFolder& folder)
 
 QString unfinished(const DatabaseFolder& folder)
 {
-    return QStringLiteral("An interrupted rebuild of %1 cannot be completed.")
+    return QCoreApplication::translate("ReferenceDatabase",
+                                       "An interrupted rebuild of %1 cannot be completed.")
         .arg(QDir::toNativeSeparators(folder.indexPath()));
 }
 
@@ -52,12 +54,13 @@ void tell(QString* whyNot, const QString& reason)
 
 QString unreadable(const QString& path)
 {
-    return QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("ReferenceDatabase", "%1 cannot be read.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString notCreated(const DatabaseFolder& folder)
 {
-    return QStringLiteral("%1 or %2 cannot be created.")
+    return QCoreApplication::translate("ReferenceDatabase", "%1 or %2 cannot be created.")
         .arg(QDir::toNativeSeparators(folder.indexPath()),
              QDir::toNativeSeparators(folder.dataPath()));
 }
@@ -227,7 +230,9 @@ WriteResult ReferenceDatabase::rebuild(const QList<RebuiltEntry>& entries,
         return usable;
     const std::optional<DatabaseSnapshot> present = DatabaseSnapshot::read(folder_);
     if (!present)
-        return WriteResult::fileFailure(folder_.indexPath(), QStringLiteral("cannot be read"));
+        return WriteResult::fileFailure(
+            folder_.indexPath(),
+            QCoreApplication::translate("ReferenceDatabase", "cannot be read"));
     if (present->indexFingerprint() != listedFrom)
         return WriteResult::changedByAnotherProgram();
     // An entry of another tool's or a damaged index goes back as it stands, whatever its name

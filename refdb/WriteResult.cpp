@@ -1,5 +1,6 @@
 #include "WriteResult.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 WriteResult::WriteResult(bool ok, QString message, bool busy)
@@ -18,39 +19,46 @@ WriteResult WriteResult::failure(QString message)
 
 WriteResult WriteResult::nameRefused()
 {
-    return failure(QStringLiteral("A satellite name cannot hold a double quote (\"), a carriage "
-                                  "return or a line feed. Nothing was stored."));
+    return failure(QCoreApplication::translate(
+        "WriteResult", "A satellite name cannot hold a double quote (\"), a carriage "
+                       "return or a line feed. Nothing was stored."));
 }
 
 WriteResult WriteResult::databaseBusy()
 {
     return WriteResult(false,
-                       QStringLiteral("The reference database is in use by another program. "
-                                      "Nothing was stored; please try again."),
+                       QCoreApplication::translate(
+                           "WriteResult", "The reference database is in use by another program. "
+                                          "Nothing was stored; please try again."),
                        true);
 }
 
 WriteResult WriteResult::readOnlyFolder(const QString& folder)
 {
-    return failure(QStringLiteral("The folder %1 is read-only for you, so the reference database "
-                                  "there cannot be changed. Nothing was stored.")
-                       .arg(QDir::toNativeSeparators(folder)));
+    return failure(
+        QCoreApplication::translate("WriteResult",
+                                    "The folder %1 is read-only for you, so the reference database "
+                                    "there cannot be changed. Nothing was stored.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 WriteResult WriteResult::changedByAnotherProgram()
 {
-    return failure(QStringLiteral("The reference database was changed by another program. "
-                                  "Nothing was stored; reload the list and try again."));
+    return failure(QCoreApplication::translate(
+        "WriteResult", "The reference database was changed by another program. "
+                       "Nothing was stored; reload the list and try again."));
 }
 
 WriteResult WriteResult::tooLarge()
 {
-    return failure(QStringLiteral("The reference database cannot grow past 2147483647 bytes. "
-                                  "Nothing was stored."));
+    return failure(QCoreApplication::translate(
+        "WriteResult", "The reference database cannot grow past 2147483647 bytes. "
+                       "Nothing was stored."));
 }
 
 WriteResult WriteResult::fileFailure(const QString& path, const QString& error)
 {
-    return failure(QStringLiteral("The reference database could not be changed: %1: %2")
+    return failure(QCoreApplication::translate(
+                       "WriteResult", "The reference database could not be changed: %1: %2")
                        .arg(QDir::toNativeSeparators(path), error));
 }

@@ -37,7 +37,7 @@ Form6::Form6(QWidget* parent)
     Label1->setPalette(palette);
     Label1->setAutoFillBackground(false);
 
-    Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    Command1 = new QPushButton(tr("&Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 0, 0, CloseWidth, CloseHeight);
     QPalette cyan = Command1->palette();
@@ -47,10 +47,9 @@ Form6::Form6(QWidget* parent)
     Command1->setAutoFillBackground(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label1->setAccessibleDescription(
-        QStringLiteral("The satellite's element lines and their decoded fields"));
+    Label1->setAccessibleDescription(tr("The satellite's element lines and their decoded fields"));
     // The caption shows empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("TLE breakdown"));
+    setAccessibleName(tr("TLE breakdown"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }

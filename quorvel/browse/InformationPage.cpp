@@ -3,6 +3,7 @@
 #include "ReplaceFileContents.h"
 #include "SpaceTrim.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -92,8 +93,11 @@ QString InformationPage::rowsCaption(int rows)
 {
     if (rows == 0)
         return QString();
-    return QStringLiteral("Information displayed for ") + QString::number(rows) +
-           (rows == 1 ? QStringLiteral(" satellite") : QStringLiteral(" satellites"));
+    return rows == 1 ? QCoreApplication::translate("InformationPage",
+                                                   "Information displayed for 1 satellite")
+                     : QCoreApplication::translate("InformationPage",
+                                                   "Information displayed for %n satellites",
+                                                   nullptr, rows);
 }
 
 bool InformationPage::write(const QString& path, const QByteArray& page)

@@ -5,6 +5,8 @@
 #include "ListFileCache.h"
 #include "SpaceTrim.h"
 
+#include <QCoreApplication>
+
 SatelliteList SatelliteList::ofCategories(const QList<bool>& selected, const QString& listFolder)
 {
     ListFileCache files;
@@ -40,6 +42,7 @@ bool SatelliteList::isSatelliteLine(const QString& entry)
 
 QString SatelliteList::countCaption(int satellites)
 {
-    return QStringLiteral("Number of Satellites In Selected TLE Files: ") +
-           QString::number(satellites);
+    return QCoreApplication::translate("SatelliteList",
+                                       "Number of Satellites In Selected TLE Files: %1")
+        .arg(satellites);
 }

@@ -4,6 +4,7 @@
 #include "InformationPage.h"
 #include "SatelliteList.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -19,8 +20,9 @@ SatelliteListPopulation::SatelliteListPopulation(QWidget* window, QListWidget* c
 void SatelliteListPopulation::run()
 {
     const QString caption = window_->windowTitle();
-    window_->setWindowTitle(
-        QStringLiteral("Quorvel - Propagating lists please wait as this may take a few seconds"));
+    window_->setWindowTitle(QCoreApplication::translate(
+        "SatelliteListPopulation",
+        "Quorvel - Propagating lists please wait as this may take a few seconds"));
     QList<bool> selected;
     for (int row = 0; row < categories_->count(); ++row)
         selected << categories_->item(row)->isSelected();

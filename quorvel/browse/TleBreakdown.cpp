@@ -8,6 +8,8 @@
 #include "TleDecoder.h"
 #include "TleTrustReport.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 // The catalog number and the blank after it, before a satellite's common name.
@@ -37,11 +39,14 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
                               const QStringList& categoryFiles, const QString& installFolder,
                               const QDateTime& now)
 {
-    const TleBreakdown nothingFound = failure(NothingFoundTitle, NothingFoundMessage);
+    const TleBreakdown nothingFound =
+        failure(QCoreApplication::translate("TleBreakdown", NothingFoundTitle),
+                QCoreApplication::translate("TleBreakdown", NothingFoundMessage));
     if (selectedRows.isEmpty())
         return nothingFound;
     if (selectedRows.size() > 1)
-        return failure(SeveralSelectedTitle, SeveralSelectedMessage);
+        return failure(QCoreApplication::translate("TleBreakdown", SeveralSelectedTitle),
+                       QCoreApplication::translate("TleBreakdown", SeveralSelectedMessage));
     const int row = selectedRows.first();
     if (row < 0 || row >= entries.size())
         return nothingFound;
@@ -75,10 +80,11 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
         const QString& line1 = lines->at(i + 1);
         const QString& line2 = lines->at(i + 2);
         TleBreakdown breakdown;
-        breakdown.text = QStringLiteral("Line 1 of TLE Data: ") + line1 + CrLf +
-                         QStringLiteral("Line 2 of TLE Data: ") + line2 + CrLf +
-                         DecodeTle(name, line2, DecodeTle(name, line1, QString())) + CrLf + CrLf +
-                         TleTrustReport::of(line1, line2, now);
+        breakdown.text = QCoreApplication::translate("TleBreakdown", "Line 1 of TLE Data: ") +
+                         line1 + CrLf +
+                         QCoreApplication::translate("TleBreakdown", "Line 2 of TLE Data: ") +
+                         line2 + CrLf + DecodeTle(name, line2, DecodeTle(name, line1, QString())) +
+                         CrLf + CrLf + TleTrustReport::of(line1, line2, now);
         return breakdown;
     }
     return nothingFound;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -12,17 +14,17 @@
 class TleBreakdown
 {
 public:
-    static inline const QString NothingFoundTitle =
-        QStringLiteral("Error in computing satellite TLE parameters");
-    static inline const QString NothingFoundMessage =
-        QStringLiteral("No valid satellite or satellite TLE data found please check selected "
-                       "item and try again");
-    static inline const QString SeveralSelectedTitle =
-        QStringLiteral("More than one satellite selected");
-    static inline const QString SeveralSelectedMessage =
-        QStringLiteral("Details can be returned only if one satellite is selected from the list, "
-                       "currently more than one list item is selected. Please reselect your "
-                       "choice and try again");
+    static inline const char* const NothingFoundTitle =
+        QT_TRANSLATE_NOOP("TleBreakdown", "Error in computing satellite TLE parameters");
+    static inline const char* const NothingFoundMessage = QT_TRANSLATE_NOOP(
+        "TleBreakdown", "No valid satellite or satellite TLE data found please check selected "
+                        "item and try again");
+    static inline const char* const SeveralSelectedTitle =
+        QT_TRANSLATE_NOOP("TleBreakdown", "More than one satellite selected");
+    static inline const char* const SeveralSelectedMessage = QT_TRANSLATE_NOOP(
+        "TleBreakdown", "Details can be returned only if one satellite is selected from the list, "
+                        "currently more than one list item is selected. Please reselect your "
+                        "choice and try again");
 
     // entries: the satellite list; selectedRows: the selected positions in it; categoryFiles:
     // the category text file names of the file list, in order; installFolder: the sky-chart

@@ -3,6 +3,8 @@
 #include "ElementData.h"
 #include "OmmReader.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 constexpr qsizetype LeftOutNamed = 20;
@@ -24,7 +26,8 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
     if (form == OmmReader::Form::NotOmm) {
         // Element text is kept byte for byte, as the site wrote it.
         if (!isElementData(body)) {
-            answer.refusal_ = QStringLiteral("the answer is not element data");
+            answer.refusal_ =
+                QCoreApplication::translate("CategoryAnswer", "the answer is not element data");
             return answer;
         }
         write(body);
@@ -48,19 +51,25 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
             return;
         }
         answer.leftOut_ << LeftOut{
-            textOf(record[OmmKey::NoradCatId], QStringLiteral("(no number)")),
-            textOf(record[OmmKey::ObjectName], QStringLiteral("(no name)")), reason};
+            textOf(record[OmmKey::NoradCatId],
+                   QCoreApplication::translate("CategoryAnswer", "(no number)")),
+            textOf(record[OmmKey::ObjectName],
+                   QCoreApplication::translate("CategoryAnswer", "(no name)")),
+            reason};
     });
     const QString formName =
         form == OmmReader::Form::Csv ? QStringLiteral("CSV") : QStringLiteral("JSON");
     if (!read.fault.isEmpty())
-        answer.refusal_ = QStringLiteral("the answer is OMM %1 that cannot be read (%2)")
+        answer.refusal_ = QCoreApplication::translate(
+                              "CategoryAnswer", "the answer is OMM %1 that cannot be read (%2)")
                               .arg(formName, read.fault);
     else if (rows > 0 && answer.sets_ == 0)
-        answer.refusal_ = QStringLiteral("none of the %1 objects of the answer (OMM %2) can be "
-                                         "written as an element set")
-                              .arg(rows)
-                              .arg(formName);
+        answer.refusal_ =
+            QCoreApplication::translate("CategoryAnswer",
+                                        "none of the %1 objects of the answer (OMM %2) can be "
+                                        "written as an element set")
+                .arg(rows)
+                .arg(formName);
     if (!answer.refusal_.isEmpty()) {
         answer.sets_ = 0;
         return answer;
@@ -73,16 +82,19 @@ QString CategoryAnswer::leftOutReport(const QString& fileName) const
 {
     if (leftOut_.isEmpty())
         return QString();
-    QString report = QStringLiteral("Objects left out of %1:").arg(fileName) + CrLf;
+    QString report =
+        QCoreApplication::translate("CategoryAnswer", "Objects left out of %1:").arg(fileName) +
+        CrLf;
     for (qsizetype i = 0; i < leftOut_.size() && i < LeftOutNamed; ++i) {
         const LeftOut& object = leftOut_[i];
         report +=
             QStringLiteral("  %1 %2: %3").arg(object.number, object.name, object.reason) + CrLf;
     }
     if (leftOut_.size() > LeftOutNamed)
-        report += QStringLiteral("  and %1 more objects left out of %2")
-                      .arg(leftOut_.size() - LeftOutNamed)
-                      .arg(fileName) +
-                  CrLf;
+        report +=
+            QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
+                .arg(leftOut_.size() - LeftOutNamed)
+                .arg(fileName) +
+            CrLf;
     return report;
 }

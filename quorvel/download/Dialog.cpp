@@ -10,7 +10,7 @@ Dialog::Dialog(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(5160, this), Twips::toPixels(4545, this));
 
@@ -27,13 +27,13 @@ Dialog::Dialog(QWidget* parent)
     palette.setColor(QPalette::Base, QColor(0, 0, 64));
     Text3->setPalette(palette);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     Twips::place(OKButton, 2040, 4080, 1215, 375);
     OKButton->setEnabled(false);
     OKButton->setAutoDefault(false);
 
-    Text3->setAccessibleName(QStringLiteral("Download status"));
+    Text3->setAccessibleName(tr("Download status"));
 
     connect(Text3, &QPlainTextEdit::textChanged, this, &Dialog::Text3_Change);
     connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
@@ -43,7 +43,7 @@ void Dialog::Text3_Change()
 {
     const QString text = Text3->toPlainText();
     // Only the run's last line ends in "completed"; nothing disables OK again.
-    if (text.endsWith(QLatin1String("completed")))
+    if (text.endsWith(tr("completed", "the last word of each of a run's last lines")))
         OKButton->setEnabled(true);
     // The newest line is the box's description: a screen reader announces the change for the
     // focused box, where a line added to a long text may pass unread.

@@ -11,7 +11,7 @@ class Dialog : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("Current Status...");
+    static inline const char* const Caption = QT_TRANSLATE_NOOP("Dialog", "Current Status...");
 
     explicit Dialog(QWidget* parent = nullptr);
 

@@ -58,22 +58,23 @@ DownloadRun::~DownloadRun() = default;
 QString DownloadRun::finalLine(int selected, int failed)
 {
     if (failed == 0)
-        return QStringLiteral("All selected downloads completed");
+        return tr("All selected downloads completed");
     if (failed < selected)
-        return QStringLiteral("%1 of %2 selected downloads failed; the rest completed")
+        return tr("%1 of %2 selected downloads failed; the rest completed")
             .arg(failed)
             .arg(selected);
     if (selected == 1)
-        return QStringLiteral("The selected download failed; the run completed");
-    return QStringLiteral("All %1 selected downloads failed; the run completed").arg(selected);
+        return tr("The selected download failed; the run completed");
+    return tr("All %n selected downloads failed; the run completed", nullptr, selected);
 }
 
 QString DownloadRun::combinedQuestion(const QString& folder)
 {
-    return QStringLiteral("You have selected to download the TLE file alldat, this file is over "
-                          "1MB in size and is likely to take a long time to download, it is also "
-                          "being downloaded from a different site to all the other files, ") +
-           folder + QStringLiteral(", do you wish to continue?");
+    return tr("You have selected to download the TLE file alldat, this file is over "
+              "1MB in size and is likely to take a long time to download, it is also "
+              "being downloaded from a different site to all the other files, %1, do you wish "
+              "to continue?")
+        .arg(folder);
 }
 
 bool DownloadRun::asksToStop(const HttpResponse& response)
@@ -98,7 +99,7 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
 {
     if (!response.ok) {
         if (!response.movedTo.isEmpty())
-            return response.error + QStringLiteral("; correct the address in quorvel.ini");
+            return tr("%1; correct the address in quorvel.ini").arg(response.error);
         return response.error;
     }
     // A notice of the site's, or a proxy's or a network's page answered in its place.
@@ -113,19 +114,19 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
     // An empty category stays empty, but a file of element sets is never emptied: an empty
     // answer is far likelier a fault of the site's than a category gone.
     if (sets == 0 && held > 0)
-        return QStringLiteral("the answer holds no element sets where the file it would replace "
-                              "holds %1, so the file was kept")
+        return tr("the answer holds no element sets where the file it would replace "
+                  "holds %1, so the file was kept")
             .arg(held);
     if (response.lengthChecked)
         return QString();
     if (!endsInLineEnd(response.body))
-        return QStringLiteral("the answer ends within a line, so it was most likely cut short");
+        return tr("the answer ends within a line, so it was most likely cut short");
     // Cut at a line end, a body passes for whole: only a loss no category suffers from one day
     // to the next gives it away.
     if (held > 0 && 2 * sets <= held)
-        return QStringLiteral("the answer holds %1 element sets where the file it would replace "
-                              "holds %2, and its length was not announced, so it was most "
-                              "likely cut short")
+        return tr("the answer holds %1 element sets where the file it would replace "
+                  "holds %2, and its length was not announced, so it was most "
+                  "likely cut short")
             .arg(sets)
             .arg(held);
     return QString();
@@ -150,11 +151,9 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     outcome_.reachedSite = outcome_.reachedSite || (response.status != 0 && !signInPage);
     stored.leftOut = answer.leftOutReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
-        stored.failure = QStringLiteral("Download of ") + name + QStringLiteral(" from ") +
-                         address + QStringLiteral(" failed: ") + refusal;
+        stored.failure = tr("Download of %1 from %2 failed: %3").arg(name, address, refusal);
     else if (const QString error = file->commit(durabilityOf(placement)); !error.isEmpty())
-        stored.failure =
-            QStringLiteral("Saving ") + placement.path + QStringLiteral(" failed: ") + error;
+        stored.failure = tr("Saving %1 failed: %2").arg(placement.path, error);
     if (!stored.failure.isEmpty()) {
         failedWith(stored.failure);
         return stored;
@@ -192,7 +191,7 @@ void DownloadRun::fetchNextRow()
         }
         const int row = nextRow_++;
         const QString address = addresses_.ofRow(row);
-        status_.append(QStringLiteral("Downloading ") + CrLf + address);
+        status_.append(tr("Downloading ") + CrLf + address);
         status_.showEnd();
         transfer_ = http_.fetch(address, [this, row, address](const HttpResponse& response) {
             rowFetched(row, address, response);
@@ -209,23 +208,24 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
     const QString name = QFileInfo(placement.path).fileName();
     const Stored stored = store(row, name, placement, address, response);
     if (stored.failure.isEmpty())
-        status_.append(CrLf + QStringLiteral("File download to ") + stored.path +
-                       QStringLiteral(" complete. File size: ") + sizeOf(stored.path) + CrLf +
-                       stored.leftOut + CrLf);
+        status_.append(CrLf +
+                       tr("File download to %1 complete. File size: %2")
+                           .arg(stored.path, sizeOf(stored.path)) +
+                       CrLf + stored.leftOut + CrLf);
     else
         status_.append(CrLf + stored.failure + CrLf + stored.leftOut + CrLf);
     if (asksToStop(response)) {
         stopped_ = true;
-        status_.append(QStringLiteral("The site answered HTTP %1 for %2 and asks clients to "
-                                      "stop after an error answer, so this run fetches "
-                                      "nothing more")
+        status_.append(tr("The site answered HTTP %1 for %2 and asks clients to "
+                          "stop after an error answer, so this run fetches "
+                          "nothing more")
                            .arg(response.status)
                            .arg(name) +
                        CrLf + CrLf);
     } else if (response.noConnection) {
         stopped_ = true;
-        status_.append(QStringLiteral("No connection to the site could be opened, so this "
-                                      "run fetches nothing more") +
+        status_.append(tr("No connection to the site could be opened, so this "
+                          "run fetches nothing more") +
                        CrLf + CrLf);
     }
     fetchNextRow();
@@ -267,7 +267,7 @@ void DownloadRun::askForCombined()
     const QString address = addresses_.combined();
     // An unattended run keeps its report open: it is all the user will see of it.
     if (unattended_)
-        status_.append(CrLf + CrLf + QStringLiteral("Downloading ") + CrLf + address);
+        status_.append(CrLf + CrLf + tr("Downloading ") + CrLf + address);
     else
         status_.close();
     transfer_ = http_.fetch(address, [this, address](const HttpResponse& response) {
@@ -289,9 +289,8 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
     QString message = stored.failure;
     if (message.isEmpty()) {
         removeSuperseded();
-        message = QStringLiteral("Download of ") + CombinedName +
-                  QStringLiteral(" completed from ") + address + QStringLiteral(" filesize of ") +
-                  sizeOf(stored.path);
+        message = tr("Download of %1 completed from %2 filesize of %3")
+                      .arg(CombinedName, address, sizeOf(stored.path));
     }
     const QPointer<DownloadRun> alive(this);
     tell(message);

@@ -22,9 +22,9 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
     if (!heading.isEmpty())
         opening << heading;
     if (!closedQuestion_.isEmpty())
-        opening << QStringLiteral("The download before this one was still waiting for an answer "
-                                  "to \"%1\"; it was closed unanswered, as No, so that this "
-                                  "download could run.")
+        opening << tr("The download before this one was still waiting for an answer "
+                      "to \"%1\"; it was closed unanswered, as No, so that this "
+                      "download could run.")
                        .arg(closedQuestion_);
     closedQuestion_.clear();
     starter_ = starter;
@@ -77,7 +77,7 @@ void DownloadSession::listsFollow(const QMap<int, QString>& savedFiles)
         services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
     if (followed.report.failed()) {
         const QString message =
-            QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
+            tr("The satellite lists did not all follow the files downloaded. ") +
             followed.report.message(QString());
         if (starter_ == DownloadStarter::Schedule)
             report(message);

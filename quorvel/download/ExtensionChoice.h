@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "FileExtension.h"
 
 #include <QString>
@@ -11,8 +13,10 @@ class PromptService;
 class ExtensionChoice
 {
 public:
-    static inline const QString QuestionTitle = QStringLiteral("Query file extension change");
-    static inline const QString QuestionText = QStringLiteral(
+    static inline const char* const QuestionTitle =
+        QT_TRANSLATE_NOOP("ExtensionChoice", "Query file extension change");
+    static inline const char* const QuestionText = QT_TRANSLATE_NOOP(
+        "ExtensionChoice",
         "Please remember that if you wish to run the 'picker' and 'mervane' programs to update "
         "the database with satellites from the new TLE files then the TLE files must be in .tle "
         "format to work! Do you wish to continue with the file extension change?");

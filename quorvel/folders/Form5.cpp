@@ -9,6 +9,7 @@
 #include "Subfolders.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
@@ -28,7 +29,7 @@ LabelButton* labelButton(const QString& text, const char* name, QWidget* parent)
 
 QLineEdit* nameBox(const char* name, QWidget* parent)
 {
-    auto* box = new QLineEdit(QStringLiteral("Name of new folder"), parent);
+    auto* box = new QLineEdit(QCoreApplication::translate("Form5", "Name of new folder"), parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -49,16 +50,16 @@ Form5::Form5(const QString& startFolder, QWidget* parent)
     Drive1 = new DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Twips::place(Drive1, 120, 120, 975, 315);
-    Label1 = labelButton(QStringLiteral("&Set Selection"), "Label1", this);
+    Label1 = labelButton(tr("&Set Selection"), "Label1", this);
     Twips::place(Label1, 1200, 120, 1335, 255);
     Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Twips::place(Dir1, 120, 480, 2895, 3015);
-    Label2 = labelButton(QStringLiteral("&Create Folder"), "Label2", this);
+    Label2 = labelButton(tr("&Create Folder"), "Label2", this);
     Twips::place(Label2, 120, 3600, 1095, 255);
     Text1 = nameBox("Text1", this);
     Twips::place(Text1, 1200, 3570, 1695, 285);
-    Label3 = labelButton(QStringLiteral("&Delete Folder"), "Label3", this);
+    Label3 = labelButton(tr("&Delete Folder"), "Label3", this);
     Twips::place(Label3, 120, 3990, 975, 255);
     Text2 = nameBox("Text2", this);
     Twips::place(Text2, 1200, 3960, 1695, 285);
@@ -72,20 +73,20 @@ Form5::Form5(const QString& startFolder, QWidget* parent)
     connect(Label3, &LabelButton::clicked, this, &Form5::Label3_Click);
 
     // Made in reading order, which is the Tab order.
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
-    Dir1->setAccessibleName(QStringLiteral("Folders"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folders"));
     Dir1->setAccessibleDescription(
-        QStringLiteral("Enter opens the highlighted folder; Set Selection takes the open one"));
+        tr("Enter opens the highlighted folder; Set Selection takes the open one"));
     Label1->setAccessibleDescription(
-        QStringLiteral("Makes the open folder the download target and closes this window"));
-    Text1->setAccessibleName(QStringLiteral("Name of the folder to create"));
-    Text2->setAccessibleName(QStringLiteral("Name of the folder to delete"));
+        tr("Makes the open folder the download target and closes this window"));
+    Text1->setAccessibleName(tr("Name of the folder to create"));
+    Text2->setAccessibleName(tr("Name of the folder to delete"));
     Label2->setAccessibleDescription(
-        QStringLiteral("Creates a folder of the name beside it in the open folder"));
+        tr("Creates a folder of the name beside it in the open folder"));
     Label3->setAccessibleDescription(
-        QStringLiteral("Deletes the empty folder of the name beside it from the open folder"));
+        tr("Deletes the empty folder of the name beside it from the open folder"));
     // The caption shows empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("Download target folder"));
+    setAccessibleName(tr("Download target folder"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 

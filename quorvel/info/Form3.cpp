@@ -53,7 +53,7 @@ Form3::Form3(QWidget* parent)
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Label1->setFocusPolicy(Qt::StrongFocus);
 
-    Command1 = new WrappingPushButton(QStringLiteral("&Return to main window"), this);
+    Command1 = new WrappingPushButton(tr("&Return to main window"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     place(Command1, layout_.button);
     QPalette blue = Command1->palette();
@@ -66,7 +66,7 @@ Form3::Form3(QWidget* parent)
     Text1->hide();
 
     // The caption shows empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("About Quorvel"));
+    setAccessibleName(tr("About Quorvel"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }

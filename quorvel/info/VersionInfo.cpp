@@ -1,5 +1,6 @@
 #include "VersionInfo.h"
 
+#include <QCoreApplication>
 #include <QVersionNumber>
 
 VersionInfo VersionInfo::ofThisBuild()
@@ -16,11 +17,14 @@ VersionInfo VersionInfo::ofVersion(const QString& version)
     info.minor = number.minorVersion();
     info.revision = number.microVersion();
     info.copyright = QStringLiteral("Copyright 2002-2003 Quorvel");
-    info.comments = QStringLiteral("by the Quorvel project");
+    info.comments = QCoreApplication::translate("VersionInfo", "by the Quorvel project");
     return info;
 }
 
 QString VersionInfo::versionLine() const
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("VersionInfo", "Version %1.%2.%3")
+        .arg(major)
+        .arg(minor)
+        .arg(revision);
 }

@@ -77,7 +77,7 @@ openwin::openwin(QWidget* parent)
     Label2->setPalette(notePalette);
     Label2->setAutoFillBackground(true);
 
-    Command1 = new QPushButton(QStringLiteral("Continue opening program"), this);
+    Command1 = new QPushButton(tr("Continue opening program"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 2640, 4920, 2175, 375);
     // Fonts here run wider than the one the layout was drawn for: the button grows to its
@@ -98,7 +98,7 @@ openwin::openwin(QWidget* parent)
         child->installEventFilter(this);
 
     // The caption shows empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("Quorvel splash"));
+    setAccessibleName(tr("Quorvel splash"));
     FocusMark::showIn(this);
     load();
 }

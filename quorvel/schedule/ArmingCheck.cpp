@@ -4,6 +4,8 @@
 #include "ScheduleStore.h"
 #include "ScheduleTexts.h"
 
+#include <QCoreApplication>
+
 ArmingCheck::ArmingCheck(const QString& dateText, const QString& timeText,
                          const QString& folderText, bool fileSelected, const QDateTime& now,
                          bool daily)
@@ -39,24 +41,28 @@ QString ArmingCheck::message() const
     case Fault::None:
         break;
     case Fault::MissingEntry:
-        return MissingEntryText;
+        return QCoreApplication::translate("ArmingCheck", MissingEntryText);
     case Fault::BadDate:
-        return QStringLiteral("The download date \"%1\" is not a real date written "
-                              "day/month/year, such as 5/3/2004, nor the word today.")
+        return QCoreApplication::translate("ArmingCheck",
+                                           "The download date \"%1\" is not a real date written "
+                                           "day/month/year, such as 5/3/2004, nor the word today.")
             .arg(dateText_);
     case Fault::BadTime:
-        return QStringLiteral("The download time \"%1\" is not a time written "
-                              "hours:minutes:seconds on the 24-hour clock, such as 14:05:09, "
-                              "nor hours:minutes, such as 14:05.")
+        return QCoreApplication::translate(
+                   "ArmingCheck", "The download time \"%1\" is not a time written "
+                                  "hours:minutes:seconds on the 24-hour clock, such as 14:05:09, "
+                                  "nor hours:minutes, such as 14:05.")
             .arg(timeText_);
     case Fault::Passed:
-        return QStringLiteral("The download date and time have already passed: it is now %1 "
-                              "on %2. Please set a time still to come.")
+        return QCoreApplication::translate(
+                   "ArmingCheck", "The download date and time have already passed: it is now %1 "
+                                  "on %2. Please set a time still to come.")
             .arg(ScheduleTexts::clockText(now_.time()), ScheduleTexts::dateText(now_.date()));
     case Fault::FolderNotFull:
-        return QStringLiteral("A download that repeats every day needs the full path of its "
-                              "target folder, such as /home/me/tle/, without \"..\": \"%1\" is "
-                              "not one.")
+        return QCoreApplication::translate(
+                   "ArmingCheck", "A download that repeats every day needs the full path of its "
+                                  "target folder, such as /home/me/tle/, without \"..\": \"%1\" is "
+                                  "not one.")
             .arg(folderText_);
     }
     return QString();
@@ -68,15 +74,22 @@ QString ArmingCheck::confirmation(bool daily) const
         return confirmation(timeText_, dateText_, daily);
     return confirmation(
         ScheduleTexts::clockText(moment_.time()) +
-            QStringLiteral(" (the clocks skip %1 that night)").arg(ScheduleTexts::clockText(time_)),
+            QCoreApplication::translate("ArmingCheck", " (the clocks skip %1 that night)")
+                .arg(ScheduleTexts::clockText(time_)),
         ScheduleTexts::dateText(moment_.date()), daily);
 }
 
 QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText, bool daily)
 {
-    return QStringLiteral("You have set this program to download the selected files at: ") +
-           timeText + QStringLiteral(" on ") + dateText +
-           (daily ? QStringLiteral(", and again at that time every day after that") : QString()) +
-           QStringLiteral(". The program will only download if it is running, either maximised "
-                          "or from the system tray.");
+    return (daily ? QCoreApplication::translate(
+                        "ArmingCheck",
+                        "You have set this program to download the selected files at: %1 on %2, "
+                        "and again at that time every day after that. The program will only "
+                        "download if it is running, either maximised or from the system tray.")
+                  : QCoreApplication::translate(
+                        "ArmingCheck",
+                        "You have set this program to download the selected files at: %1 on %2. "
+                        "The program will only download if it is running, either maximised or "
+                        "from the system tray."))
+        .arg(timeText, dateText);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QDateTime>
 #include <QString>
 
@@ -19,11 +21,13 @@ public:
         FolderNotFull, // a daily download is kept for later runs: its folder must stand alone
     };
 
-    static inline const QString FaultTitle = QStringLiteral("Information Entry Error");
-    static inline const QString MissingEntryText =
-        QStringLiteral("You either have not selected a file to download or one of the text "
+    static inline const char* const FaultTitle =
+        QT_TRANSLATE_NOOP("ArmingCheck", "Information Entry Error");
+    static inline const char* const MissingEntryText = QT_TRANSLATE_NOOP(
+        "ArmingCheck", "You either have not selected a file to download or one of the text "
                        "boxes does not have a value in it");
-    static inline const QString ConfirmTitle = QStringLiteral("Download confirm");
+    static inline const char* const ConfirmTitle =
+        QT_TRANSLATE_NOOP("ArmingCheck", "Download confirm");
 
     ArmingCheck(const QString& dateText, const QString& timeText, const QString& folderText,
                 bool fileSelected, const QDateTime& now, bool daily = false);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "LocalMoment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -31,8 +32,9 @@ bool DailyRepeat::claim(QString* fault)
     QString program;
     lock_.getLockInfo(&owner, &host, &program);
     if (fault)
-        *fault = QStringLiteral("another quorvel that is running (process %1) runs the daily "
-                                "download kept in %2; set it there, or end that quorvel first")
+        *fault = QCoreApplication::translate(
+                     "DailyRepeat", "another quorvel that is running (process %1) runs the daily "
+                                    "download kept in %2; set it there, or end that quorvel first")
                      .arg(owner)
                      .arg(store_.path());
     return false;
@@ -78,8 +80,9 @@ bool DailyRepeat::resume(QString* fault)
     const std::optional<RepeatingSchedule> stored = store_.load(fault);
     if (!stored) {
         if (fault && !fault->isEmpty())
-            *fault += QStringLiteral(". The file is left as it is; setting a daily download in "
-                                     "the scheduler replaces it");
+            *fault += QCoreApplication::translate(
+                "DailyRepeat", ". The file is left as it is; setting a daily download in "
+                               "the scheduler replaces it");
         return false;
     }
     if (!claim(fault))

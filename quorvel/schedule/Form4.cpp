@@ -21,6 +21,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,27 +111,27 @@ Form4::Form4(QuorvelServices& services, Scheduler& scheduler, const QString& mai
 
 void Form4::createControls()
 {
-    Label1 = label(QStringLiteral("Current Date:"), "Label1", this);
+    Label1 = label(tr("Current Date:"), "Label1", this);
     Twips::place(Label1, 120, 240, 975, 255);
     Label3 = readout("Label3", this);
     Twips::place(Label3, 1200, 240, 1695, 375);
-    Label2 = label(QStringLiteral("Current Time:"), "Label2", this);
+    Label2 = label(tr("Current Time:"), "Label2", this);
     Twips::place(Label2, 120, 720, 975, 255);
     Label4 = readout("Label4", this);
     Twips::place(Label4, 1200, 720, 1695, 375);
-    Label6 = label(QStringLiteral("Download &Date:"), "Label6", this);
+    Label6 = label(tr("Download &Date:"), "Label6", this);
     Twips::place(Label6, 120, 1440, 1215, 255);
     Text1 = textBox("Text1", this);
     Twips::place(Text1, 1320, 1440, 1095, 375);
-    Label5 = label(QStringLiteral("Download T&ime:"), "Label5", this);
+    Label5 = label(tr("Download T&ime:"), "Label5", this);
     Twips::place(Label5, 120, 1920, 1215, 255);
     Text2 = textBox("Text2", this);
     Twips::place(Text2, 1320, 1920, 1095, 375);
 
-    Check1 = checkBox(QStringLiteral(".t&xt Format"), "Check1", this);
+    Check1 = checkBox(tr(".t&xt Format"), "Check1", this);
     Twips::place(Check1, 3000, 240, 1095, 255);
     Check1->setChecked(true);
-    Check2 = checkBox(QStringLiteral(".t&le Format"), "Check2", this);
+    Check2 = checkBox(tr(".t&le Format"), "Check2", this);
     Twips::place(Check2, 3000, 600, 1095, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -141,21 +142,21 @@ void Form4::createControls()
     Twips::place(Label8, 4200, 120, 3015, 1455);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label7 = label(QStringLiteral("Download Tar&get"), "Label7", this);
+    Label7 = label(tr("Download Tar&get"), "Label7", this);
     Twips::place(Label7, 4560, 1560, 2055, 255);
     Text3 = textBox("Text3", this);
     Twips::place(Text3, 4320, 1920, 2055, 285);
-    Command5 = button(QStringLiteral("&Select"), "Command5", this);
+    Command5 = button(tr("&Select"), "Command5", this);
     Twips::place(Command5, 6480, 1920, 735, 255);
-    Command3 = button(QStringLiteral("Set Do&wnload Time"), "Command3", this);
+    Command3 = button(tr("Set Do&wnload Time"), "Command3", this);
     Twips::place(Command3, 4200, 2280, 1335, 495);
-    Command1 = button(QStringLiteral("&Cancel Set Download"), "Command1", this);
+    Command1 = button(tr("&Cancel Set Download"), "Command1", this);
     Twips::place(Command1, 5640, 2280, 1335, 495);
-    Command4 = button(QStringLiteral("Return to &main window"), "Command4", this);
+    Command4 = button(tr("Return to &main window"), "Command4", this);
     Twips::place(Command4, 4560, 2880, 1935, 375);
     // Too low for two lines of its caption, it has room beside it to take the caption on one.
     FixedLayout::widenToFit(Command4);
-    Check3 = checkBox(QStringLiteral("&Repeat every day"), "Check3", this);
+    Check3 = checkBox(tr("&Repeat every day"), "Check3", this);
     Twips::place(Check3, 4200, 3300, 3015, 255);
     Label9 = label(QString(), "Label9", this);
     Twips::place(Label9, 120, 2520, 2295, 975);
@@ -167,7 +168,7 @@ void Form4::createControls()
     Twips::place(cal1, 120, 3600, 7095, 2655);
     cal1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Made after the calendar, so it stands on top of it.
-    Command2 = button(QStringLiteral("&Today"), "Command2", this);
+    Command2 = button(tr("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
     Label10 = label(QString(), "Label10", this);
     Twips::place(Label10, 120, 6330, 7095, NoticeHeight);
@@ -201,14 +202,14 @@ void Form4::createControls()
     Label6->setBuddy(Text1);
     Label5->setBuddy(Text2);
     Label7->setBuddy(Text3);
-    List1->setAccessibleName(QStringLiteral("Categories to download at the set time"));
-    KeyboardAccess::openUpCalendar(cal1, QStringLiteral("Calendar of the download date"));
-    cal1->setAccessibleDescription(QStringLiteral("Enter on a day makes it the download date"));
+    List1->setAccessibleName(tr("Categories to download at the set time"));
+    KeyboardAccess::openUpCalendar(cal1, tr("Calendar of the download date"));
+    cal1->setAccessibleDescription(tr("Enter on a day makes it the download date"));
     // Today stands on the calendar's corner and is read before it.
     setTabOrder(Check3, Command2);
     setTabOrder(Command2, cal1);
     // The caption shows empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("Scheduled download"));
+    setAccessibleName(tr("Scheduled download"));
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
 }
@@ -218,12 +219,12 @@ void Form4::load(const QString& mainFolder)
     const QDate today = services_.clock->now().date();
     List1->addItems(CategoryCatalogue::textFileNames());
     Label3->setText(ScheduleTexts::dateText(today));
-    Label8->setText(QStringLiteral(
-        "Please enter the time & date that you would like the download to take place. Then "
-        "select the destination for these files (if you have CDC this will be set to a default, "
-        "however you can alter it if wished), and also the TLE's that you want to download at "
-        "the set time."));
-    Label9->setText(QStringLiteral(
+    Label8->setText(
+        tr("Please enter the time & date that you would like the download to take place. Then "
+           "select the destination for these files (if you have CDC this will be set to a default, "
+           "however you can alter it if wished), and also the TLE's that you want to download at "
+           "the set time."));
+    Label9->setText(tr(
         "Click below to designate the date on which you wish to download the selected TLE files"));
     cal1->setSelectedDate(today);
     // Until the main window has a folder, the sky-chart program's folder stands, rather than
@@ -258,8 +259,8 @@ void Form4::showSchedulerState()
         Text1->setText(ScheduleTexts::dateText(scheduler_.shownDate()));
     QStringList notices;
     if (scheduler_.isDaily() && scheduler_.storeFailed())
-        notices << QStringLiteral("The daily download could not be saved in %1: it runs while "
-                                  "quorvel runs, but is lost when quorvel ends.")
+        notices << tr("The daily download could not be saved in %1: it runs while "
+                      "quorvel runs, but is lost when quorvel ends.")
                        .arg(scheduler_.storePath());
     notices << scheduler_.waitingText();
     Label10->setText(notices.join(QLatin1Char(' ')).trimmed());
@@ -307,7 +308,8 @@ void Form4::Command3_Click()
     const ArmingCheck check(Text1->text(), Text2->text(), Text3->text(),
                             !List1->selectedItems().isEmpty(), services_.clock->now(), daily);
     if (check.fault() != ArmingCheck::Fault::None) {
-        services_.prompts->inform(ArmingCheck::FaultTitle, check.message());
+        services_.prompts->inform(
+            QCoreApplication::translate("ArmingCheck", ArmingCheck::FaultTitle), check.message());
         return;
     }
     // Asked now, since no one may be there when the download runs.
@@ -320,11 +322,15 @@ void Form4::Command3_Click()
                                               .combinedFolder()))) {
         armed.selected[CategoryCatalogue::CombinedRow] = false;
         if (!armed.selected.contains(true)) {
-            services_.prompts->inform(ArmingCheck::FaultTitle, ArmingCheck::MissingEntryText);
+            services_.prompts->inform(
+                QCoreApplication::translate("ArmingCheck", ArmingCheck::FaultTitle),
+                QCoreApplication::translate("ArmingCheck", ArmingCheck::MissingEntryText));
             return;
         }
     }
-    if (!services_.prompts->askOkCancel(ArmingCheck::ConfirmTitle, check.confirmation(daily))) {
+    if (!services_.prompts->askOkCancel(
+            QCoreApplication::translate("ArmingCheck", ArmingCheck::ConfirmTitle),
+            check.confirmation(daily))) {
         scheduler_.disarm();
         return;
     }
@@ -332,8 +338,9 @@ void Form4::Command3_Click()
     if (!daily)
         scheduler_.arm(armed, check.moment());
     else if (!scheduler_.armDaily(armed, check.day(), check.time(), &refusal))
-        services_.prompts->inform(ArmingCheck::FaultTitle,
-                                  QStringLiteral("The download is not set: ") + refusal + '.');
+        services_.prompts->inform(
+            QCoreApplication::translate("ArmingCheck", ArmingCheck::FaultTitle),
+            tr("The download is not set: %1.").arg(refusal));
 }
 
 void Form4::Command1_Click()

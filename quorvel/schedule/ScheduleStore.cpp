@@ -3,6 +3,7 @@
 #include "CategoryCatalogue.h"
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,18 +72,21 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
     IniFile::Status status = IniFile::Status::Read;
     const IniFile settings = IniFile::read(path_, &status);
     if (status != IniFile::Status::Read)
-        return unsound(QStringLiteral("the file ") + IniFile::whyNotRead(status));
+        return unsound(QCoreApplication::translate("ScheduleStore", "the file %1")
+                           .arg(IniFile::whyNotRead(status)));
     // The file is quorvel's alone: anything in it but a schedule is damage.
     if (!settings.groups().contains(Group)) {
         QFile file(path_);
         if (file.open(QIODevice::ReadOnly) && !file.read(64 * 1024).trimmed().isEmpty())
-            return unsound(QStringLiteral("it holds no daily download that quorvel can read"));
+            return unsound(QCoreApplication::translate(
+                "ScheduleStore", "it holds no daily download that quorvel can read"));
         return std::nullopt;
     }
     const auto entry = [&settings](const QString& key) {
         return settings.text(Group + QLatin1Char('/') + key);
     };
-    const QString named = QStringLiteral("its entry %1 is missing or not as quorvel writes it");
+    const QString named = QCoreApplication::translate(
+        "ScheduleStore", "its entry %1 is missing or not as quorvel writes it");
 
     bool versionRead = true;
     const QString versionText = settings.contains(Group + QLatin1Char('/') + VersionKey)
@@ -92,7 +96,8 @@ std::optional<RepeatingSchedule> ScheduleStore::load(QString* fault) const
     if (!versionRead)
         return unsound(named.arg(VersionKey));
     if (version > Version)
-        return unsound(QStringLiteral("it was written by a later version of quorvel"));
+        return unsound(QCoreApplication::translate("ScheduleStore",
+                                                   "it was written by a later version of quorvel"));
     RepeatingSchedule schedule;
     const std::optional<QList<bool>> selected =
         selectedRows(settings.list(Group + QLatin1Char('/') + FilesKey).value_or(QStringList()));

@@ -6,14 +6,15 @@
 #include "ScheduleTexts.h"
 #include "WallClockWatch.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 
 namespace {
 QString whenText(const QDateTime& moment)
 {
-    return ScheduleTexts::clockText(moment.time()) + QStringLiteral(" on ") +
-           ScheduleTexts::dateText(moment.date());
+    return QCoreApplication::translate("Scheduler", "%1 on %2", "a time on a day")
+        .arg(ScheduleTexts::clockText(moment.time()), ScheduleTexts::dateText(moment.date()));
 }
 } // namespace
 
@@ -167,20 +168,20 @@ void Scheduler::ranDaily(const DownloadOutcome& outcome)
     if (outcome.reachedSite)
         return;
     session_.report(tryAgain ? waitingText()
-                             : QStringLiteral("No site could be reached: the scheduled download "
-                                              "gives up for now and runs again at %1.")
+                             : tr("No site could be reached: the scheduled download "
+                                  "gives up for now and runs again at %1.")
                                    .arg(whenText(daily_.dueMoment())));
 }
 
 QString Scheduler::waitingText() const
 {
     if (holdingUntil_)
-        return QStringLiteral("The scheduled download is due and waits for the network, until "
-                              "%1 at the latest.")
+        return tr("The scheduled download is due and waits for the network, until "
+                  "%1 at the latest.")
             .arg(whenText(*holdingUntil_));
     if (const std::optional<QDateTime> retry = daily_.retryAt())
-        return QStringLiteral("No site could be reached: the scheduled download tries again at "
-                              "%1 (try %2 of %3).")
+        return tr("No site could be reached: the scheduled download tries again at "
+                  "%1 (try %2 of %3).")
             .arg(whenText(*retry))
             .arg(daily_.dueTry())
             .arg(DailyRepeat::Tries);
@@ -189,8 +190,10 @@ QString Scheduler::waitingText() const
 
 QString Scheduler::heading(int attempt) const
 {
-    QString heading = QStringLiteral("Scheduled download, started at ") + whenText(clock_.now());
     if (attempt > 1)
-        heading += QStringLiteral(", try %1 of %2").arg(attempt).arg(DailyRepeat::Tries);
-    return heading;
+        return tr("Scheduled download, started at %1, try %2 of %3")
+            .arg(whenText(clock_.now()))
+            .arg(attempt)
+            .arg(DailyRepeat::Tries);
+    return tr("Scheduled download, started at %1").arg(whenText(clock_.now()));
 }

@@ -16,7 +16,8 @@ namespace {
 // The desktop colour of the system the window was drawn for; Qt's palette has no such role.
 const QColor DesktopColour(58, 110, 165);
 
-const QString Notice = QStringLiteral(
+const char* const Notice = QT_TRANSLATE_NOOP(
+    "Form2",
     "On pressing the above button there may be a slight delay especially if you have selected a "
     "large number of satellites to display, please wait and the selected information will be "
     "eventually be displayed.");
@@ -38,7 +39,7 @@ QLabel* whiteLabel(const char* name, QWidget* parent)
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     setAttribute(Qt::WA_DeleteOnClose);
     // The size it takes when the user restores it: room for the controls.
     FixedLayout::prepareWindow(this, DesktopColour, 8655, 7215);
@@ -55,7 +56,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     listPalette.setColor(QPalette::Base, QColor(255, 255, 192));
     List1->setPalette(listPalette);
 
-    Command1 = new WrappingPushButton(QStringLiteral("&Return to main window"), this);
+    Command1 = new WrappingPushButton(tr("&Return to main window"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 3960, 4680, 2295, 615);
     QPalette buttonPalette = Command1->palette();
@@ -69,9 +70,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
-    List1->setAccessibleName(QStringLiteral("Search results"));
-    List1->setAccessibleDescription(
-        QStringLiteral("Enter selects the chosen results in the main window"));
+    List1->setAccessibleName(tr("Search results"));
+    List1->setAccessibleDescription(tr("Enter selects the chosen results in the main window"));
     KeyboardAccess::pressOnEnter(List1, Command1);
     KeyboardAccess::closeOnEscape(this);
     FocusMark::showIn(this);
@@ -88,7 +88,7 @@ void Form2::load()
     }
     Label1->move(List1->x(), Label1->y());
     Label2->move(List1->x(), Label2->y());
-    Label2->setText(Notice);
+    Label2->setText(tr(Notice));
 }
 
 void Form2::setCountLine(const QString& line)

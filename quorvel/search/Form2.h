@@ -14,7 +14,7 @@ class Form2 : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("Search results...");
+    static inline const char* const Caption = QT_TRANSLATE_NOOP("Form2", "Search results...");
 
     // Closing the window destroys it; "Return to main window" only hides it.
     explicit Form2(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "PromptService.h"
 #include "SearchCategoryFiles.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -15,7 +16,8 @@ SatelliteSearch::SatelliteSearch(QString folder, PromptService& prompts,
 void SatelliteSearch::run(const QString& searchText)
 {
     if (searchText.isEmpty()) {
-        prompts_.inform(EmptyTextTitle, EmptyText);
+        prompts_.inform(QCoreApplication::translate("SatelliteSearch", EmptyTextTitle),
+                        QCoreApplication::translate("SatelliteSearch", EmptyText));
         return;
     }
     const QList<SearchHit> hits = SearchCategoryFiles(searchText, folder_);
@@ -31,6 +33,9 @@ void SatelliteSearch::run(const QString& searchText)
 
 QString SatelliteSearch::countLine(const QString& searchText, qsizetype hitCount)
 {
-    return QStringLiteral("Number of items found containing the search criterea \"") +
-           searchText.toUpper() + QStringLiteral("\": ") + QString::number(hitCount);
+    return QCoreApplication::translate("SatelliteSearch",
+                                       "Number of items found containing the search criterea "
+                                       "\"%1\": %2")
+        .arg(searchText.toUpper())
+        .arg(hitCount);
 }

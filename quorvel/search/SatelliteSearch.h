@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 #include <functional>
 
@@ -11,9 +13,10 @@ class PromptService;
 class SatelliteSearch
 {
 public:
-    static inline const QString EmptyTextTitle = QStringLiteral("Error in finding search criteria");
-    static inline const QString EmptyText =
-        QStringLiteral("Cannot search due to absence of criteria");
+    static inline const char* const EmptyTextTitle =
+        QT_TRANSLATE_NOOP("SatelliteSearch", "Error in finding search criteria");
+    static inline const char* const EmptyText =
+        QT_TRANSLATE_NOOP("SatelliteSearch", "Cannot search due to absence of criteria");
 
     // The results window, created when there is none.
     using ResultsWindow = std::function<Form2*()>;

@@ -4,6 +4,7 @@
 #include "DatabaseLock.h"
 #include "PromptService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,15 +14,17 @@ ClearFilesCommand::ClearFilesCommand(QString programFolder, PromptService& promp
 
 void ClearFilesCommand::run()
 {
-    if (!prompts_.askYesNo(QStringLiteral("Destroy all DAT files?"),
-                           QStringLiteral("Are you sure?")))
+    if (!prompts_.askYesNo(
+            QCoreApplication::translate("ClearFilesCommand", "Destroy all DAT files?"),
+            QCoreApplication::translate("ClearFilesCommand", "Are you sure?")))
         return;
     // Held while deleting: an editor's rebuild must not put its files back half made. Where
     // the lock cannot be had for another reason than an editor, no editor can have it either.
     const DatabaseLock lock(DatabaseFolder(programFolder_).lockPath(), DatabaseLock::BriefWait);
     if (lock.state() == DatabaseLock::State::Busy) {
-        prompts_.inform(QString(),
-                        QStringLiteral("An editor is busy with the reference database, so no "
+        prompts_.inform(QString(), QCoreApplication::translate(
+                                       "ClearFilesCommand",
+                                       "An editor is busy with the reference database, so no "
                                        "file was deleted. Please try again once it is done."));
         return;
     }

@@ -3,6 +3,7 @@
 #include "PromptService.h"
 #include "QuorvelServices.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 Downloads::Downloads(QuorvelServices& services)
@@ -19,8 +20,9 @@ void Downloads::resumeStoredSchedule()
     // user to look into.
     QTimer::singleShot(0, &scheduler_, [this, fault] {
         services_.prompts->inform(
-            QString(), QStringLiteral("The daily download stored in %1 could not be taken up: "
-                                      "%2.")
+            QString(), QCoreApplication::translate(
+                           "Downloads", "The daily download stored in %1 could not be taken up: "
+                                        "%2.")
                            .arg(scheduler_.storePath(), fault));
     });
 }

@@ -6,16 +6,19 @@
 #include "QuorvelServices.h"
 #include "SpaceTrim.h"
 
+#include <QCoreApplication>
+
 EditorLauncher::EditorLauncher(QuorvelServices& services) : services_(services) {}
 
 void EditorLauncher::run()
 {
     const QString program = services_.programFolder.file(EditorProgram);
     if (!services_.launcher->startDetached(program, {})) {
-        services_.prompts->inform(QString(),
-                                  QStringLiteral("The editing package could not be started.\n"
-                                                 "%1 is missing or cannot be run.")
-                                      .arg(program));
+        services_.prompts->inform(
+            QString(), QCoreApplication::translate("EditorLauncher",
+                                                   "The editing package could not be started.\n"
+                                                   "%1 is missing or cannot be run.")
+                           .arg(program));
     }
 }
 

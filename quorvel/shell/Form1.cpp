@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,11 +113,11 @@ void Form1::createControls()
     const QColor lightGrey(192, 192, 192);
     const QColor darkGrey(64, 64, 64);
 
-    Command1 = named(new QPushButton(QStringLiteral("&Download"), this), "Command1");
+    Command1 = named(new QPushButton(tr("&Download"), this), "Command1");
     Twips::place(Command1, 240, 120, 975, 375);
-    Command3 = named(new QPushButton(QStringLiteral("&Exit Program"), this), "Command3");
+    Command3 = named(new QPushButton(tr("&Exit Program"), this), "Command3");
     Twips::place(Command3, 1320, 120, 1095, 375);
-    Command4 = named(new QPushButton(QStringLiteral("Open &Timer Setup"), this), "Command4");
+    Command4 = named(new QPushButton(tr("Open &Timer Setup"), this), "Command4");
     Twips::place(Command4, 2520, 120, 1455, 375);
     for (QPushButton* button : {Command1, Command3, Command4}) {
         colour(button, Qt::black, lightGrey);
@@ -128,19 +129,19 @@ void Form1::createControls()
     Check2 = named(new QCheckBox(this), "Check2");
     Twips::place(Check2, 4080, 120, 195, 200);
     Check2->setChecked(true);
-    Label5 = named(new QLabel(QStringLiteral(".t&le Format"), this), "Label5");
+    Label5 = named(new QLabel(tr(".t&le Format"), this), "Label5");
     Twips::place(Label5, 4440, 120, 735, 255);
     Check1 = named(new QCheckBox(this), "Check1");
     Twips::place(Check1, 5040, 360, 195, 200);
     for (QCheckBox* box : {Check1, Check2})
         colour(box, Qt::white, darkGrey);
-    Label4 = named(new QLabel(QStringLiteral(".t&xt Format"), this), "Label4");
+    Label4 = named(new QLabel(tr(".t&xt Format"), this), "Label4");
     Twips::place(Label4, 5400, 360, 855, 255);
-    Label2 = named(new QLabel(QStringLiteral("Download ta&rget:"), this), "Label2");
+    Label2 = named(new QLabel(tr("Download ta&rget:"), this), "Label2");
     Twips::place(Label2, 6480, 240, 1335, 255);
     Text3 = named(new QLineEdit(this), "Text3");
     Twips::place(Text3, 7800, 210, 4935, 285);
-    Label6 = named(new LabelButton(QStringLiteral("Click to &Select"), this), "Label6");
+    Label6 = named(new LabelButton(tr("Click to &Select"), this), "Label6");
     Twips::place(Label6, 12840, 120, 735, 375);
     Label6->setWordWrap(true);
 
@@ -160,9 +161,9 @@ void Form1::createControls()
     Twips::place(Label3, 240, 7200, 1455, 1215);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command2 = named(
-        new WrappingPushButton(QStringLiteral("Search for specific satellite &code or name"), this),
-        "Command2");
+    Command2 =
+        named(new WrappingPushButton(tr("Search for specific satellite &code or name"), this),
+              "Command2");
     Twips::place(Command2, 480, 9960, 2655, 495);
     colour(Command2, Qt::black, lightGrey);
     Text2 = named(new QLineEdit(this), "Text2");
@@ -218,22 +219,20 @@ void Form1::createControls()
 
 void Form1::createKeyboardAccess()
 {
-    List1->setAccessibleName(QStringLiteral("Categories to download"));
+    List1->setAccessibleName(tr("Categories to download"));
     List1->setAccessibleDescription(
-        QStringLiteral("The category files a download fetches; their satellites are listed"));
-    List2->setAccessibleName(QStringLiteral("Satellites in the chosen categories"));
+        tr("The category files a download fetches; their satellites are listed"));
+    List2->setAccessibleName(tr("Satellites in the chosen categories"));
     List2->setAccessibleDescription(
-        QStringLiteral("Escape opens the notes editor on the selected satellites; the Menu key "
-                       "shows the TLE breakdown"));
-    wb1->setAccessibleName(QStringLiteral("Information page"));
-    wb1->setAccessibleDescription(QStringLiteral("The notes on the selected satellites"));
-    Text2->setAccessibleName(QStringLiteral("Search text"));
-    Text2->setAccessibleDescription(
-        QStringLiteral("A satellite code or name; Enter searches, Escape clears"));
-    Label6->setAccessibleDescription(
-        QStringLiteral("Opens the folder window to choose the download target"));
+        tr("Escape opens the notes editor on the selected satellites; the Menu key "
+           "shows the TLE breakdown"));
+    wb1->setAccessibleName(tr("Information page"));
+    wb1->setAccessibleDescription(tr("The notes on the selected satellites"));
+    Text2->setAccessibleName(tr("Search text"));
+    Text2->setAccessibleDescription(tr("A satellite code or name; Enter searches, Escape clears"));
+    Label6->setAccessibleDescription(tr("Opens the folder window to choose the download target"));
     setAccessibleDescription(
-        QStringLiteral("The Menu key or F1 opens the Help menu with About, Readme and History"));
+        tr("The Menu key or F1 opens the Help menu with About, Readme and History"));
 
     KeyboardAccess::shiftF10OpensMenus(this);
     // The Help menu, which the mouse finds on the window's background.
@@ -246,33 +245,32 @@ void Form1::createKeyboardAccess()
 
 void Form1::createMenus()
 {
-    menuMain = namedMenu(this, "main", QStringLiteral("menu"));
-    actOpen = addNamedAction(menuMain, "open", QStringLiteral("Restore"));
-    actClose = addNamedAction(menuMain, "close", QStringLiteral("Close"));
-    actPreset = addNamedAction(menuMain, "Preset", QStringLiteral("Preset Download Time"));
+    menuMain = namedMenu(this, "main", tr("menu"));
+    actOpen = addNamedAction(menuMain, "open", tr("Restore"));
+    actClose = addNamedAction(menuMain, "close", tr("Close"));
+    actPreset = addNamedAction(menuMain, "Preset", tr("Preset Download Time"));
     menuMain->addSeparator()->setObjectName(QStringLiteral("blank"));
-    menuUrl = namedMenu(menuMain, "url", QStringLiteral("URL's"));
+    menuUrl = namedMenu(menuMain, "url", tr("URL's"));
     menuMain->addMenu(menuUrl);
-    actCDCHP = addNamedAction(menuUrl, "CDCHP", QStringLiteral("CDC Homepage"));
+    actCDCHP = addNamedAction(menuUrl, "CDCHP", tr("CDC Homepage"));
     actCelestrak = addNamedAction(menuUrl, "Celestrak", QStringLiteral("Celestrak"));
     actVarnel = addNamedAction(menuUrl, "Varnel", QStringLiteral("Varnel"));
-    actHalvory = addNamedAction(menuUrl, "Halvory", QStringLiteral("Online Sat Info"));
-    menuAddEx = namedMenu(menuMain, "AddEx", QStringLiteral("Addon Extras"));
+    actHalvory = addNamedAction(menuUrl, "Halvory", tr("Online Sat Info"));
+    menuAddEx = namedMenu(menuMain, "AddEx", tr("Addon Extras"));
     menuMain->addMenu(menuAddEx);
-    actRun = addNamedAction(menuAddEx, "run", QStringLiteral("Open editing package"));
-    actClear = addNamedAction(menuAddEx, "clear", QStringLiteral("Clear files"));
-    actSplash = addNamedAction(menuMain, "splash", QStringLiteral("Show Splash Screen"));
-    actDesktopStart =
-        addNamedAction(menuMain, "desktopStart", QStringLiteral("Start with the desktop"));
+    actRun = addNamedAction(menuAddEx, "run", tr("Open editing package"));
+    actClear = addNamedAction(menuAddEx, "clear", tr("Clear files"));
+    actSplash = addNamedAction(menuMain, "splash", tr("Show Splash Screen"));
+    actDesktopStart = addNamedAction(menuMain, "desktopStart", tr("Start with the desktop"));
     actDesktopStart->setCheckable(true);
 
-    menuHelp = namedMenu(this, "Help", QStringLiteral("Help"));
-    actAbout = addNamedAction(menuHelp, "About", QStringLiteral("About"));
-    actReadme = addNamedAction(menuHelp, "Readme", QStringLiteral("Readme"));
-    actHistory = addNamedAction(menuHelp, "History", QStringLiteral("History"));
+    menuHelp = namedMenu(this, "Help", tr("Help"));
+    actAbout = addNamedAction(menuHelp, "About", tr("About"));
+    actReadme = addNamedAction(menuHelp, "Readme", tr("Readme"));
+    actHistory = addNamedAction(menuHelp, "History", tr("History"));
 
-    menuDetailslist = namedMenu(this, "Detailslist", QStringLiteral("Detailslist"));
-    actTLEShow = addNamedAction(menuDetailslist, "TLEShow", QStringLiteral("Show TLE Breakdown"));
+    menuDetailslist = namedMenu(this, "Detailslist", tr("Detailslist"));
+    actTLEShow = addNamedAction(menuDetailslist, "TLEShow", tr("Show TLE Breakdown"));
 
     connect(actOpen, &QAction::triggered, this, &Form1::open_Click);
     connect(actClose, &QAction::triggered, this, &Form1::Command3_Click);
@@ -333,8 +331,10 @@ void Form1::createReactions()
                 if (starter == DownloadStarter::Schedule && !isVisible())
                     tray_->notify(outcome.summary());
             });
-    connect(tray_, &TrayPresence::minimisedWithoutTray, this,
-            [this] { services_.prompts->inform(QString(), TrayPresence::NoTrayText); });
+    connect(tray_, &TrayPresence::minimisedWithoutTray, this, [this] {
+        services_.prompts->inform(
+            QString(), QCoreApplication::translate("TrayPresence", TrayPresence::NoTrayText));
+    });
     using Page = WebPageCommand::Page;
     for (const auto& [action, page] :
          {std::pair{actCDCHP, Page::SkyChartHome}, std::pair{actCelestrak, Page::CatalogueHome},
@@ -387,11 +387,11 @@ void Form1::startInTray()
 void Form1::desktopStart_Click(bool on)
 {
     if (!autostart_->set(on))
-        services_.prompts->inform(
-            QString(), on ? QStringLiteral("quorvel could not write its autostart entry %1.")
-                                .arg(DesktopAutostart::entryPath())
-                          : QStringLiteral("quorvel could not remove its autostart entry %1.")
-                                .arg(DesktopAutostart::entryPath()));
+        services_.prompts->inform(QString(),
+                                  on ? tr("quorvel could not write its autostart entry %1.")
+                                           .arg(DesktopAutostart::entryPath())
+                                     : tr("quorvel could not remove its autostart entry %1.")
+                                           .arg(DesktopAutostart::entryPath()));
     actDesktopStart->setChecked(autostart_->isOn());
 }
 

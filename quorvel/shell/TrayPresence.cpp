@@ -17,7 +17,7 @@ TrayPresence::TrayPresence(QWidget* window, QMenu* menu, std::function<void()> r
         trayAvailable_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     lookForTray_->setInterval(LookIntervalMs);
     connect(lookForTray_, &QTimer::timeout, this, &TrayPresence::lookForTray);
-    icon_->setToolTip(Tip);
+    icon_->setToolTip(tr(Tip));
     icon_->setContextMenu(menu);
     connect(icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -66,7 +66,7 @@ void TrayPresence::lookForTray()
 
 void TrayPresence::setStatus(const QString& line)
 {
-    icon_->setToolTip(line.isEmpty() ? Tip : Tip + QLatin1Char('\n') + line);
+    icon_->setToolTip(line.isEmpty() ? tr(Tip) : tr(Tip) + QLatin1Char('\n') + line);
 }
 
 void TrayPresence::notify(const QString& text)

@@ -16,8 +16,10 @@ class TrayPresence : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString Tip = QStringLiteral("Quorvel - Left Click to Maximise");
-    static inline const QString NoTrayText = QStringLiteral(
+    static inline const char* const Tip =
+        QT_TRANSLATE_NOOP("TrayPresence", "Quorvel - Left Click to Maximise");
+    static inline const char* const NoTrayText = QT_TRANSLATE_NOOP(
+        "TrayPresence",
         "This desktop has no notification area, so quorvel cannot wait in the tray: its window "
         "is minimised instead. It comes back from the task bar, or when quorvel is started "
         "again from its menu entry.");

@@ -4,6 +4,8 @@
 #include "PromptService.h"
 #include "QuorvelConfig.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct PageSetting
 {
@@ -15,13 +17,15 @@ PageSetting settingOf(WebPageCommand::Page page)
 {
     switch (page) {
     case WebPageCommand::Page::SkyChartHome:
-        return {QStringLiteral("CDC Homepage"), QStringLiteral("SkyChartHome")};
+        return {QCoreApplication::translate("WebPageCommand", "CDC Homepage"),
+                QStringLiteral("SkyChartHome")};
     case WebPageCommand::Page::CatalogueHome:
         return {QStringLiteral("Celestrak"), QStringLiteral("CatalogueHome")};
     case WebPageCommand::Page::PersonalTlePage:
         return {QStringLiteral("Varnel"), QStringLiteral("PersonalTlePage")};
     case WebPageCommand::Page::OnlineSatInfo:
-        return {QStringLiteral("Online Sat Info"), QStringLiteral("OnlineSatInfo")};
+        return {QCoreApplication::translate("WebPageCommand", "Online Sat Info"),
+                QStringLiteral("OnlineSatInfo")};
     }
     return {};
 }
@@ -52,17 +56,21 @@ void WebPageCommand::open(Page page)
     const PageSetting setting = settingOf(page);
     const QString address = addressOf(config_, page).trimmed();
     if (address.isEmpty()) {
-        prompts_.inform(QString(), QStringLiteral("No address is set for \"%1\". Write it as %2= "
-                                                  "in the [pages] section of quorvel.ini in "
-                                                  "the program folder.")
-                                       .arg(setting.caption, setting.key));
+        prompts_.inform(QString(),
+                        QCoreApplication::translate("WebPageCommand",
+                                                    "No address is set for \"%1\". Write it as %2= "
+                                                    "in the [pages] section of quorvel.ini in "
+                                                    "the program folder.")
+                            .arg(setting.caption, setting.key));
         return;
     }
     const bool started = config_.browser.isEmpty()
                              ? launcher_.openInBrowser(address)
                              : launcher_.startDetached(config_.browser, {address});
     if (!started) {
-        prompts_.inform(
-            QString(), QStringLiteral("The browser could not be started to show %1.").arg(address));
+        prompts_.inform(QString(),
+                        QCoreApplication::translate("WebPageCommand",
+                                                    "The browser could not be started to show %1.")
+                            .arg(address));
     }
 }

@@ -283,21 +283,22 @@ TEST_F(TextFitTest, EveryMessageBoxShowsItsTitleAndTextInFull)
 
     const struct
     {
+        const char* context; // where the title is translated; none for a program's name
         const char* title;
         std::function<void()> ask;
     } messages[] = {
-        {"Error in finding search criteria",
+        {"SatelliteSearch", "Error in finding search criteria",
          [&] {
              form1->Text2->clear();
              form1->Command2_Click();
          }},
-        {"Query file extension change", [&] { form1->Check1->click(); }},
-        {"Information Entry Error",
+        {"ExtensionChoice", "Query file extension change", [&] { form1->Check1->click(); }},
+        {"ArmingCheck", "Information Entry Error",
          [&] {
              form1->Command4->click();
              form1->scheduler()->Command3->click();
          }},
-        {"Download confirm",
+        {"ArmingCheck", "Download confirm",
          [&] {
              Form4* scheduler = form1->scheduler();
              scheduler->List1->item(1)->setSelected(true);
@@ -306,32 +307,34 @@ TEST_F(TextFitTest, EveryMessageBoxShowsItsTitleAndTextInFull)
              scheduler->Text3->setText(target());
              scheduler->Command3->click();
          }},
-        {"Ostrel",
+        {nullptr, "Ostrel",
          [&] {
              clipboard.value = QStringLiteral("25544 ISS (ZARYA)");
              entry.start();
              entry.Command1_Click();
          }},
-        {"Data entry error",
+        {"ostrel::Form1", "Data entry error",
          [&] {
              entry.findChild<QLineEdit*>(QStringLiteral("txtTitle"))->setText(QStringLiteral("x"));
              entry.findChild<QPlainTextEdit*>(QStringLiteral("txtInfo"))->clear();
              entry.Command1_Click();
          }},
-        {"Quorvel",
+        {nullptr, "Quorvel",
          [&] {
              titles.Command1->click();
              titles.Command2->click();
          }},
         // Last: it deletes the notes the editor's messages need.
-        {"Destroy all DAT files?", [&] { form1->actClear->trigger(); }},
+        {"ClearFilesCommand", "Destroy all DAT files?", [&] { form1->actClear->trigger(); }},
     };
     for (const auto& message : messages) {
         const qsizetype before = boxes.shown.size();
         message.ask();
         EXPECT_EQ(boxes.shown.size(), before + 1) << message.title;
         if (boxes.shown.size() > before) {
-            EXPECT_EQ(boxes.shown.last(), QString::fromUtf8(message.title));
+            EXPECT_EQ(boxes.shown.last(),
+                      message.context ? QCoreApplication::translate(message.context, message.title)
+                                      : QString::fromUtf8(message.title));
         }
     }
     EXPECT_TRUE(boxes.faults.isEmpty()) << qPrintable(boxes.faults.join('\n'));

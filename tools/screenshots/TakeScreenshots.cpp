@@ -14,6 +14,7 @@
 #include "QtHttpClient.h"
 #include "QuorvelServices.h"
 #include "ReferenceDatabase.h"
+#include "UserLanguage.h"
 #include "mervane/Form1.h"
 #include "openwin.h"
 #include "ostrel/Form1.h"
@@ -63,6 +64,8 @@ int rowOf(QListWidget* list, const QString& start)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the programs are: LANG=fr_FR.UTF-8 takes the French windows.
+    UserLanguage::install(UserLanguage::translationsFolderOf(QStringLiteral(QUORVEL_PROGRAM_DIR)));
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER\n");
         return 2;

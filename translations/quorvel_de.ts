@@ -1,0 +1,1519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ArmingCheck</name>
+    <message>
+        <source>The download date &quot;%1&quot; is not a real date written day/month/year, such as 5/3/2004, nor the word today.</source>
+        <translation>Das Datum „%1“ ist weder ein echtes Datum in der Form Tag/Monat/Jahr, etwa 5/3/2004, noch das Wort today.</translation>
+    </message>
+    <message>
+        <source>The download time &quot;%1&quot; is not a time written hours:minutes:seconds on the 24-hour clock, such as 14:05:09, nor hours:minutes, such as 14:05.</source>
+        <translation>Die Uhrzeit „%1“ ist weder eine Zeit in der Form Stunden:Minuten:Sekunden im 24-Stunden-Format, etwa 14:05:09, noch Stunden:Minuten, etwa 14:05.</translation>
+    </message>
+    <message>
+        <source>The download date and time have already passed: it is now %1 on %2. Please set a time still to come.</source>
+        <translation>Datum und Uhrzeit des Downloads sind schon vorbei: Es ist jetzt %1 am %2. Bitte wählen Sie einen Zeitpunkt in der Zukunft.</translation>
+    </message>
+    <message>
+        <source>A download that repeats every day needs the full path of its target folder, such as /home/me/tle/, without &quot;..&quot;: &quot;%1&quot; is not one.</source>
+        <translation>Ein täglicher Download braucht den vollständigen Pfad seines Zielordners, etwa /home/me/tle/, ohne „..“: „%1“ ist keiner.</translation>
+    </message>
+    <message>
+        <source> (the clocks skip %1 that night)</source>
+        <translation> (die Uhren überspringen %1 in dieser Nacht)</translation>
+    </message>
+    <message>
+        <source>You have set this program to download the selected files at: %1 on %2, and again at that time every day after that. The program will only download if it is running, either maximised or from the system tray.</source>
+        <translation>Das Programm lädt die gewählten Dateien um %1 am %2 herunter und danach jeden Tag zur selben Zeit. Es lädt nur herunter, wenn es läuft, im Fenster oder im Infobereich.</translation>
+    </message>
+    <message>
+        <source>You have set this program to download the selected files at: %1 on %2. The program will only download if it is running, either maximised or from the system tray.</source>
+        <translation>Das Programm lädt die gewählten Dateien um %1 am %2 herunter. Es lädt nur herunter, wenn es läuft, im Fenster oder im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Information Entry Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>You either have not selected a file to download or one of the text boxes does not have a value in it</source>
+        <translation>Sie haben keine Datei zum Herunterladen gewählt, oder eines der Textfelder ist leer</translation>
+    </message>
+    <message>
+        <source>Download confirm</source>
+        <translation>Download bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryAnswer</name>
+    <message>
+        <source>the answer is not element data</source>
+        <translation>die Antwort sind keine Bahnelemente</translation>
+    </message>
+    <message>
+        <source>(no number)</source>
+        <translation>(keine Nummer)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>the answer is OMM %1 that cannot be read (%2)</source>
+        <translation>die Antwort ist OMM %1, das nicht lesbar ist (%2)</translation>
+    </message>
+    <message>
+        <source>none of the %1 objects of the answer (OMM %2) can be written as an element set</source>
+        <translation>keines der %1 Objekte der Antwort (OMM %2) lässt sich als Elementsatz schreiben</translation>
+    </message>
+    <message>
+        <source>Objects left out of %1:</source>
+        <translation>In %1 ausgelassene Objekte:</translation>
+    </message>
+    <message>
+        <source>  and %1 more objects left out of %2</source>
+        <translation>  und %1 weitere in %2 ausgelassene Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRunReport</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>The run stopped there; the categories before it are complete.</source>
+        <translation>Der Lauf hat dort angehalten; die Kategorien davor sind vollständig.</translation>
+    </message>
+    <message>
+        <source>Skipped, as these files do not exist: </source>
+        <translation>Übersprungen, da diese Dateien fehlen: </translation>
+    </message>
+</context>
+<context>
+    <name>ClearFilesCommand</name>
+    <message>
+        <source>Destroy all DAT files?</source>
+        <translation>Alle DAT-Dateien löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>An editor is busy with the reference database, so no file was deleted. Please try again once it is done.</source>
+        <translation>Ein Editor arbeitet mit der Referenzdatenbank, daher wurde keine Datei gelöscht. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRepeat</name>
+    <message>
+        <source>another quorvel that is running (process %1) runs the daily download kept in %2; set it there, or end that quorvel first</source>
+        <translation>ein anderes laufendes quorvel (Prozess %1) führt den in %2 gespeicherten täglichen Download aus; stellen Sie ihn dort ein oder beenden Sie zuerst jenes quorvel</translation>
+    </message>
+    <message>
+        <source>. The file is left as it is; setting a daily download in the scheduler replaces it</source>
+        <translation>. Die Datei bleibt, wie sie ist; ein täglicher Download im Zeitplan ersetzt sie</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFolder</name>
+    <message>
+        <source>
+The change is kept and will be finished the next time the database is used.</source>
+        <translation>
+Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLock</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be created: %1</source>
+        <translation>die Sperrdatei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program; please try again.</source>
+        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecodeTle</name>
+    <message>
+        <source>Common Satellite Name: </source>
+        <translation>Gebräuchlicher Satellitenname: </translation>
+    </message>
+    <message>
+        <source>Catalog No.: </source>
+        <translation>Katalognummer: </translation>
+    </message>
+    <message>
+        <source>Security Classification: </source>
+        <translation>Geheimhaltungsstufe: </translation>
+    </message>
+    <message>
+        <source>International Identification: </source>
+        <translation>Internationale Kennung: </translation>
+    </message>
+    <message>
+        <source>Element TLE Set Last Updated: </source>
+        <translation>Elementsatz zuletzt aktualisiert: </translation>
+    </message>
+    <message>
+        <source>1st Time Derivative: </source>
+        <translation>1. Zeitableitung: </translation>
+    </message>
+    <message>
+        <source>2nd Time Derivative: </source>
+        <translation>2. Zeitableitung: </translation>
+    </message>
+    <message>
+        <source>Exponent of 2nd Time Derivative: </source>
+        <translation>Exponent der 2. Zeitableitung: </translation>
+    </message>
+    <message>
+        <source>Bstar/Drag Term: </source>
+        <translation>Bstar/Widerstandsterm: </translation>
+    </message>
+    <message>
+        <source>Exponent of Bstar/Drag Term: </source>
+        <translation>Exponent des Bstar/Widerstandsterms: </translation>
+    </message>
+    <message>
+        <source>Ephemeris Type: </source>
+        <translation>Ephemeridentyp: </translation>
+    </message>
+    <message>
+        <source>Element Number: </source>
+        <translation>Elementsatznummer: </translation>
+    </message>
+    <message>
+        <source>Inclination: </source>
+        <translation>Inklination: </translation>
+    </message>
+    <message>
+        <source>Right Ascension of Ascending Node: </source>
+        <translation>Rektaszension des aufsteigenden Knotens: </translation>
+    </message>
+    <message>
+        <source>Eccentricity with assumed leading decimal: </source>
+        <translation>Exzentrizität (mit gedachtem Dezimalpunkt): </translation>
+    </message>
+    <message>
+        <source>Argument of the Perigee: </source>
+        <translation>Argument des Perigäums: </translation>
+    </message>
+    <message>
+        <source>Mean Anomaly: </source>
+        <translation>Mittlere Anomalie: </translation>
+    </message>
+    <message>
+        <source>Revolutions per Day: </source>
+        <translation>Umläufe pro Tag: </translation>
+    </message>
+    <message>
+        <source>Revolution Number at Epoch: </source>
+        <translation>Umlaufnummer zur Epoche: </translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download status</source>
+        <translation>Downloadstatus</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <comment>the last word of each of a run&apos;s last lines</comment>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Current Status...</source>
+        <translation>Aktueller Stand...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadOutcome</name>
+    <message>
+        <source>1 file was saved.</source>
+        <translation>1 Datei wurde gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were saved.</source>
+        <translation>
+            <numerusform>%n Datei wurde gespeichert.</numerusform>
+            <numerusform>%n Dateien wurden gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scheduled download is done: %1</source>
+        <translation>Der geplante Download ist erledigt: %1</translation>
+    </message>
+    <message>
+        <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
+        <translation>Der geplante Download hatte Fehler: %1 Erster Fehler: %2 Das Statusfenster zeigt den Rest.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRun</name>
+    <message>
+        <source>All selected downloads completed</source>
+        <translation>Alle ausgewählten Downloads abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected downloads failed; the rest completed</source>
+        <translation>%1 von %2 ausgewählten Downloads fehlgeschlagen; der Rest ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The selected download failed; the run completed</source>
+        <translation>Der ausgewählte Download ist fehlgeschlagen; der Lauf ist abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n selected downloads failed; the run completed</source>
+        <translation>
+            <numerusform>Der %n ausgewählte Download ist fehlgeschlagen; der Lauf ist abgeschlossen</numerusform>
+            <numerusform>Alle %n ausgewählten Downloads fehlgeschlagen; der Lauf ist abgeschlossen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
+        <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1 MB groß, der Download kann lange dauern, und sie kommt von einer anderen Seite als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in quorvel.ini</source>
+        <translation>%1; korrigieren Sie die Adresse in quorvel.ini</translation>
+    </message>
+    <message>
+        <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
+        <translation>die Antwort enthält keine Elementsätze, die zu ersetzende Datei aber %1, daher wurde die Datei behalten</translation>
+    </message>
+    <message>
+        <source>the answer ends within a line, so it was most likely cut short</source>
+        <translation>die Antwort endet mitten in einer Zeile und wurde daher sehr wahrscheinlich abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 element sets where the file it would replace holds %2, and its length was not announced, so it was most likely cut short</source>
+        <translation>die Antwort enthält %1 Elementsätze, die zu ersetzende Datei aber %2, und ihre Länge war nicht angekündigt; sie wurde daher sehr wahrscheinlich abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed: %3</source>
+        <translation>Download von %1 von %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2</source>
+        <translation>Speichern von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Herunterladen </translation>
+    </message>
+    <message>
+        <source>File download to %1 complete. File size: %2</source>
+        <translation>Download nach %1 fertig. Dateigröße: %2</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more</source>
+        <translation>Die Seite antwortete HTTP %1 für %2 und bittet Clients, nach einer Fehlerantwort aufzuhören; dieser Lauf lädt daher nichts mehr</translation>
+    </message>
+    <message>
+        <source>No connection to the site could be opened, so this run fetches nothing more</source>
+        <translation>Es konnte keine Verbindung zur Seite hergestellt werden; dieser Lauf lädt daher nichts mehr</translation>
+    </message>
+    <message>
+        <source>Download of %1 completed from %2 filesize of %3</source>
+        <translation>Download von %1 von %2 fertig, Dateigröße %3</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadSession</name>
+    <message>
+        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
+        <translation>Der vorige Download wartete noch auf eine Antwort auf „%1“; die Frage wurde als Nein geschlossen, damit dieser Download laufen kann.</translation>
+    </message>
+    <message>
+        <source>The satellite lists did not all follow the files downloaded. </source>
+        <translation>Die Satellitenlisten folgten nicht alle den heruntergeladenen Dateien. </translation>
+    </message>
+</context>
+<context>
+    <name>Downloads</name>
+    <message>
+        <source>The daily download stored in %1 could not be taken up: %2.</source>
+        <translation>Der in %1 gespeicherte tägliche Download konnte nicht übernommen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLauncher</name>
+    <message>
+        <source>The editing package could not be started.
+%1 is missing or cannot be run.</source>
+        <translation>Der Editor konnte nicht gestartet werden.
+%1 fehlt oder kann nicht ausgeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtensionChoice</name>
+    <message>
+        <source>Query file extension change</source>
+        <translation>Dateiendung ändern</translation>
+    </message>
+    <message>
+        <source>Please remember that if you wish to run the &apos;picker&apos; and &apos;mervane&apos; programs to update the database with satellites from the new TLE files then the TLE files must be in .tle format to work! Do you wish to continue with the file extension change?</source>
+        <translation>Bitte denken Sie daran: Um die Datenbank mit den Programmen &apos;picker&apos; und &apos;mervane&apos; aus den neuen TLE-Dateien zu aktualisieren, müssen die TLE-Dateien im Format .tle vorliegen! Möchten Sie die Dateiendung trotzdem ändern?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Program</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Timer Setup</source>
+        <translation>&amp;Zeitplan öffnen</translation>
+    </message>
+    <message>
+        <source>.t&amp;le Format</source>
+        <translation>Format .t&amp;le</translation>
+    </message>
+    <message>
+        <source>.t&amp;xt Format</source>
+        <translation>Format .t&amp;xt</translation>
+    </message>
+    <message>
+        <source>Download ta&amp;rget:</source>
+        <translation>Ziel&amp;ordner:</translation>
+    </message>
+    <message>
+        <source>Click to &amp;Select</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>Search for specific satellite &amp;code or name</source>
+        <translation>Satellit nach &amp;Nummer oder Name suchen</translation>
+    </message>
+    <message>
+        <source>Categories to download</source>
+        <translation>Herunterzuladende Kategorien</translation>
+    </message>
+    <message>
+        <source>The category files a download fetches; their satellites are listed</source>
+        <translation>Die Kategoriedateien, die ein Download holt; ihre Satelliten werden aufgelistet</translation>
+    </message>
+    <message>
+        <source>Satellites in the chosen categories</source>
+        <translation>Satelliten der gewählten Kategorien</translation>
+    </message>
+    <message>
+        <source>Escape opens the notes editor on the selected satellites; the Menu key shows the TLE breakdown</source>
+        <translation>Escape öffnet den Notizeditor für die gewählten Satelliten; die Menütaste zeigt die TLE-Aufschlüsselung</translation>
+    </message>
+    <message>
+        <source>Information page</source>
+        <translation>Informationsseite</translation>
+    </message>
+    <message>
+        <source>The notes on the selected satellites</source>
+        <translation>Die Notizen zu den gewählten Satelliten</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message>
+        <source>A satellite code or name; Enter searches, Escape clears</source>
+        <translation>Eine Satellitennummer oder ein Name; Enter sucht, Escape leert</translation>
+    </message>
+    <message>
+        <source>Opens the folder window to choose the download target</source>
+        <translation>Öffnet das Ordnerfenster zur Wahl des Zielordners</translation>
+    </message>
+    <message>
+        <source>The Menu key or F1 opens the Help menu with About, Readme and History</source>
+        <translation>Die Menütaste oder F1 öffnet das Hilfemenü mit Über, Liesmich und Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Preset Download Time</source>
+        <translation>Downloadzeit festlegen</translation>
+    </message>
+    <message>
+        <source>URL&apos;s</source>
+        <translation>Webseiten</translation>
+    </message>
+    <message>
+        <source>CDC Homepage</source>
+        <translation>CDC-Startseite</translation>
+    </message>
+    <message>
+        <source>Online Sat Info</source>
+        <translation>Satelliteninfos online</translation>
+    </message>
+    <message>
+        <source>Addon Extras</source>
+        <translation>Zusätze</translation>
+    </message>
+    <message>
+        <source>Open editing package</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Clear files</source>
+        <translation>Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Show Splash Screen</source>
+        <translation>Startbild zeigen</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Mit dem Desktop starten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Readme</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Show TLE Breakdown</source>
+        <translation>TLE-Aufschlüsselung zeigen</translation>
+    </message>
+    <message>
+        <source>quorvel could not write its autostart entry %1.</source>
+        <translation>quorvel konnte seinen Autostart-Eintrag %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>quorvel could not remove its autostart entry %1.</source>
+        <translation>quorvel konnte seinen Autostart-Eintrag %1 nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Detailslist</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>On pressing the above button there may be a slight delay especially if you have selected a large number of satellites to display, please wait and the selected information will be eventually be displayed.</source>
+        <translation>Nach einem Klick auf die Schaltfläche oben kann es einen Moment dauern, besonders wenn Sie viele Satelliten gewählt haben. Bitte warten Sie, die gewählten Informationen erscheinen dann.</translation>
+    </message>
+    <message>
+        <source>&amp;Return to main window</source>
+        <translation>Zum &amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Enter selects the chosen results in the main window</source>
+        <translation>Enter wählt die gewählten Ergebnisse im Hauptfenster aus</translation>
+    </message>
+    <message>
+        <source>Search results...</source>
+        <translation>Suchergebnisse...</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>&amp;Return to main window</source>
+        <translation>Zum &amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Current Date:</source>
+        <translation>Heute:</translation>
+    </message>
+    <message>
+        <source>Current Time:</source>
+        <translation>Jetzt:</translation>
+    </message>
+    <message>
+        <source>Download &amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>Download T&amp;ime:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>.t&amp;xt Format</source>
+        <translation>Format .t&amp;xt</translation>
+    </message>
+    <message>
+        <source>.t&amp;le Format</source>
+        <translation>Format .t&amp;le</translation>
+    </message>
+    <message>
+        <source>Download Tar&amp;get</source>
+        <translation>Download-&amp;Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>W&amp;ählen</translation>
+    </message>
+    <message>
+        <source>Set Do&amp;wnload Time</source>
+        <translation>Download&amp;zeit setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Set Download</source>
+        <translation>Download a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Return to &amp;main window</source>
+        <translation>Zurück zum &amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat every day</source>
+        <translation>Täglich &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>H&amp;eute</translation>
+    </message>
+    <message>
+        <source>Categories to download at the set time</source>
+        <translation>Zur gesetzten Zeit herunterzuladende Kategorien</translation>
+    </message>
+    <message>
+        <source>Calendar of the download date</source>
+        <translation>Kalender des Downloaddatums</translation>
+    </message>
+    <message>
+        <source>Enter on a day makes it the download date</source>
+        <translation>Enter auf einem Tag macht ihn zum Downloaddatum</translation>
+    </message>
+    <message>
+        <source>Scheduled download</source>
+        <translation>Geplanter Download</translation>
+    </message>
+    <message>
+        <source>Please enter the time &amp; date that you would like the download to take place. Then select the destination for these files (if you have CDC this will be set to a default, however you can alter it if wished), and also the TLE&apos;s that you want to download at the set time.</source>
+        <translation>Geben Sie Datum und Uhrzeit des Downloads ein. Wählen Sie dann das Ziel der Dateien (mit CDC ist es voreingestellt, Sie können es aber ändern) und die TLE-Dateien, die zur gesetzten Zeit heruntergeladen werden sollen.</translation>
+    </message>
+    <message>
+        <source>Click below to designate the date on which you wish to download the selected TLE files</source>
+        <translation>Klicken Sie unten auf den Tag, an dem die gewählten TLE-Dateien geladen werden sollen</translation>
+    </message>
+    <message>
+        <source>The daily download could not be saved in %1: it runs while quorvel runs, but is lost when quorvel ends.</source>
+        <translation>Der tägliche Download konnte nicht in %1 gespeichert werden: Er läuft, solange quorvel läuft, geht aber beim Beenden verloren.</translation>
+    </message>
+    <message>
+        <source>The download is not set: %1.</source>
+        <translation>Der Download ist nicht gesetzt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Name of new folder</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message>
+        <source>&amp;Set Selection</source>
+        <translation>Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Create Folder</source>
+        <translation>Ordner &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>Ordner &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Enter opens the highlighted folder; Set Selection takes the open one</source>
+        <translation>Enter öffnet den markierten Ordner; Auswahl übernehmen nimmt den geöffneten</translation>
+    </message>
+    <message>
+        <source>Makes the open folder the download target and closes this window</source>
+        <translation>Macht den geöffneten Ordner zum Downloadziel und schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Name of the folder to create</source>
+        <translation>Name des anzulegenden Ordners</translation>
+    </message>
+    <message>
+        <source>Name of the folder to delete</source>
+        <translation>Name des zu löschenden Ordners</translation>
+    </message>
+    <message>
+        <source>Creates a folder of the name beside it in the open folder</source>
+        <translation>Legt im geöffneten Ordner einen Ordner mit dem Namen daneben an</translation>
+    </message>
+    <message>
+        <source>Deletes the empty folder of the name beside it from the open folder</source>
+        <translation>Löscht den leeren Ordner mit dem Namen daneben aus dem geöffneten Ordner</translation>
+    </message>
+    <message>
+        <source>Download target folder</source>
+        <translation>Zielordner der Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s element lines and their decoded fields</source>
+        <translation>Die Elementzeilen des Satelliten und ihre entschlüsselten Felder</translation>
+    </message>
+    <message>
+        <source>TLE breakdown</source>
+        <translation>TLE-Aufschlüsselung</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTexts</name>
+    <message>
+        <source>Thank you for using Quorvel. The Quorvel project is always glad to hear how the program could serve you better: if something is missing, awkward or wrong, please e-mail your suggestions to %1. We are also drawing a map of the people who use Quorvel with the CDC sky-chart program. If you would like to be on it, tell us roughly where you observe from; the nearest town is plenty. Clear skies!</source>
+        <translation>Danke, dass Sie Quorvel benutzen. Das Quorvel-Projekt freut sich zu hören, wie das Programm Ihnen besser dienen könnte: Fehlt etwas, ist etwas umständlich oder falsch, schreiben Sie Ihre Vorschläge bitte an %1. Wir zeichnen auch eine Karte der Menschen, die Quorvel mit dem Himmelskartenprogramm CDC nutzen. Wenn Sie darauf stehen möchten, sagen Sie uns ungefähr, von wo Sie beobachten; der nächste Ort genügt. Klaren Himmel!</translation>
+    </message>
+    <message>
+        <source>The Quorvel project</source>
+        <translation>Das Quorvel-Projekt</translation>
+    </message>
+    <message>
+        <source>Any Queries or Suggestions Please Email Me: %1</source>
+        <translation>Fragen oder Vorschläge bitte per E-Mail an: %1</translation>
+    </message>
+    <message>
+        <source>Current Version Released On: 12-05-02</source>
+        <translation>Aktuelle Version erschienen am: 12-05-02</translation>
+    </message>
+    <message>
+        <source>History of Program:</source>
+        <translation>Geschichte des Programms:</translation>
+    </message>
+    <message>
+        <source>V2.0 Released on 26/12/03</source>
+        <translation>V2.0 erschienen am 26/12/03</translation>
+    </message>
+    <message>
+        <source>Complete remake, additional files added to those available for download, search engine added, entire new satellite database</source>
+        <translation>Vollständig neu geschrieben, weitere Dateien zum Herunterladen, Suchfunktion hinzugefügt, völlig neue Satellitendatenbank</translation>
+    </message>
+    <message>
+        <source>V1.0 Released on 12/06/02</source>
+        <translation>V1.0 erschienen am 12/06/02</translation>
+    </message>
+    <message>
+        <source>First release of main program</source>
+        <translation>Erste Ausgabe des Hauptprogramms</translation>
+    </message>
+    <message>
+        <source>Readme for Quorvel</source>
+        <translation>Liesmich zu Quorvel</translation>
+    </message>
+    <message>
+        <source>Version 2.0 26/12/03</source>
+        <translation>Version 2.0 vom 26/12/03</translation>
+    </message>
+    <message>
+        <source>What is Quorvel for?</source>
+        <translation>Wozu dient Quorvel?</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the satellite element files of the sky-chart program CDC up to date, so that CDC&apos;s satellite calendar always works from current orbits. Element sets age quickly: after a few weeks the predicted places of low satellites drift noticeably, so the files are worth refreshing often. This version fetches 31 category files from the new Celestrak web site, which now sorts its satellites into that many groups, instead of the 11 files of the previous version, and one combined file from a second site.</source>
+        <translation>Quorvel hält die Satelliten-Elementdateien des Himmelskartenprogramms CDC aktuell, damit CDCs Satellitenkalender immer von aktuellen Bahnen ausgeht. Elementsätze altern schnell: Nach einigen Wochen weichen die vorhergesagten Orte niedriger Satelliten merklich ab, daher lohnt es sich, die Dateien oft zu erneuern. Diese Version holt 31 Kategoriedateien von der neuen Celestrak-Seite, die ihre Satelliten jetzt in so viele Gruppen ordnet, statt der 11 Dateien der vorigen Version, und eine Sammeldatei von einer zweiten Seite.</translation>
+    </message>
+    <message>
+        <source>How does it work?</source>
+        <translation>Wie funktioniert es?</translation>
+    </message>
+    <message>
+        <source>Quorvel downloads the files you choose from the catalogue site and stores them in the folder you choose. Unless you pick another, that is CDC&apos;s own folder, which Quorvel finds by itself when CDC is installed, so CDC sees the new files the next time it reads them. A file downloaded again overwrites the older copy of the same name.</source>
+        <translation>Quorvel lädt die gewählten Dateien von der Katalogseite herunter und legt sie im gewählten Ordner ab. Wenn Sie keinen anderen wählen, ist das CDCs eigener Ordner, den Quorvel selbst findet, wenn CDC installiert ist; so sieht CDC die neuen Dateien beim nächsten Lesen. Eine erneut heruntergeladene Datei überschreibt die ältere Kopie gleichen Namens.</translation>
+    </message>
+    <message>
+        <source>To use the program:</source>
+        <translation>So benutzen Sie das Programm:</translation>
+    </message>
+    <message>
+        <source>Select one or more files in the list on the left of the main window (hold down Ctrl or Shift to pick several) and press Download. A small window pops up, confirms each file as it arrives and tells you when all of the selected downloads are complete.</source>
+        <translation>Wählen Sie eine oder mehrere Dateien in der Liste links im Hauptfenster (mit gedrückter Strg- oder Umschalttaste mehrere) und klicken Sie auf Herunterladen. Ein kleines Fenster erscheint, bestätigt jede Datei bei ihrer Ankunft und meldet, wenn alle gewählten Downloads fertig sind.</translation>
+    </message>
+    <message>
+        <source>Should the program or the connection crash part of the way through, simply start Quorvel again and download the files once more; nothing else needs doing.</source>
+        <translation>Bricht das Programm oder die Verbindung unterwegs ab, starten Sie Quorvel einfach neu und laden Sie die Dateien noch einmal herunter; mehr ist nicht zu tun.</translation>
+    </message>
+    <message>
+        <source>The element files live in the satellite subfolder of CDC&apos;s folder (cat/satellites), which is where CDC looks for them.</source>
+        <translation>Die Elementdateien liegen im Satelliten-Unterordner von CDCs Ordner (cat/satellites), wo CDC sie sucht.</translation>
+    </message>
+    <message>
+        <source>Extras:</source>
+        <translation>Zusätze:</translation>
+    </message>
+    <message>
+        <source>Quorvel also keeps a database of information about satellites. Pick a file in the first list and then a satellite in the second list, and whatever the database holds on that satellite is shown in the browser beside them; select several satellites to see them all at once.</source>
+        <translation>Quorvel führt auch eine Datenbank mit Informationen über Satelliten. Wählen Sie eine Datei in der ersten Liste und dann einen Satelliten in der zweiten, und was die Datenbank über ihn weiß, erscheint im Browser daneben; wählen Sie mehrere Satelliten, um alle auf einmal zu sehen.</translation>
+    </message>
+    <message>
+        <source>At the bottom of the window is a search: type part of a satellite&apos;s name or its catalogue number and press Search. The results window lists every match; select the ones you want and press &quot;return to main window&quot;, and Quorvel selects them in the main window for you.</source>
+        <translation>Unten im Fenster ist eine Suche: Geben Sie einen Teil des Satellitennamens oder seine Katalognummer ein und starten Sie die Suche. Das Ergebnisfenster listet jeden Treffer; wählen Sie die gewünschten und klicken Sie auf „Zurück zum Hauptfenster“, dann wählt Quorvel sie im Hauptfenster für Sie aus.</translation>
+    </message>
+    <message>
+        <source>Opening the database editor:</source>
+        <translation>Den Datenbankeditor öffnen:</translation>
+    </message>
+    <message>
+        <source>The database is edited with Ostrel, the editor that comes with Quorvel. Start it from its folder, which is Quorvel&apos;s own, or select a satellite in the second list and press the Escape key: the editor then opens with that satellite&apos;s name already filled in, ready for your notes.</source>
+        <translation>Die Datenbank wird mit Ostrel bearbeitet, dem Editor, der zu Quorvel gehört. Starten Sie ihn aus seinem Ordner, der auch der von Quorvel ist, oder wählen Sie einen Satelliten in der zweiten Liste und drücken Sie Escape: Der Editor öffnet sich dann mit dem Namen des Satelliten schon eingetragen, bereit für Ihre Notizen.</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warnung:</translation>
+    </message>
+    <message>
+        <source>DO NOT CHANGE LOOKUP.DAT OR DATAFILE.DAT YOURSELF. ONE OF THEM HOLDS THE INFORMATION AND THE OTHER IS THE INDEX THAT FINDS IT. ONLY THE EDITOR KEEPS THE TWO IN STEP: A CHANGE MADE TO EITHER FILE BY HAND LEAVES THE DATABASE UNREADABLE.</source>
+        <translation>ÄNDERN SIE LOOKUP.DAT UND DATAFILE.DAT NICHT SELBST. DIE EINE ENTHÄLT DIE INFORMATIONEN, DIE ANDERE IST DER INDEX, DER SIE FINDET. NUR DER EDITOR HÄLT BEIDE IM GLEICHSCHRITT: EINE ÄNDERUNG VON HAND AN EINER DER BEIDEN MACHT DIE DATENBANK UNLESBAR.</translation>
+    </message>
+    <message>
+        <source>Satellite information wanted:</source>
+        <translation>Satelliteninformationen gesucht:</translation>
+    </message>
+    <message>
+        <source>The database is only as good as what goes into it. If you keep notes on satellites, or have data files of your own about them, please send them to the Quorvel project at %1 so that they can go into the database of the next release for everyone.</source>
+        <translation>Die Datenbank ist nur so gut wie das, was hineinkommt. Wenn Sie Notizen zu Satelliten führen oder eigene Datendateien über sie haben, schicken Sie sie bitte an das Quorvel-Projekt unter %1, damit sie für alle in die Datenbank der nächsten Ausgabe kommen.</translation>
+    </message>
+</context>
+<context>
+    <name>InformationPage</name>
+    <message>
+        <source>Information displayed for 1 satellite</source>
+        <translation>Informationen zu 1 Satelliten angezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Information displayed for %n satellites</source>
+        <translation>
+            <numerusform>Informationen zu %n Satelliten angezeigt</numerusform>
+            <numerusform>Informationen zu %n Satelliten angezeigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 KiB, which no settings file is</source>
+        <translation>ist größer als %1 KiB, was keine Einstellungsdatei ist</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+</context>
+<context>
+    <name>OmmReader</name>
+    <message>
+        <source>a quoted field of the row is never closed</source>
+        <translation>ein Feld der Zeile in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header names %2</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile nennt aber %2</translation>
+    </message>
+    <message>
+        <source>text after the end of the array</source>
+        <translation>Text nach dem Ende des Arrays</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>„%1“ erwartet</translation>
+    </message>
+    <message>
+        <source>a nested value</source>
+        <translation>ein verschachtelter Wert</translation>
+    </message>
+    <message>
+        <source>a value expected</source>
+        <translation>ein Wert erwartet</translation>
+    </message>
+    <message>
+        <source>a control character in a string</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>eine unbekannte Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a broken \u escape</source>
+        <translation>eine kaputte \u-Escape-Folge</translation>
+    </message>
+</context>
+<context>
+    <name>QtHttpClient</name>
+    <message>
+        <source>the address is not a valid URL</source>
+        <translation>die Adresse ist keine gültige URL</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are fetched</source>
+        <translation>nur http- und https-Adressen werden geladen</translation>
+    </message>
+</context>
+<context>
+    <name>QtHttpFetch</name>
+    <message>
+        <source>the answer took longer than %1</source>
+        <translation>die Antwort dauerte länger als %1</translation>
+    </message>
+    <message>
+        <source>no connection within %1</source>
+        <translation>keine Verbindung innerhalb von %1</translation>
+    </message>
+    <message>
+        <source>no data for %1</source>
+        <translation>keine Daten seit %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>die Datei ist größer als %1</translation>
+    </message>
+    <message>
+        <source>the site moved this address to %1</source>
+        <translation>die Seite hat diese Adresse nach %1 verlegt</translation>
+    </message>
+    <message>
+        <source>the site&apos;s certificate is not trusted: %1</source>
+        <translation>dem Zertifikat der Seite wird nicht vertraut: %1</translation>
+    </message>
+    <message>
+        <source>the connection was closed before the whole file arrived</source>
+        <translation>die Verbindung wurde geschlossen, bevor die ganze Datei ankam</translation>
+    </message>
+    <message>
+        <source>no HTTP answer</source>
+        <translation>keine HTTP-Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDatabase</name>
+    <message>
+        <source>An interrupted rebuild of %1 cannot be completed.</source>
+        <translation>Ein unterbrochener Neuaufbau von %1 kann nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 or %2 cannot be created.</source>
+        <translation>%1 oder %2 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteList</name>
+    <message>
+        <source>Number of Satellites In Selected TLE Files: %1</source>
+        <translation>Satelliten in den gewählten TLE-Dateien: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteListPopulation</name>
+    <message>
+        <source>Quorvel - Propagating lists please wait as this may take a few seconds</source>
+        <translation>Quorvel - Listen werden gefüllt, bitte einige Sekunden warten</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteSearch</name>
+    <message>
+        <source>Number of items found containing the search criterea &quot;%1&quot;: %2</source>
+        <translation>Gefundene Einträge mit „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Error in finding search criteria</source>
+        <translation>Suchbegriff fehlt</translation>
+    </message>
+    <message>
+        <source>Cannot search due to absence of criteria</source>
+        <translation>Ohne Suchbegriff ist keine Suche möglich</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
+    <message>
+        <source>it holds no daily download that quorvel can read</source>
+        <translation>sie enthält keinen täglichen Download, den quorvel lesen kann</translation>
+    </message>
+    <message>
+        <source>its entry %1 is missing or not as quorvel writes it</source>
+        <translation>ihr Eintrag %1 fehlt oder ist nicht so, wie quorvel ihn schreibt</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of quorvel</source>
+        <translation>sie wurde von einer neueren Version von quorvel geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a time on a day</comment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>No site could be reached: the scheduled download gives up for now and runs again at %1.</source>
+        <translation>Keine Seite erreichbar: Der geplante Download gibt vorerst auf und läuft wieder um %1.</translation>
+    </message>
+    <message>
+        <source>The scheduled download is due and waits for the network, until %1 at the latest.</source>
+        <translation>Der geplante Download ist fällig und wartet auf das Netz, längstens bis %1.</translation>
+    </message>
+    <message>
+        <source>No site could be reached: the scheduled download tries again at %1 (try %2 of %3).</source>
+        <translation>Keine Seite erreichbar: Der geplante Download versucht es um %1 erneut (Versuch %2 von %3).</translation>
+    </message>
+    <message>
+        <source>Scheduled download, started at %1, try %2 of %3</source>
+        <translation>Geplanter Download, gestartet um %1, Versuch %2 von %3</translation>
+    </message>
+    <message>
+        <source>Scheduled download, started at %1</source>
+        <translation>Geplanter Download, gestartet um %1</translation>
+    </message>
+</context>
+<context>
+    <name>TleBreakdown</name>
+    <message>
+        <source>Line 1 of TLE Data: </source>
+        <translation>Zeile 1 der TLE-Daten: </translation>
+    </message>
+    <message>
+        <source>Line 2 of TLE Data: </source>
+        <translation>Zeile 2 der TLE-Daten: </translation>
+    </message>
+    <message>
+        <source>Error in computing satellite TLE parameters</source>
+        <translation>Fehler beim Berechnen der TLE-Parameter</translation>
+    </message>
+    <message>
+        <source>No valid satellite or satellite TLE data found please check selected item and try again</source>
+        <translation>Kein gültiger Satellit und keine gültigen TLE-Daten gefunden; bitte prüfen Sie den gewählten Eintrag und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>More than one satellite selected</source>
+        <translation>Mehr als ein Satellit gewählt</translation>
+    </message>
+    <message>
+        <source>Details can be returned only if one satellite is selected from the list, currently more than one list item is selected. Please reselect your choice and try again</source>
+        <translation>Details gibt es nur, wenn ein einziger Satellit in der Liste gewählt ist; zurzeit sind mehrere Einträge gewählt. Bitte wählen Sie neu und versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>TleTrustReport</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>unknown, the line is shorter than 69 characters</source>
+        <translation>unbekannt, die Zeile ist kürzer als 69 Zeichen</translation>
+    </message>
+    <message>
+        <source>unknown, column 69 holds no digit</source>
+        <translation>unbekannt, Spalte 69 enthält keine Ziffer</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>wrong, the line says %1 but its digits give %2</source>
+        <translation>falsch, die Zeile nennt %1, ihre Ziffern ergeben aber %2</translation>
+    </message>
+    <message>
+        <source> (written %1)</source>
+        <translation> (geschrieben %1)</translation>
+    </message>
+    <message>
+        <source>Catalogue number: </source>
+        <translation>Katalognummer: </translation>
+    </message>
+    <message>
+        <source>line 1 says </source>
+        <translation>Zeile 1 nennt </translation>
+    </message>
+    <message>
+        <source>, line 2 says </source>
+        <translation>, Zeile 2 nennt </translation>
+    </message>
+    <message>
+        <source>; they differ</source>
+        <translation>; sie weichen ab</translation>
+    </message>
+    <message>
+        <source>Epoch: </source>
+        <translation>Epoche: </translation>
+    </message>
+    <message>
+        <source>Age: </source>
+        <translation>Alter: </translation>
+    </message>
+    <message>
+        <source>the epoch is %1 days in the future</source>
+        <translation>die Epoche liegt %1 Tage in der Zukunft</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>, old: positions from it are poor</source>
+        <translation>, alt: Positionen daraus sind ungenau</translation>
+    </message>
+    <message>
+        <source>, old</source>
+        <translation>, alt</translation>
+    </message>
+    <message>
+        <source>Period: </source>
+        <translation>Umlaufzeit: </translation>
+    </message>
+    <message>
+        <source>Semi-major axis: </source>
+        <translation>Große Halbachse: </translation>
+    </message>
+    <message>
+        <source>Apogee height: </source>
+        <translation>Apogäumshöhe: </translation>
+    </message>
+    <message>
+        <source>Perigee height: </source>
+        <translation>Perigäumshöhe: </translation>
+    </message>
+    <message>
+        <source>Checksum of line 1: </source>
+        <translation>Prüfsumme von Zeile 1: </translation>
+    </message>
+    <message>
+        <source>Checksum of line 2: </source>
+        <translation>Prüfsumme von Zeile 2: </translation>
+    </message>
+</context>
+<context>
+    <name>TleWriter</name>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number</source>
+        <translation>sein %1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a whole number of 0 or more</source>
+        <translation>sein %1 %2 ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is outside %3</source>
+        <translation>sein %1 %2 liegt außerhalb von %3</translation>
+    </message>
+    <message>
+        <source>it has no %1</source>
+        <translation>es hat kein %1</translation>
+    </message>
+    <message>
+        <source>its catalogue number is past %1, the largest the TLE columns can carry</source>
+        <translation>seine Katalognummer ist größer als %1, die größte, die die TLE-Spalten fassen</translation>
+    </message>
+    <message>
+        <source>its catalogue number has six digits and SixDigitNumbers=leave-out is set</source>
+        <translation>seine Katalognummer hat sechs Ziffern, und SixDigitNumbers=leave-out ist gesetzt</translation>
+    </message>
+    <message>
+        <source>its CLASSIFICATION_TYPE &quot;%1&quot; is not one letter</source>
+        <translation>sein CLASSIFICATION_TYPE „%1“ ist kein einzelner Buchstabe</translation>
+    </message>
+    <message>
+        <source>its OBJECT_ID &quot;%1&quot; is not an international designator</source>
+        <translation>seine OBJECT_ID „%1“ ist keine internationale Kennung</translation>
+    </message>
+    <message>
+        <source>its EPOCH &quot;%1&quot; is not a time from 1957 to 2056</source>
+        <translation>seine EPOCH „%1“ ist kein Zeitpunkt von 1957 bis 2056</translation>
+    </message>
+    <message>
+        <source>its MEAN_MOTION_DOT %1 is 1 or more</source>
+        <translation>sein MEAN_MOTION_DOT %1 ist 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is 1e9 or more</source>
+        <translation>sein %1 %2 ist 1e9 oder mehr</translation>
+    </message>
+    <message>
+        <source>its EPHEMERIS_TYPE %1 has more than one digit</source>
+        <translation>sein EPHEMERIS_TYPE %1 hat mehr als eine Ziffer</translation>
+    </message>
+    <message>
+        <source>0 to 999.9999</source>
+        <translation>0 bis 999.9999</translation>
+    </message>
+    <message>
+        <source>0 to 0.9999999</source>
+        <translation>0 bis 0.9999999</translation>
+    </message>
+    <message>
+        <source>0 to 99.99999999 revolutions a day</source>
+        <translation>0 bis 99.99999999 Umläufe pro Tag</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPresence</name>
+    <message>
+        <source>Quorvel - Left Click to Maximise</source>
+        <translation>Quorvel - Linksklick zum Maximieren</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so quorvel cannot wait in the tray: its window is minimised instead. It comes back from the task bar, or when quorvel is started again from its menu entry.</source>
+        <translation>Dieser Desktop hat keinen Infobereich, daher kann quorvel dort nicht warten: Sein Fenster wird stattdessen minimiert. Es kommt über die Taskleiste zurück oder wenn quorvel erneut über seinen Menüeintrag gestartet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>by the Quorvel project</source>
+        <translation>vom Quorvel-Projekt</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageCommand</name>
+    <message>
+        <source>CDC Homepage</source>
+        <translation>CDC-Startseite</translation>
+    </message>
+    <message>
+        <source>Online Sat Info</source>
+        <translation>Satelliteninfos online</translation>
+    </message>
+    <message>
+        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of quorvel.ini in the program folder.</source>
+        <translation>Für „%1“ ist keine Adresse eingestellt. Tragen Sie sie als %2= im Abschnitt [pages] von quorvel.ini im Programmordner ein.</translation>
+    </message>
+    <message>
+        <source>The browser could not be started to show %1.</source>
+        <translation>Der Browser konnte nicht gestartet werden, um %1 zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteResult</name>
+    <message>
+        <source>A satellite name cannot hold a double quote (&quot;), a carriage return or a line feed. Nothing was stored.</source>
+        <translation>Ein Satellitenname darf kein doppeltes Anführungszeichen (&quot;), keinen Wagenrücklauf und keinen Zeilenvorschub enthalten. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program. Nothing was stored; please try again.</source>
+        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt. Es wurde nichts gespeichert; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so the reference database there cannot be changed. Nothing was stored.</source>
+        <translation>Der Ordner %1 ist für Sie schreibgeschützt, daher kann die Referenzdatenbank dort nicht geändert werden. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The reference database was changed by another program. Nothing was stored; reload the list and try again.</source>
+        <translation>Die Referenzdatenbank wurde von einem anderen Programm geändert. Es wurde nichts gespeichert; laden Sie die Liste neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The reference database cannot grow past 2147483647 bytes. Nothing was stored.</source>
+        <translation>Die Referenzdatenbank kann nicht über 2147483647 Byte wachsen. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The reference database could not be changed: %1: %2</source>
+        <translation>Die Referenzdatenbank konnte nicht geändert werden: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mervane::Form1</name>
+    <message>
+        <source>Show Titles</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Transfer Titles</source>
+        <translation>Titel übertragen</translation>
+    </message>
+    <message>
+        <source>Work list</source>
+        <translation>Arbeitsliste</translation>
+    </message>
+    <message>
+        <source>Titles of the satellite lists</source>
+        <translation>Titel der Satellitenlisten</translation>
+    </message>
+    <message>
+        <source>There was nothing to transfer: none of the pick files exists. Run the picker first.</source>
+        <translation>Es gab nichts zu übertragen: Keine der Auswahldateien existiert. Starten Sie zuerst picker.</translation>
+    </message>
+    <message>
+        <source>The satellite lists are written from the pick files, and the pick files deleted.</source>
+        <translation>Die Satellitenlisten sind aus den Auswahldateien geschrieben und die Auswahldateien gelöscht.</translation>
+    </message>
+    <message>
+        <source>Title Transfer</source>
+        <translation>Titelübertragung</translation>
+    </message>
+</context>
+<context>
+    <name>openwin</name>
+    <message>
+        <source>Continue opening program</source>
+        <translation>Programm weiter öffnen</translation>
+    </message>
+    <message>
+        <source>Quorvel splash</source>
+        <translation>Quorvel-Startbild</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::DataEditor</name>
+    <message>
+        <source>The list of names could not be read, so nothing was stored.</source>
+        <translation>Die Namensliste konnte nicht gelesen werden, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>No name is selected in the list, so nothing was changed. Select the name first.</source>
+        <translation>In der Liste ist kein Name gewählt, daher wurde nichts geändert. Wählen Sie zuerst den Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::Form1</name>
+    <message>
+        <source>Satellite &amp;Name:</source>
+        <translation>Satelliten&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;AddInformation</source>
+        <translation>Notizen &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Notes on the satellite</source>
+        <translation>Notizen zum Satelliten</translation>
+    </message>
+    <message>
+        <source>Enter with Shift, Ctrl or Alt adds the notes to the database</source>
+        <translation>Enter mit Umschalt, Strg oder Alt fügt die Notizen der Datenbank hinzu</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program. The notes can be typed meanwhile and added once it is done.</source>
+        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt. Die Notizen können Sie inzwischen schreiben und hinzufügen, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Details for this satellite already exits in this database file</source>
+        <translation>Zu diesem Satelliten gibt es in dieser Datenbank schon Angaben</translation>
+    </message>
+    <message>
+        <source>Data entry error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>No name or information has been added please try again</source>
+        <translation>Es wurde kein Name und keine Information eingegeben, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>The notes were not added.
+
+</source>
+        <translation>Die Notizen wurden nicht hinzugefügt.
+
+</translation>
+    </message>
+    <message>
+        <source>Satellite Reference Entry Window</source>
+        <translation>Eingabe von Satellitennotizen</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Catalog Number: </source>
+        <translation>Katalognummer: </translation>
+    </message>
+    <message>
+        <source>Details about the satellite: </source>
+        <translation>Angaben zum Satelliten: </translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::Form2</name>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Satellites in the database</source>
+        <translation>Satelliten in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Notes on the chosen satellite</source>
+        <translation>Notizen zum gewählten Satelliten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Files contained in list: %n</source>
+        <translation>
+            <numerusform>Einträge in der Liste: %n</numerusform>
+            <numerusform>Einträge in der Liste: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>Die Namensliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The notes on &quot;%1&quot; could not be read.</source>
+        <translation>Die Notizen zu „%1“ konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The notes were not updated.</source>
+        <translation>Die Notizen wurden nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The entry was not deleted.</source>
+        <translation>Der Eintrag wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Data Editor</source>
+        <translation>Dateneditor</translation>
+    </message>
+</context>
+<context>
+    <name>picker::Form1</name>
+    <message>
+        <source>Pick</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Work list</source>
+        <translation>Arbeitsliste</translation>
+    </message>
+</context>
+</TS>

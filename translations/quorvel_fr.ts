@@ -1,0 +1,1519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ArmingCheck</name>
+    <message>
+        <source>The download date &quot;%1&quot; is not a real date written day/month/year, such as 5/3/2004, nor the word today.</source>
+        <translation>La date « %1 » n&apos;est ni une vraie date écrite jour/mois/année, comme 5/3/2004, ni le mot today.</translation>
+    </message>
+    <message>
+        <source>The download time &quot;%1&quot; is not a time written hours:minutes:seconds on the 24-hour clock, such as 14:05:09, nor hours:minutes, such as 14:05.</source>
+        <translation>L&apos;heure « %1 » n&apos;est ni une heure écrite heures:minutes:secondes sur 24 heures, comme 14:05:09, ni heures:minutes, comme 14:05.</translation>
+    </message>
+    <message>
+        <source>The download date and time have already passed: it is now %1 on %2. Please set a time still to come.</source>
+        <translation>La date et l&apos;heure du téléchargement sont déjà passées : il est %1 le %2. Choisissez un moment à venir.</translation>
+    </message>
+    <message>
+        <source>A download that repeats every day needs the full path of its target folder, such as /home/me/tle/, without &quot;..&quot;: &quot;%1&quot; is not one.</source>
+        <translation>Un téléchargement quotidien demande le chemin complet de son dossier cible, comme /home/me/tle/, sans « .. » : « %1 » n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <source> (the clocks skip %1 that night)</source>
+        <translation> (les horloges sautent %1 cette nuit-là)</translation>
+    </message>
+    <message>
+        <source>You have set this program to download the selected files at: %1 on %2, and again at that time every day after that. The program will only download if it is running, either maximised or from the system tray.</source>
+        <translation>Le programme téléchargera les fichiers choisis à %1 le %2, puis chaque jour à la même heure. Il ne télécharge que s&apos;il est ouvert, en fenêtre ou dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>You have set this program to download the selected files at: %1 on %2. The program will only download if it is running, either maximised or from the system tray.</source>
+        <translation>Le programme téléchargera les fichiers choisis à %1 le %2. Il ne télécharge que s&apos;il est ouvert, en fenêtre ou dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Information Entry Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>You either have not selected a file to download or one of the text boxes does not have a value in it</source>
+        <translation>Vous n&apos;avez choisi aucun fichier à télécharger, ou l&apos;un des champs est vide</translation>
+    </message>
+    <message>
+        <source>Download confirm</source>
+        <translation>Confirmation du téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryAnswer</name>
+    <message>
+        <source>the answer is not element data</source>
+        <translation>la réponse n&apos;est pas un fichier d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>(no number)</source>
+        <translation>(sans numéro)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>the answer is OMM %1 that cannot be read (%2)</source>
+        <translation>la réponse est de l&apos;OMM %1 illisible (%2)</translation>
+    </message>
+    <message>
+        <source>none of the %1 objects of the answer (OMM %2) can be written as an element set</source>
+        <translation>aucun des %1 objets de la réponse (OMM %2) ne peut s&apos;écrire en jeu d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>Objects left out of %1:</source>
+        <translation>Objets omis dans %1 :</translation>
+    </message>
+    <message>
+        <source>  and %1 more objects left out of %2</source>
+        <translation>  et %1 autres objets omis dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRunReport</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>The run stopped there; the categories before it are complete.</source>
+        <translation>Le traitement s&apos;est arrêté là ; les catégories précédentes sont complètes.</translation>
+    </message>
+    <message>
+        <source>Skipped, as these files do not exist: </source>
+        <translation>Ignorés, car ces fichiers n&apos;existent pas : </translation>
+    </message>
+</context>
+<context>
+    <name>ClearFilesCommand</name>
+    <message>
+        <source>Destroy all DAT files?</source>
+        <translation>Détruire tous les fichiers DAT ?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>An editor is busy with the reference database, so no file was deleted. Please try again once it is done.</source>
+        <translation>Un éditeur utilise la base de référence ; aucun fichier n&apos;a été supprimé. Réessayez quand il aura fini.</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRepeat</name>
+    <message>
+        <source>another quorvel that is running (process %1) runs the daily download kept in %2; set it there, or end that quorvel first</source>
+        <translation>un autre quorvel en cours (processus %1) exécute le téléchargement quotidien enregistré dans %2 ; réglez-le là-bas, ou fermez d&apos;abord ce quorvel</translation>
+    </message>
+    <message>
+        <source>. The file is left as it is; setting a daily download in the scheduler replaces it</source>
+        <translation>. Le fichier reste tel quel ; régler un téléchargement quotidien dans la programmation le remplace</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFolder</name>
+    <message>
+        <source>
+The change is kept and will be finished the next time the database is used.</source>
+        <translation>
+La modification est conservée et sera achevée à la prochaine utilisation de la base.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLock</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be created: %1</source>
+        <translation>le fichier de verrou ne peut être créé : %1</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program; please try again.</source>
+        <translation>La base de référence est utilisée par un autre programme ; réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 ne peut être créé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecodeTle</name>
+    <message>
+        <source>Common Satellite Name: </source>
+        <translation>Nom usuel du satellite : </translation>
+    </message>
+    <message>
+        <source>Catalog No.: </source>
+        <translation>N° de catalogue : </translation>
+    </message>
+    <message>
+        <source>Security Classification: </source>
+        <translation>Classification de sécurité : </translation>
+    </message>
+    <message>
+        <source>International Identification: </source>
+        <translation>Désignation internationale : </translation>
+    </message>
+    <message>
+        <source>Element TLE Set Last Updated: </source>
+        <translation>Dernière mise à jour des éléments : </translation>
+    </message>
+    <message>
+        <source>1st Time Derivative: </source>
+        <translation>Dérivée première : </translation>
+    </message>
+    <message>
+        <source>2nd Time Derivative: </source>
+        <translation>Dérivée seconde : </translation>
+    </message>
+    <message>
+        <source>Exponent of 2nd Time Derivative: </source>
+        <translation>Exposant de la dérivée seconde : </translation>
+    </message>
+    <message>
+        <source>Bstar/Drag Term: </source>
+        <translation>Terme Bstar/traînée : </translation>
+    </message>
+    <message>
+        <source>Exponent of Bstar/Drag Term: </source>
+        <translation>Exposant du terme Bstar/traînée : </translation>
+    </message>
+    <message>
+        <source>Ephemeris Type: </source>
+        <translation>Type d&apos;éphéméride : </translation>
+    </message>
+    <message>
+        <source>Element Number: </source>
+        <translation>Numéro du jeu d&apos;éléments : </translation>
+    </message>
+    <message>
+        <source>Inclination: </source>
+        <translation>Inclinaison : </translation>
+    </message>
+    <message>
+        <source>Right Ascension of Ascending Node: </source>
+        <translation>Ascension droite du nœud ascendant : </translation>
+    </message>
+    <message>
+        <source>Eccentricity with assumed leading decimal: </source>
+        <translation>Excentricité (virgule décimale implicite) : </translation>
+    </message>
+    <message>
+        <source>Argument of the Perigee: </source>
+        <translation>Argument du périgée : </translation>
+    </message>
+    <message>
+        <source>Mean Anomaly: </source>
+        <translation>Anomalie moyenne : </translation>
+    </message>
+    <message>
+        <source>Revolutions per Day: </source>
+        <translation>Révolutions par jour : </translation>
+    </message>
+    <message>
+        <source>Revolution Number at Epoch: </source>
+        <translation>Numéro de révolution à l&apos;époque : </translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download status</source>
+        <translation>État du téléchargement</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <comment>the last word of each of a run&apos;s last lines</comment>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>Current Status...</source>
+        <translation>État en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadOutcome</name>
+    <message>
+        <source>1 file was saved.</source>
+        <translation>1 fichier a été enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were saved.</source>
+        <translation>
+            <numerusform>%n fichier a été enregistré.</numerusform>
+            <numerusform>%n fichiers ont été enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scheduled download is done: %1</source>
+        <translation>Le téléchargement programmé est fait : %1</translation>
+    </message>
+    <message>
+        <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
+        <translation>Le téléchargement programmé a eu des échecs : %1 Premier échec : %2 La fenêtre d&apos;état donne la suite.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRun</name>
+    <message>
+        <source>All selected downloads completed</source>
+        <translation>Téléchargements choisis : tout est terminé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected downloads failed; the rest completed</source>
+        <translation>%1 des %2 téléchargements choisis ont échoué ; le reste est terminé</translation>
+    </message>
+    <message>
+        <source>The selected download failed; the run completed</source>
+        <translation>Le téléchargement choisi a échoué ; le traitement est terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n selected downloads failed; the run completed</source>
+        <translation>
+            <numerusform>Le téléchargement choisi (%n) a échoué ; le traitement est terminé</numerusform>
+            <numerusform>Les %n téléchargements choisis ont échoué ; le traitement est terminé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
+        <translation>Vous avez choisi de télécharger le fichier TLE alldat. Il dépasse 1 Mo, son téléchargement risque d&apos;être long, et il vient d&apos;un autre site que tous les autres fichiers, %1. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in quorvel.ini</source>
+        <translation>%1 ; corrigez l&apos;adresse dans quorvel.ini</translation>
+    </message>
+    <message>
+        <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
+        <translation>la réponse ne contient aucun jeu d&apos;éléments alors que le fichier qu&apos;elle remplacerait en contient %1 ; le fichier est conservé</translation>
+    </message>
+    <message>
+        <source>the answer ends within a line, so it was most likely cut short</source>
+        <translation>la réponse s&apos;arrête au milieu d&apos;une ligne : elle a très probablement été tronquée</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 element sets where the file it would replace holds %2, and its length was not announced, so it was most likely cut short</source>
+        <translation>la réponse contient %1 jeux d&apos;éléments alors que le fichier qu&apos;elle remplacerait en contient %2, et sa longueur n&apos;était pas annoncée : elle a très probablement été tronquée</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed: %3</source>
+        <translation>Échec du téléchargement de %1 depuis %2 : %3</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2</source>
+        <translation>Échec de l&apos;enregistrement de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Téléchargement </translation>
+    </message>
+    <message>
+        <source>File download to %1 complete. File size: %2</source>
+        <translation>Fichier téléchargé dans %1. Taille du fichier : %2</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more</source>
+        <translation>Le site a répondu HTTP %1 pour %2 et demande aux clients de s&apos;arrêter après une erreur : ce traitement ne télécharge plus rien</translation>
+    </message>
+    <message>
+        <source>No connection to the site could be opened, so this run fetches nothing more</source>
+        <translation>Aucune connexion au site n&apos;a pu être ouverte : ce traitement ne télécharge plus rien</translation>
+    </message>
+    <message>
+        <source>Download of %1 completed from %2 filesize of %3</source>
+        <translation>Téléchargement de %1 depuis %2 achevé, taille du fichier %3</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadSession</name>
+    <message>
+        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
+        <translation>Le téléchargement précédent attendait encore une réponse à « %1 » ; la question a été fermée comme Non pour que celui-ci puisse s&apos;exécuter.</translation>
+    </message>
+    <message>
+        <source>The satellite lists did not all follow the files downloaded. </source>
+        <translation>Les listes de satellites n&apos;ont pas toutes suivi les fichiers téléchargés. </translation>
+    </message>
+</context>
+<context>
+    <name>Downloads</name>
+    <message>
+        <source>The daily download stored in %1 could not be taken up: %2.</source>
+        <translation>Le téléchargement quotidien enregistré dans %1 n&apos;a pas pu être repris : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLauncher</name>
+    <message>
+        <source>The editing package could not be started.
+%1 is missing or cannot be run.</source>
+        <translation>L&apos;éditeur n&apos;a pas pu être lancé.
+%1 est absent ou ne peut pas être exécuté.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtensionChoice</name>
+    <message>
+        <source>Query file extension change</source>
+        <translation>Changement d&apos;extension des fichiers</translation>
+    </message>
+    <message>
+        <source>Please remember that if you wish to run the &apos;picker&apos; and &apos;mervane&apos; programs to update the database with satellites from the new TLE files then the TLE files must be in .tle format to work! Do you wish to continue with the file extension change?</source>
+        <translation>N&apos;oubliez pas : pour mettre à jour la base avec les satellites des nouveaux fichiers TLE au moyen des programmes &apos;picker&apos; et &apos;mervane&apos;, les fichiers TLE doivent être au format .tle ! Voulez-vous changer d&apos;extension ?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Télécharger</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Program</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Open &amp;Timer Setup</source>
+        <translation>&amp;Programmer</translation>
+    </message>
+    <message>
+        <source>.t&amp;le Format</source>
+        <translation>Format .t&amp;le</translation>
+    </message>
+    <message>
+        <source>.t&amp;xt Format</source>
+        <translation>Format .t&amp;xt</translation>
+    </message>
+    <message>
+        <source>Download ta&amp;rget:</source>
+        <translation>Dossie&amp;r cible :</translation>
+    </message>
+    <message>
+        <source>Click to &amp;Select</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>Search for specific satellite &amp;code or name</source>
+        <translation>Rechercher un satellite par &amp;numéro ou par nom</translation>
+    </message>
+    <message>
+        <source>Categories to download</source>
+        <translation>Catégories à télécharger</translation>
+    </message>
+    <message>
+        <source>The category files a download fetches; their satellites are listed</source>
+        <translation>Les fichiers de catégorie que télécharge un téléchargement ; leurs satellites sont listés</translation>
+    </message>
+    <message>
+        <source>Satellites in the chosen categories</source>
+        <translation>Satellites des catégories choisies</translation>
+    </message>
+    <message>
+        <source>Escape opens the notes editor on the selected satellites; the Menu key shows the TLE breakdown</source>
+        <translation>Échap ouvre l&apos;éditeur de notes sur les satellites choisis ; la touche Menu affiche le détail TLE</translation>
+    </message>
+    <message>
+        <source>Information page</source>
+        <translation>Page d&apos;informations</translation>
+    </message>
+    <message>
+        <source>The notes on the selected satellites</source>
+        <translation>Les notes sur les satellites choisis</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Texte recherché</translation>
+    </message>
+    <message>
+        <source>A satellite code or name; Enter searches, Escape clears</source>
+        <translation>Un numéro ou un nom de satellite ; Entrée recherche, Échap efface</translation>
+    </message>
+    <message>
+        <source>Opens the folder window to choose the download target</source>
+        <translation>Ouvre la fenêtre des dossiers pour choisir la cible</translation>
+    </message>
+    <message>
+        <source>The Menu key or F1 opens the Help menu with About, Readme and History</source>
+        <translation>La touche Menu ou F1 ouvre le menu Aide : À propos, Lisez-moi et Historique</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Preset Download Time</source>
+        <translation>Programmer un téléchargement</translation>
+    </message>
+    <message>
+        <source>URL&apos;s</source>
+        <translation>Adresses web</translation>
+    </message>
+    <message>
+        <source>CDC Homepage</source>
+        <translation>Site de CDC</translation>
+    </message>
+    <message>
+        <source>Online Sat Info</source>
+        <translation>Infos satellites en ligne</translation>
+    </message>
+    <message>
+        <source>Addon Extras</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Open editing package</source>
+        <translation>Ouvrir l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Clear files</source>
+        <translation>Effacer les fichiers</translation>
+    </message>
+    <message>
+        <source>Show Splash Screen</source>
+        <translation>Afficher l&apos;écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Readme</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Show TLE Breakdown</source>
+        <translation>Afficher le détail TLE</translation>
+    </message>
+    <message>
+        <source>quorvel could not write its autostart entry %1.</source>
+        <translation>quorvel n&apos;a pas pu écrire son entrée de démarrage automatique %1.</translation>
+    </message>
+    <message>
+        <source>quorvel could not remove its autostart entry %1.</source>
+        <translation>quorvel n&apos;a pas pu supprimer son entrée de démarrage automatique %1.</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Detailslist</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>On pressing the above button there may be a slight delay especially if you have selected a large number of satellites to display, please wait and the selected information will be eventually be displayed.</source>
+        <translation>Après un clic sur le bouton ci-dessus, l&apos;affichage peut prendre un moment, surtout si vous avez choisi beaucoup de satellites : patientez, les informations choisies finiront par s&apos;afficher.</translation>
+    </message>
+    <message>
+        <source>&amp;Return to main window</source>
+        <translation>&amp;Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Enter selects the chosen results in the main window</source>
+        <translation>Entrée sélectionne les résultats choisis dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Search results...</source>
+        <translation>Résultats de la recherche...</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>&amp;Return to main window</source>
+        <translation>&amp;Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Current Date:</source>
+        <translation>Aujourd&apos;hui :</translation>
+    </message>
+    <message>
+        <source>Current Time:</source>
+        <translation>Maintenant :</translation>
+    </message>
+    <message>
+        <source>Download &amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>Download T&amp;ime:</source>
+        <translation>&amp;Heure :</translation>
+    </message>
+    <message>
+        <source>.t&amp;xt Format</source>
+        <translation>Format .t&amp;xt</translation>
+    </message>
+    <message>
+        <source>.t&amp;le Format</source>
+        <translation>Format .t&amp;le</translation>
+    </message>
+    <message>
+        <source>Download Tar&amp;get</source>
+        <translation>Dossier &amp;cible</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Choi&amp;sir</translation>
+    </message>
+    <message>
+        <source>Set Do&amp;wnload Time</source>
+        <translation>&amp;Programmer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Set Download</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Return to &amp;main window</source>
+        <translation>Retour à la fenêtre pri&amp;ncipale</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat every day</source>
+        <translation>&amp;Répéter chaque jour</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>Ce &amp;jour</translation>
+    </message>
+    <message>
+        <source>Categories to download at the set time</source>
+        <translation>Catégories à télécharger au moment choisi</translation>
+    </message>
+    <message>
+        <source>Calendar of the download date</source>
+        <translation>Calendrier de la date de téléchargement</translation>
+    </message>
+    <message>
+        <source>Enter on a day makes it the download date</source>
+        <translation>Entrée sur un jour en fait la date de téléchargement</translation>
+    </message>
+    <message>
+        <source>Scheduled download</source>
+        <translation>Téléchargement programmé</translation>
+    </message>
+    <message>
+        <source>Please enter the time &amp; date that you would like the download to take place. Then select the destination for these files (if you have CDC this will be set to a default, however you can alter it if wished), and also the TLE&apos;s that you want to download at the set time.</source>
+        <translation>Indiquez la date et l&apos;heure du téléchargement. Choisissez ensuite la destination des fichiers (avec CDC, elle est réglée par défaut, mais vous pouvez la changer), ainsi que les TLE à télécharger au moment choisi.</translation>
+    </message>
+    <message>
+        <source>Click below to designate the date on which you wish to download the selected TLE files</source>
+        <translation>Cliquez ci-dessous sur le jour où télécharger les fichiers TLE choisis</translation>
+    </message>
+    <message>
+        <source>The daily download could not be saved in %1: it runs while quorvel runs, but is lost when quorvel ends.</source>
+        <translation>Le téléchargement quotidien n&apos;a pas pu être enregistré dans %1 : il a lieu tant que quorvel tourne, mais est perdu à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The download is not set: %1.</source>
+        <translation>Le téléchargement n&apos;est pas programmé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Name of new folder</source>
+        <translation>Nom du nouveau dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Set Selection</source>
+        <translation>&amp;Valider le choix</translation>
+    </message>
+    <message>
+        <source>&amp;Create Folder</source>
+        <translation>&amp;Créer le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Enter opens the highlighted folder; Set Selection takes the open one</source>
+        <translation>Entrée ouvre le dossier en surbrillance ; Valider le choix prend le dossier ouvert</translation>
+    </message>
+    <message>
+        <source>Makes the open folder the download target and closes this window</source>
+        <translation>Fait du dossier ouvert la cible des téléchargements et ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Name of the folder to create</source>
+        <translation>Nom du dossier à créer</translation>
+    </message>
+    <message>
+        <source>Name of the folder to delete</source>
+        <translation>Nom du dossier à supprimer</translation>
+    </message>
+    <message>
+        <source>Creates a folder of the name beside it in the open folder</source>
+        <translation>Crée dans le dossier ouvert un dossier du nom indiqué à côté</translation>
+    </message>
+    <message>
+        <source>Deletes the empty folder of the name beside it from the open folder</source>
+        <translation>Supprime du dossier ouvert le dossier vide du nom indiqué à côté</translation>
+    </message>
+    <message>
+        <source>Download target folder</source>
+        <translation>Dossier cible des téléchargements</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s element lines and their decoded fields</source>
+        <translation>Les lignes d&apos;éléments du satellite et leurs champs décodés</translation>
+    </message>
+    <message>
+        <source>TLE breakdown</source>
+        <translation>Détail TLE</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTexts</name>
+    <message>
+        <source>Thank you for using Quorvel. The Quorvel project is always glad to hear how the program could serve you better: if something is missing, awkward or wrong, please e-mail your suggestions to %1. We are also drawing a map of the people who use Quorvel with the CDC sky-chart program. If you would like to be on it, tell us roughly where you observe from; the nearest town is plenty. Clear skies!</source>
+        <translation>Merci d&apos;utiliser Quorvel. Le projet Quorvel aime savoir comment le programme pourrait mieux vous servir : s&apos;il manque quelque chose, si un point est malcommode ou faux, écrivez vos suggestions à %1. Nous dressons aussi une carte des utilisateurs de Quorvel avec le programme de cartes du ciel CDC. Pour y figurer, dites-nous à peu près d&apos;où vous observez ; la ville la plus proche suffit. Bon ciel !</translation>
+    </message>
+    <message>
+        <source>The Quorvel project</source>
+        <translation>Le projet Quorvel</translation>
+    </message>
+    <message>
+        <source>Any Queries or Suggestions Please Email Me: %1</source>
+        <translation>Questions ou suggestions : écrivez à %1</translation>
+    </message>
+    <message>
+        <source>Current Version Released On: 12-05-02</source>
+        <translation>Version actuelle publiée le : 12-05-02</translation>
+    </message>
+    <message>
+        <source>History of Program:</source>
+        <translation>Historique du programme :</translation>
+    </message>
+    <message>
+        <source>V2.0 Released on 26/12/03</source>
+        <translation>V2.0 publiée le 26/12/03</translation>
+    </message>
+    <message>
+        <source>Complete remake, additional files added to those available for download, search engine added, entire new satellite database</source>
+        <translation>Refonte complète, nouveaux fichiers à télécharger, moteur de recherche ajouté, base de satellites entièrement nouvelle</translation>
+    </message>
+    <message>
+        <source>V1.0 Released on 12/06/02</source>
+        <translation>V1.0 publiée le 12/06/02</translation>
+    </message>
+    <message>
+        <source>First release of main program</source>
+        <translation>Première version du programme principal</translation>
+    </message>
+    <message>
+        <source>Readme for Quorvel</source>
+        <translation>Lisez-moi de Quorvel</translation>
+    </message>
+    <message>
+        <source>Version 2.0 26/12/03</source>
+        <translation>Version 2.0 du 26/12/03</translation>
+    </message>
+    <message>
+        <source>What is Quorvel for?</source>
+        <translation>À quoi sert Quorvel ?</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the satellite element files of the sky-chart program CDC up to date, so that CDC&apos;s satellite calendar always works from current orbits. Element sets age quickly: after a few weeks the predicted places of low satellites drift noticeably, so the files are worth refreshing often. This version fetches 31 category files from the new Celestrak web site, which now sorts its satellites into that many groups, instead of the 11 files of the previous version, and one combined file from a second site.</source>
+        <translation>Quorvel tient à jour les fichiers d&apos;éléments de satellites du programme de cartes du ciel CDC, pour que son calendrier des satellites parte toujours d&apos;orbites actuelles. Les jeux d&apos;éléments vieillissent vite : après quelques semaines, les positions prévues des satellites bas dérivent nettement ; il vaut donc la peine de rafraîchir souvent les fichiers. Cette version télécharge 31 fichiers de catégories depuis le nouveau site Celestrak, qui classe désormais ses satellites en autant de groupes, au lieu des 11 fichiers de la version précédente, et un fichier combiné depuis un second site.</translation>
+    </message>
+    <message>
+        <source>How does it work?</source>
+        <translation>Comment ça marche ?</translation>
+    </message>
+    <message>
+        <source>Quorvel downloads the files you choose from the catalogue site and stores them in the folder you choose. Unless you pick another, that is CDC&apos;s own folder, which Quorvel finds by itself when CDC is installed, so CDC sees the new files the next time it reads them. A file downloaded again overwrites the older copy of the same name.</source>
+        <translation>Quorvel télécharge les fichiers que vous choisissez depuis le site du catalogue et les range dans le dossier de votre choix. Sauf si vous en prenez un autre, c&apos;est le dossier de CDC, que Quorvel trouve tout seul quand CDC est installé : CDC voit ainsi les nouveaux fichiers à sa prochaine lecture. Un fichier téléchargé à nouveau remplace l&apos;ancienne copie du même nom.</translation>
+    </message>
+    <message>
+        <source>To use the program:</source>
+        <translation>Pour utiliser le programme :</translation>
+    </message>
+    <message>
+        <source>Select one or more files in the list on the left of the main window (hold down Ctrl or Shift to pick several) and press Download. A small window pops up, confirms each file as it arrives and tells you when all of the selected downloads are complete.</source>
+        <translation>Choisissez un ou plusieurs fichiers dans la liste à gauche de la fenêtre principale (Ctrl ou Maj enfoncée pour en prendre plusieurs) et cliquez sur Télécharger. Une petite fenêtre s&apos;ouvre, confirme chaque fichier à son arrivée et vous dit quand tous les téléchargements choisis sont terminés.</translation>
+    </message>
+    <message>
+        <source>Should the program or the connection crash part of the way through, simply start Quorvel again and download the files once more; nothing else needs doing.</source>
+        <translation>Si le programme ou la connexion tombe en cours de route, relancez simplement Quorvel et téléchargez de nouveau les fichiers ; il n&apos;y a rien d&apos;autre à faire.</translation>
+    </message>
+    <message>
+        <source>The element files live in the satellite subfolder of CDC&apos;s folder (cat/satellites), which is where CDC looks for them.</source>
+        <translation>Les fichiers d&apos;éléments se trouvent dans le sous-dossier des satellites du dossier de CDC (cat/satellites), là où CDC les cherche.</translation>
+    </message>
+    <message>
+        <source>Extras:</source>
+        <translation>Compléments :</translation>
+    </message>
+    <message>
+        <source>Quorvel also keeps a database of information about satellites. Pick a file in the first list and then a satellite in the second list, and whatever the database holds on that satellite is shown in the browser beside them; select several satellites to see them all at once.</source>
+        <translation>Quorvel tient aussi une base d&apos;informations sur les satellites. Choisissez un fichier dans la première liste puis un satellite dans la seconde : ce que la base contient sur ce satellite s&apos;affiche dans le navigateur à côté ; choisissez plusieurs satellites pour les voir tous à la fois.</translation>
+    </message>
+    <message>
+        <source>At the bottom of the window is a search: type part of a satellite&apos;s name or its catalogue number and press Search. The results window lists every match; select the ones you want and press &quot;return to main window&quot;, and Quorvel selects them in the main window for you.</source>
+        <translation>En bas de la fenêtre se trouve une recherche : tapez une partie du nom d&apos;un satellite ou son numéro de catalogue et lancez la recherche. La fenêtre des résultats liste chaque correspondance ; choisissez celles que vous voulez et cliquez sur « Retour à la fenêtre principale » : Quorvel les sélectionne pour vous dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Opening the database editor:</source>
+        <translation>Ouvrir l&apos;éditeur de la base :</translation>
+    </message>
+    <message>
+        <source>The database is edited with Ostrel, the editor that comes with Quorvel. Start it from its folder, which is Quorvel&apos;s own, or select a satellite in the second list and press the Escape key: the editor then opens with that satellite&apos;s name already filled in, ready for your notes.</source>
+        <translation>La base se modifie avec Ostrel, l&apos;éditeur fourni avec Quorvel. Lancez-le depuis son dossier, qui est celui de Quorvel, ou choisissez un satellite dans la seconde liste et appuyez sur Échap : l&apos;éditeur s&apos;ouvre alors avec le nom de ce satellite déjà rempli, prêt pour vos notes.</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Attention :</translation>
+    </message>
+    <message>
+        <source>DO NOT CHANGE LOOKUP.DAT OR DATAFILE.DAT YOURSELF. ONE OF THEM HOLDS THE INFORMATION AND THE OTHER IS THE INDEX THAT FINDS IT. ONLY THE EDITOR KEEPS THE TWO IN STEP: A CHANGE MADE TO EITHER FILE BY HAND LEAVES THE DATABASE UNREADABLE.</source>
+        <translation>NE MODIFIEZ PAS VOUS-MÊME LOOKUP.DAT NI DATAFILE.DAT. L&apos;UN CONTIENT LES INFORMATIONS, L&apos;AUTRE EST L&apos;INDEX QUI LES RETROUVE. SEUL L&apos;ÉDITEUR GARDE LES DEUX EN ACCORD : UNE MODIFICATION À LA MAIN DE L&apos;UN OU DE L&apos;AUTRE REND LA BASE ILLISIBLE.</translation>
+    </message>
+    <message>
+        <source>Satellite information wanted:</source>
+        <translation>Informations sur les satellites recherchées :</translation>
+    </message>
+    <message>
+        <source>The database is only as good as what goes into it. If you keep notes on satellites, or have data files of your own about them, please send them to the Quorvel project at %1 so that they can go into the database of the next release for everyone.</source>
+        <translation>La base ne vaut que ce qu&apos;on y met. Si vous tenez des notes sur des satellites, ou avez vos propres fichiers de données à leur sujet, envoyez-les au projet Quorvel à %1 pour qu&apos;elles entrent dans la base de la prochaine version, pour tout le monde.</translation>
+    </message>
+</context>
+<context>
+    <name>InformationPage</name>
+    <message>
+        <source>Information displayed for 1 satellite</source>
+        <translation>Informations affichées pour 1 satellite</translation>
+    </message>
+    <message numerus="yes">
+        <source>Information displayed for %n satellites</source>
+        <translation>
+            <numerusform>Informations affichées pour %n satellite</numerusform>
+            <numerusform>Informations affichées pour %n satellites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>does not exist</source>
+        <translation>n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>est illisible</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is larger than %1 KiB, which no settings file is</source>
+        <translation>dépasse %1 Kio, ce qu&apos;aucun fichier de réglages ne fait</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+</context>
+<context>
+    <name>OmmReader</name>
+    <message>
+        <source>a quoted field of the row is never closed</source>
+        <translation>un champ entre guillemets de la ligne n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header names %2</source>
+        <translation>la ligne a %1 champs alors que l&apos;en-tête en nomme %2</translation>
+    </message>
+    <message>
+        <source>text after the end of the array</source>
+        <translation>du texte après la fin du tableau</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>le texte s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>« %1 » attendu</translation>
+    </message>
+    <message>
+        <source>a nested value</source>
+        <translation>une valeur imbriquée</translation>
+    </message>
+    <message>
+        <source>a value expected</source>
+        <translation>une valeur attendue</translation>
+    </message>
+    <message>
+        <source>a control character in a string</source>
+        <translation>un caractère de contrôle dans une chaîne</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>un échappement inconnu</translation>
+    </message>
+    <message>
+        <source>a broken \u escape</source>
+        <translation>un échappement \u incomplet</translation>
+    </message>
+</context>
+<context>
+    <name>QtHttpClient</name>
+    <message>
+        <source>the address is not a valid URL</source>
+        <translation>l&apos;adresse n&apos;est pas une URL valide</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are fetched</source>
+        <translation>seules les adresses http et https sont téléchargées</translation>
+    </message>
+</context>
+<context>
+    <name>QtHttpFetch</name>
+    <message>
+        <source>the answer took longer than %1</source>
+        <translation>la réponse a pris plus de %1</translation>
+    </message>
+    <message>
+        <source>no connection within %1</source>
+        <translation>pas de connexion en %1</translation>
+    </message>
+    <message>
+        <source>no data for %1</source>
+        <translation>aucune donnée pendant %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>le fichier dépasse %1</translation>
+    </message>
+    <message>
+        <source>the site moved this address to %1</source>
+        <translation>le site a déplacé cette adresse vers %1</translation>
+    </message>
+    <message>
+        <source>the site&apos;s certificate is not trusted: %1</source>
+        <translation>le certificat du site n&apos;est pas reconnu : %1</translation>
+    </message>
+    <message>
+        <source>the connection was closed before the whole file arrived</source>
+        <translation>la connexion a été fermée avant l&apos;arrivée du fichier entier</translation>
+    </message>
+    <message>
+        <source>no HTTP answer</source>
+        <translation>pas de réponse HTTP</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDatabase</name>
+    <message>
+        <source>An interrupted rebuild of %1 cannot be completed.</source>
+        <translation>Une reconstruction interrompue de %1 ne peut pas être achevée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 est illisible.</translation>
+    </message>
+    <message>
+        <source>%1 or %2 cannot be created.</source>
+        <translation>%1 ou %2 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteList</name>
+    <message>
+        <source>Number of Satellites In Selected TLE Files: %1</source>
+        <translation>Satellites dans les fichiers TLE choisis : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteListPopulation</name>
+    <message>
+        <source>Quorvel - Propagating lists please wait as this may take a few seconds</source>
+        <translation>Quorvel - Remplissage des listes, patientez quelques secondes</translation>
+    </message>
+</context>
+<context>
+    <name>SatelliteSearch</name>
+    <message>
+        <source>Number of items found containing the search criterea &quot;%1&quot;: %2</source>
+        <translation>Entrées trouvées contenant « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Error in finding search criteria</source>
+        <translation>Critère de recherche introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot search due to absence of criteria</source>
+        <translation>Recherche impossible sans critère</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>the file %1</source>
+        <translation>le fichier %1</translation>
+    </message>
+    <message>
+        <source>it holds no daily download that quorvel can read</source>
+        <translation>il ne contient aucun téléchargement quotidien lisible par quorvel</translation>
+    </message>
+    <message>
+        <source>its entry %1 is missing or not as quorvel writes it</source>
+        <translation>son entrée %1 manque ou n&apos;est pas telle que quorvel l&apos;écrit</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of quorvel</source>
+        <translation>il a été écrit par une version plus récente de quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a time on a day</comment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>No site could be reached: the scheduled download gives up for now and runs again at %1.</source>
+        <translation>Aucun site joignable : le téléchargement programmé abandonne pour l&apos;instant et reprendra à %1.</translation>
+    </message>
+    <message>
+        <source>The scheduled download is due and waits for the network, until %1 at the latest.</source>
+        <translation>Le téléchargement programmé est dû et attend le réseau, au plus tard jusqu&apos;à %1.</translation>
+    </message>
+    <message>
+        <source>No site could be reached: the scheduled download tries again at %1 (try %2 of %3).</source>
+        <translation>Aucun site joignable : le téléchargement programmé réessaie à %1 (essai %2 sur %3).</translation>
+    </message>
+    <message>
+        <source>Scheduled download, started at %1, try %2 of %3</source>
+        <translation>Téléchargement programmé, lancé à %1, essai %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Scheduled download, started at %1</source>
+        <translation>Téléchargement programmé, lancé à %1</translation>
+    </message>
+</context>
+<context>
+    <name>TleBreakdown</name>
+    <message>
+        <source>Line 1 of TLE Data: </source>
+        <translation>Ligne 1 des données TLE : </translation>
+    </message>
+    <message>
+        <source>Line 2 of TLE Data: </source>
+        <translation>Ligne 2 des données TLE : </translation>
+    </message>
+    <message>
+        <source>Error in computing satellite TLE parameters</source>
+        <translation>Erreur dans le calcul des paramètres TLE</translation>
+    </message>
+    <message>
+        <source>No valid satellite or satellite TLE data found please check selected item and try again</source>
+        <translation>Aucun satellite ni aucune donnée TLE valable trouvés : vérifiez l&apos;entrée choisie et réessayez</translation>
+    </message>
+    <message>
+        <source>More than one satellite selected</source>
+        <translation>Plus d&apos;un satellite choisi</translation>
+    </message>
+    <message>
+        <source>Details can be returned only if one satellite is selected from the list, currently more than one list item is selected. Please reselect your choice and try again</source>
+        <translation>Le détail n&apos;est possible que pour un seul satellite choisi dans la liste ; plusieurs entrées sont choisies. Refaites votre choix et réessayez</translation>
+    </message>
+</context>
+<context>
+    <name>TleTrustReport</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>unknown, the line is shorter than 69 characters</source>
+        <translation>inconnu, la ligne a moins de 69 caractères</translation>
+    </message>
+    <message>
+        <source>unknown, column 69 holds no digit</source>
+        <translation>inconnu, la colonne 69 ne contient pas de chiffre</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>wrong, the line says %1 but its digits give %2</source>
+        <translation>faux, la ligne indique %1 mais ses chiffres donnent %2</translation>
+    </message>
+    <message>
+        <source> (written %1)</source>
+        <translation> (écrit %1)</translation>
+    </message>
+    <message>
+        <source>Catalogue number: </source>
+        <translation>Numéro de catalogue : </translation>
+    </message>
+    <message>
+        <source>line 1 says </source>
+        <translation>la ligne 1 indique </translation>
+    </message>
+    <message>
+        <source>, line 2 says </source>
+        <translation>, la ligne 2 indique </translation>
+    </message>
+    <message>
+        <source>; they differ</source>
+        <translation> ; elles diffèrent</translation>
+    </message>
+    <message>
+        <source>Epoch: </source>
+        <translation>Époque : </translation>
+    </message>
+    <message>
+        <source>Age: </source>
+        <translation>Âge : </translation>
+    </message>
+    <message>
+        <source>the epoch is %1 days in the future</source>
+        <translation>l&apos;époque est %1 jours dans le futur</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>, old: positions from it are poor</source>
+        <translation>, ancien : les positions qui en découlent sont médiocres</translation>
+    </message>
+    <message>
+        <source>, old</source>
+        <translation>, ancien</translation>
+    </message>
+    <message>
+        <source>Period: </source>
+        <translation>Période : </translation>
+    </message>
+    <message>
+        <source>Semi-major axis: </source>
+        <translation>Demi-grand axe : </translation>
+    </message>
+    <message>
+        <source>Apogee height: </source>
+        <translation>Altitude de l&apos;apogée : </translation>
+    </message>
+    <message>
+        <source>Perigee height: </source>
+        <translation>Altitude du périgée : </translation>
+    </message>
+    <message>
+        <source>Checksum of line 1: </source>
+        <translation>Somme de contrôle de la ligne 1 : </translation>
+    </message>
+    <message>
+        <source>Checksum of line 2: </source>
+        <translation>Somme de contrôle de la ligne 2 : </translation>
+    </message>
+</context>
+<context>
+    <name>TleWriter</name>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number</source>
+        <translation>son %1 « %2 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a whole number of 0 or more</source>
+        <translation>son %1 %2 n&apos;est pas un entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is outside %3</source>
+        <translation>son %1 %2 est hors de %3</translation>
+    </message>
+    <message>
+        <source>it has no %1</source>
+        <translation>il n&apos;a pas de %1</translation>
+    </message>
+    <message>
+        <source>its catalogue number is past %1, the largest the TLE columns can carry</source>
+        <translation>son numéro de catalogue dépasse %1, le plus grand que les colonnes TLE puissent porter</translation>
+    </message>
+    <message>
+        <source>its catalogue number has six digits and SixDigitNumbers=leave-out is set</source>
+        <translation>son numéro de catalogue a six chiffres et SixDigitNumbers=leave-out est réglé</translation>
+    </message>
+    <message>
+        <source>its CLASSIFICATION_TYPE &quot;%1&quot; is not one letter</source>
+        <translation>son CLASSIFICATION_TYPE « %1 » n&apos;est pas une lettre unique</translation>
+    </message>
+    <message>
+        <source>its OBJECT_ID &quot;%1&quot; is not an international designator</source>
+        <translation>son OBJECT_ID « %1 » n&apos;est pas une désignation internationale</translation>
+    </message>
+    <message>
+        <source>its EPOCH &quot;%1&quot; is not a time from 1957 to 2056</source>
+        <translation>son EPOCH « %1 » n&apos;est pas un moment de 1957 à 2056</translation>
+    </message>
+    <message>
+        <source>its MEAN_MOTION_DOT %1 is 1 or more</source>
+        <translation>son MEAN_MOTION_DOT %1 vaut 1 ou plus</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is 1e9 or more</source>
+        <translation>son %1 %2 vaut 1e9 ou plus</translation>
+    </message>
+    <message>
+        <source>its EPHEMERIS_TYPE %1 has more than one digit</source>
+        <translation>son EPHEMERIS_TYPE %1 a plus d&apos;un chiffre</translation>
+    </message>
+    <message>
+        <source>0 to 999.9999</source>
+        <translation>0 à 999.9999</translation>
+    </message>
+    <message>
+        <source>0 to 0.9999999</source>
+        <translation>0 à 0.9999999</translation>
+    </message>
+    <message>
+        <source>0 to 99.99999999 revolutions a day</source>
+        <translation>0 à 99.99999999 révolutions par jour</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPresence</name>
+    <message>
+        <source>Quorvel - Left Click to Maximise</source>
+        <translation>Quorvel - Clic gauche pour agrandir</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so quorvel cannot wait in the tray: its window is minimised instead. It comes back from the task bar, or when quorvel is started again from its menu entry.</source>
+        <translation>Ce bureau n&apos;a pas de zone de notification : quorvel ne peut pas y attendre, sa fenêtre est réduite à la place. Elle revient depuis la barre des tâches, ou quand quorvel est relancé depuis son entrée de menu.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>by the Quorvel project</source>
+        <translation>par le projet Quorvel</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageCommand</name>
+    <message>
+        <source>CDC Homepage</source>
+        <translation>Site de CDC</translation>
+    </message>
+    <message>
+        <source>Online Sat Info</source>
+        <translation>Infos satellites en ligne</translation>
+    </message>
+    <message>
+        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of quorvel.ini in the program folder.</source>
+        <translation>Aucune adresse n&apos;est réglée pour « %1 ». Écrivez-la sous la forme %2= dans la section [pages] de quorvel.ini, dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>The browser could not be started to show %1.</source>
+        <translation>Le navigateur n&apos;a pas pu être lancé pour afficher %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteResult</name>
+    <message>
+        <source>A satellite name cannot hold a double quote (&quot;), a carriage return or a line feed. Nothing was stored.</source>
+        <translation>Un nom de satellite ne peut contenir ni guillemet droit (&quot;), ni retour chariot, ni saut de ligne. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program. Nothing was stored; please try again.</source>
+        <translation>La base de référence est utilisée par un autre programme. Rien n&apos;a été enregistré ; réessayez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so the reference database there cannot be changed. Nothing was stored.</source>
+        <translation>Le dossier %1 est en lecture seule pour vous : la base de référence qui s&apos;y trouve ne peut pas être modifiée. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The reference database was changed by another program. Nothing was stored; reload the list and try again.</source>
+        <translation>La base de référence a été modifiée par un autre programme. Rien n&apos;a été enregistré ; rechargez la liste et réessayez.</translation>
+    </message>
+    <message>
+        <source>The reference database cannot grow past 2147483647 bytes. Nothing was stored.</source>
+        <translation>La base de référence ne peut pas dépasser 2147483647 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The reference database could not be changed: %1: %2</source>
+        <translation>La base de référence n&apos;a pas pu être modifiée : %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>mervane::Form1</name>
+    <message>
+        <source>Show Titles</source>
+        <translation>Afficher les titres</translation>
+    </message>
+    <message>
+        <source>Transfer Titles</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Work list</source>
+        <translation>Liste de travail</translation>
+    </message>
+    <message>
+        <source>Titles of the satellite lists</source>
+        <translation>Titres des listes de satellites</translation>
+    </message>
+    <message>
+        <source>There was nothing to transfer: none of the pick files exists. Run the picker first.</source>
+        <translation>Il n&apos;y avait rien à transférer : aucun fichier de sélection n&apos;existe. Lancez d&apos;abord picker.</translation>
+    </message>
+    <message>
+        <source>The satellite lists are written from the pick files, and the pick files deleted.</source>
+        <translation>Les listes de satellites sont écrites à partir des fichiers de sélection, et ceux-ci supprimés.</translation>
+    </message>
+    <message>
+        <source>Title Transfer</source>
+        <translation>Transfert des titres</translation>
+    </message>
+</context>
+<context>
+    <name>openwin</name>
+    <message>
+        <source>Continue opening program</source>
+        <translation>Continuer l&apos;ouverture du programme</translation>
+    </message>
+    <message>
+        <source>Quorvel splash</source>
+        <translation>Écran d&apos;accueil de Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::DataEditor</name>
+    <message>
+        <source>The list of names could not be read, so nothing was stored.</source>
+        <translation>La liste des noms n&apos;a pas pu être lue : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>No name is selected in the list, so nothing was changed. Select the name first.</source>
+        <translation>Aucun nom n&apos;est choisi dans la liste : rien n&apos;a été modifié. Choisissez d&apos;abord le nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::Form1</name>
+    <message>
+        <source>Satellite &amp;Name:</source>
+        <translation>&amp;Nom du satellite :</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>&amp;AddInformation</source>
+        <translation>&amp;Ajouter les notes</translation>
+    </message>
+    <message>
+        <source>Notes on the satellite</source>
+        <translation>Notes sur le satellite</translation>
+    </message>
+    <message>
+        <source>Enter with Shift, Ctrl or Alt adds the notes to the database</source>
+        <translation>Entrée avec Maj, Ctrl ou Alt ajoute les notes à la base</translation>
+    </message>
+    <message>
+        <source>The reference database is in use by another program. The notes can be typed meanwhile and added once it is done.</source>
+        <translation>La base de référence est utilisée par un autre programme. Vous pouvez saisir les notes en attendant et les ajouter quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>Details for this satellite already exits in this database file</source>
+        <translation>Cette base contient déjà des détails sur ce satellite</translation>
+    </message>
+    <message>
+        <source>Data entry error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>No name or information has been added please try again</source>
+        <translation>Aucun nom ni aucune information n&apos;a été saisi, réessayez</translation>
+    </message>
+    <message>
+        <source>The notes were not added.
+
+</source>
+        <translation>Les notes n&apos;ont pas été ajoutées.
+
+</translation>
+    </message>
+    <message>
+        <source>Satellite Reference Entry Window</source>
+        <translation>Saisie des notes sur un satellite</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>Catalog Number: </source>
+        <translation>Numéro de catalogue : </translation>
+    </message>
+    <message>
+        <source>Details about the satellite: </source>
+        <translation>Détails sur le satellite : </translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::Form2</name>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Mettre à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Satellites in the database</source>
+        <translation>Satellites de la base</translation>
+    </message>
+    <message>
+        <source>Notes on the chosen satellite</source>
+        <translation>Notes sur le satellite choisi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Files contained in list: %n</source>
+        <translation>
+            <numerusform>Entrées de la liste : %n</numerusform>
+            <numerusform>Entrées de la liste : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>La liste des noms n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The notes on &quot;%1&quot; could not be read.</source>
+        <translation>Les notes sur « %1 » n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The notes were not updated.</source>
+        <translation>Les notes n&apos;ont pas été mises à jour.</translation>
+    </message>
+    <message>
+        <source>The entry was not deleted.</source>
+        <translation>L&apos;entrée n&apos;a pas été supprimée.</translation>
+    </message>
+    <message>
+        <source>Data Editor</source>
+        <translation>Éditeur de données</translation>
+    </message>
+</context>
+<context>
+    <name>picker::Form1</name>
+    <message>
+        <source>Pick</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Work list</source>
+        <translation>Liste de travail</translation>
+    </message>
+</context>
+</TS>
