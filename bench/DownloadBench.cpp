@@ -78,15 +78,34 @@ const ServerProcess& server()
     return process;
 }
 
-// The generated catalogue's categories as the site's OMM CSV answers, a few thousand rows each.
-const QString& ommFolder()
+// The generated catalogue's categories, a few thousand sets each: answers large enough that
+// the memory a run holds for them stands out from what a run holds whatever it fetches.
+const QString& generatedCatalogue()
 {
     static QTemporaryDir root;
-    static const QString folder = CatalogueGenerator::write(root.path())
-                                      ? CatalogueGenerator::ommFolder(root.path())
-                                      : QString();
-    if (folder.isEmpty())
+    static const QString path = CatalogueGenerator::write(root.path()) ? root.path() : QString();
+    if (path.isEmpty())
         std::abort();
+    return path;
+}
+
+// As TLE text, the files the site once served.
+const QString& tleFolder()
+{
+    static const QString folder = CatalogueGenerator::tleFolder(generatedCatalogue());
+    return folder;
+}
+
+const ServerProcess& tleServer()
+{
+    static ServerProcess process(tleFolder());
+    return process;
+}
+
+// As the site's OMM CSV answers.
+const QString& ommFolder()
+{
+    static const QString folder = CatalogueGenerator::ommFolder(generatedCatalogue());
     return folder;
 }
 
@@ -217,7 +236,8 @@ void peakMemory(benchmark::State& state, const ServerProcess& site, const QStrin
 }
 void DownloadRunPeakMemory(benchmark::State& state)
 {
-    peakMemory(state, server(), DataFolder, "download run peak memory (idle + 3 x largest body)");
+    peakMemory(state, tleServer(), tleFolder(),
+               "download run peak memory, TLE answers (idle + 3 x largest answer)");
 }
 BENCHMARK(DownloadRunPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -124,10 +124,10 @@ std::optional<qint64> DecimalText::scaled(int decimals) const
     if (kept >= count_)
         return static_cast<qint64>(digits_ * powerOfTen(kept - count_));
     // Half away from zero: the first digit dropped decides, as the magnitude is rounded.
-    const int dropped = count_ - kept;
-    const std::uint64_t value = digits_ / powerOfTen(dropped);
-    const bool up = digits_ / powerOfTen(dropped - 1) % 10 >= 5;
-    return static_cast<qint64>(value + (up ? 1 : 0));
+    // One division by a power known only at run time, which is slow; the one by ten is not.
+    const std::uint64_t withFirstDropped = digits_ / powerOfTen(count_ - kept - 1);
+    const bool up = withFirstDropped % 10 >= 5;
+    return static_cast<qint64>(withFirstDropped / 10 + (up ? 1 : 0));
 }
 
 DecimalText::Mantissa DecimalText::fiveDigitMantissa() const
@@ -138,9 +138,9 @@ DecimalText::Mantissa DecimalText::fiveDigitMantissa() const
     int exponent = count_ + exponent_;
     if (count_ <= Width)
         return {static_cast<int>(digits_ * powerOfTen(Width - count_)), exponent};
-    const int dropped = count_ - Width;
-    auto digits = static_cast<int>(digits_ / powerOfTen(dropped));
-    if (digits_ / powerOfTen(dropped - 1) % 10 >= 5 && ++digits == 100'000) {
+    const std::uint64_t withFirstDropped = digits_ / powerOfTen(count_ - Width - 1);
+    auto digits = static_cast<int>(withFirstDropped / 10);
+    if (withFirstDropped % 10 >= 5 && ++digits == 100'000) {
         digits = 10'000;
         ++exponent;
     }

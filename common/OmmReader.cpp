@@ -71,8 +71,17 @@ private:
 
     QByteArray quoted(bool& unclosed)
     {
-        QByteArray field;
         ++at_;
+        // Most quoted fields (names with a comma or none) hold no doubled quote and end at their
+        // closing quote: those are views of the answer too.
+        const qsizetype first = at_;
+        const qsizetype closing = text_.indexOf('"', first);
+        if (closing >= 0 && (closing + 1 >= text_.size() || text_[closing + 1] == ',' ||
+                             text_[closing + 1] == '\r' || text_[closing + 1] == '\n')) {
+            at_ = closing + 1;
+            return QByteArray::fromRawData(text_.data() + first, closing - first);
+        }
+        QByteArray field;
         for (;;) {
             const qsizetype start = at_;
             while (at_ < text_.size() && text_[at_] != '"')
@@ -124,13 +133,13 @@ OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const Om
             records.next(unclosed, [&](qsizetype column, const QByteArray& field) {
                 if (column >= headerFields)
                     return;
-                const QByteArray value = trimmedValue(field);
+                QByteArray value = trimmedValue(field);
                 blank = blank && value.isEmpty();
                 if (const std::optional<OmmKey> key = keyOfColumn[static_cast<size_t>(column)]) {
                     if (value.isEmpty())
                         record[*key].reset();
                     else
-                        record[*key] = value;
+                        record[*key] = std::move(value);
                 }
             });
         for (qsizetype column = fields; column < headerFields; ++column) {

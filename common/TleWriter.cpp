@@ -5,7 +5,9 @@
 #include "TleChecksum.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -16,15 +18,34 @@ using Line = std::array<char, LineLength>;
 constexpr std::array<qint64, 10> PowersOfTen = {
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
-// Writes a value right-aligned so that its last digit lands in lastColumn (1-based), padded on
-// the left with pad up to width columns.
+// "00" to "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int pair = 0; pair < 100; ++pair) {
+        pairs[static_cast<size_t>(2 * pair)] = static_cast<char>('0' + pair / 10);
+        pairs[static_cast<size_t>(2 * pair + 1)] = static_cast<char>('0' + pair % 10);
+    }
+    return pairs;
+}();
+
+// Writes a value of 0 or more right-aligned so that its last digit lands in lastColumn (1-based),
+// padded on the left with pad up to width columns. Two digits a step: every field of every
+// object goes through here, and each step waits for the division before it.
 void putNumber(Line& line, int lastColumn, int width, qint64 value, char pad)
 {
-    int column = lastColumn;
-    for (int written = 0; written < width; ++written, --column) {
-        const bool digit = written == 0 || value > 0;
-        line[static_cast<size_t>(column - 1)] = digit ? static_cast<char>('0' + value % 10) : pad;
-        value /= 10;
+    auto rest = static_cast<std::uint64_t>(value);
+    auto column = static_cast<size_t>(lastColumn - 1);
+    int written = 0;
+    for (; width - written >= 2 && rest >= 10; written += 2, column -= 2) {
+        const auto pair = static_cast<size_t>(rest % 100);
+        rest /= 100;
+        line[column] = DigitPairs[2 * pair + 1];
+        line[column - 1] = DigitPairs[2 * pair];
+    }
+    for (; written < width; ++written, --column) {
+        const bool digit = written == 0 || rest > 0;
+        line[column] = digit ? static_cast<char>('0' + rest % 10) : pad;
+        rest /= 10;
     }
 }
 
@@ -243,31 +264,41 @@ bool putMantissa(Line& line, int firstColumn, const DecimalText& value)
     return true;
 }
 
-void appendLine(QByteArray& out, Line& line)
+// Line 1 or 2 with its checksum and line end, at to.
+char* copyLine(char* to, Line& line)
 {
     put(line, LineLength,
         static_cast<char>('0' + *TleChecksum::computed(QByteArrayView(line.data(), LineLength))));
-    out.append(line.data(), LineLength);
-    out.append("\r\n");
+    std::memcpy(to, line.data(), LineLength);
+    to[LineLength] = '\r';
+    to[LineLength + 1] = '\n';
+    return to + LineLength + 2;
 }
 
-// The name line: the name, line breaks and other control characters blanked so that a name can
-// never pass for a line of its own, padded with blanks to 24 characters.
-void appendName(QByteArray& out, QByteArrayView name)
+// The three lines. The name line holds the name, line breaks and other control characters
+// blanked so that a name can never pass for a line of its own, padded with blanks to 24
+// characters. The output grows once for all three: this is done for every object of an answer.
+void appendSet(QByteArray& out, QByteArrayView name, Line& line1, Line& line2)
 {
-    const qsizetype start = out.size();
-    out.append(name);
     int characters = 0;
-    for (qsizetype i = start; i < out.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(out[i]);
-        if (byte < 0x20 || byte == 0x7F)
-            out[i] = ' ';
-        if ((byte & 0xC0) != 0x80)
+    for (const char byte : name) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
             ++characters;
     }
-    if (characters < NameColumns)
-        out.append(NameColumns - characters, ' ');
-    out += "\r\n";
+    const qsizetype padding = std::max(0, NameColumns - characters);
+    const qsizetype start = out.size();
+    out.resize(start + name.size() + padding + 2 + 2 * (LineLength + 2));
+    char* to = out.data() + start;
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        *to++ = code < 0x20 || code == 0x7F ? ' ' : byte;
+    }
+    std::memset(to, ' ', static_cast<size_t>(padding));
+    to += padding;
+    *to++ = '\r';
+    *to++ = '\n';
+    to = copyLine(to, line1);
+    copyLine(to, line2);
 }
 } // namespace
 
@@ -374,8 +405,6 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
 
     if (!values.reason().isEmpty())
         return values.reason();
-    appendName(out, *name);
-    appendLine(out, line1);
-    appendLine(out, line2);
+    appendSet(out, *name, line1, line2);
     return QString();
 }

@@ -19,7 +19,7 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 4185, 7410);
     setFixedSize(size());
 
-    // Made in tab order; List2, made after List1, lies over it.
+    // Made in tab order.
     Command1 = new QPushButton(tr("Show Titles"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1, 1320, 6840, 1455, 255);
@@ -31,9 +31,11 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     Twips::place(List1, 120, 120, 2055, 6495);
-    // Hidden under the titles, so never a stop of the Tab key.
+    // The program's own work, never the user's: a window of its own that never opens, so it is
+    // neither seen nor a stop of the Tab key, and assistive tools, which list a window's child
+    // controls but no child windows, never announce it.
+    List1->setWindowFlag(Qt::Window);
     List1->setFocusPolicy(Qt::NoFocus);
-    List1->setAccessibleName(tr("Work list"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
     Twips::place(List2, 120, 120, 3975, 6690);

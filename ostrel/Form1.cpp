@@ -141,8 +141,13 @@ void Form1::Command2_Click()
     if (const QScreen* shownOn = screen()) {
         // An editor not shown yet has no frame: it gets one like this window's.
         const QSize editorFrame = editor->size().grownBy(FixedLayout::frameMargins(this));
-        editor->move(
-            EditorPlacement::beside(frameGeometry(), editorFrame, shownOn->availableGeometry()));
+        // What the user works with here stays in sight; the notes box may be covered in part.
+        QList<QRect> controls;
+        for (const QWidget* control :
+             std::initializer_list<const QWidget*>{txtTitle, Command3, Command2, Command1})
+            controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        editor->move(EditorPlacement::beside(frameGeometry(), controls, editorFrame,
+                                             shownOn->availableGeometry()));
     }
     editor->show();
     editor->raise();

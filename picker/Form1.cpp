@@ -28,9 +28,11 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     Twips::place(List1, 480, 960, 1815, 2205);
-    // Never seen, so never a stop of the Tab key.
+    // The program's own work, never the user's: a window of its own that never opens, so it is
+    // neither seen nor a stop of the Tab key, and assistive tools, which list a window's child
+    // controls but no child windows, never announce it.
+    List1->setWindowFlag(Qt::Window);
     List1->setFocusPolicy(Qt::NoFocus);
-    List1->setAccessibleName(tr("Work list"));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }

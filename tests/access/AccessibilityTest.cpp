@@ -126,3 +126,42 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
         EXPECT_TRUE(faults.isEmpty()) << window.name << ":\n  " << qPrintable(faults.join("\n  "));
     }
 }
+
+namespace {
+// Every object a screen reader finds below the window, walking its accessibility tree.
+QList<QObject*> accessibleObjectsBelow(QWidget* window)
+{
+    QList<QObject*> found;
+    QList<QAccessibleInterface*> toVisit{QAccessible::queryAccessibleInterface(window)};
+    while (!toVisit.isEmpty()) {
+        QAccessibleInterface* access = toVisit.takeLast();
+        if (!access)
+            continue;
+        found << access->object();
+        for (int i = 0; i < access->childCount(); ++i)
+            toVisit << access->child(i);
+    }
+    return found;
+}
+} // namespace
+
+// The tools' work lists are the programs' own: no screen reader hears of them.
+TEST_F(AccessibilityTest, TheToolsWorkListsAreNotInTheTree)
+{
+    picker::Form1 pick(services.programFolder, prompts);
+    mervane::Form1 titles(services.programFolder, prompts);
+    for (QWidget* window : std::initializer_list<QWidget*>{&pick, &titles}) {
+        window->show();
+        const auto* workList = window->findChild<QWidget*>(QStringLiteral("List1"));
+        ASSERT_NE(workList, nullptr) << qPrintable(describe(window));
+        const QList<QObject*> objects = accessibleObjectsBelow(window);
+        EXPECT_TRUE(objects.contains(window->findChild<QPushButton*>(QStringLiteral("Command1"))))
+            << qPrintable(describe(window)) << ": the walk finds the window's buttons";
+        for (const QObject* object : objects) {
+            EXPECT_NE(object, workList) << qPrintable(describe(window));
+            EXPECT_FALSE(workList->isAncestorOf(qobject_cast<const QWidget*>(object)))
+                << qPrintable(describe(window));
+        }
+        EXPECT_FALSE(workList->isVisible());
+    }
+}
