@@ -1,8 +1,17 @@
 #include "CategoryRunReport.h"
 
+#include <QDir>
+
+CategoryRunReport::CategoryRunReport(QString folder) : folder_(std::move(folder)) {}
+
 void CategoryRunReport::skip(const QString& missingFileName)
 {
     skipped_ << missingFileName;
+}
+
+void CategoryRunReport::wrote(const QString& fileName)
+{
+    written_ << fileName;
 }
 
 void CategoryRunReport::fail(const QString& action, const QString& path, const QString& reason)
@@ -21,7 +30,10 @@ QString CategoryRunReport::message(const QString& doneText) const
         paragraphs << doneText;
     }
     if (!skipped_.isEmpty()) {
-        paragraphs << QStringLiteral("Skipped, as these files do not exist: ") +
+        paragraphs << (folder_.isEmpty()
+                           ? QStringLiteral("Skipped, as these files do not exist: ")
+                           : QStringLiteral("Skipped, as these files do not exist in %1: ")
+                                 .arg(QDir::toNativeSeparators(folder_))) +
                           skipped_.join(QStringLiteral(", "));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
