@@ -523,7 +523,7 @@ void Form1::chooseFolderFor(QLineEdit* box)
 {
     folderBox_ = box;
     if (!form5_) {
-        form5_ = new Form5(box->text(), this);
+        form5_ = new Form5(box->text(), *services_.prompts, this);
         connect(form5_, &Form5::folderChosen, this, [this](const QString& folder) {
             if (folderBox_)
                 folderBox_->setText(folder);
