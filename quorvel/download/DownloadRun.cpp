@@ -55,10 +55,23 @@ DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddre
 
 DownloadRun::~DownloadRun() = default;
 
-QString DownloadRun::finalLine(int selected, int failed)
+QString DownloadRun::finalLine(int selected, int failed, int notTried)
 {
-    if (failed == 0)
+    if (failed == 0 && notTried == 0)
         return QStringLiteral("All selected downloads completed");
+    if (notTried > 0) {
+        // Files the run never asked for are not blamed on the site.
+        const bool anySaved = failed + notTried < selected;
+        return QStringLiteral("%1 of %2 selected downloads failed and %3 %4 not tried after %5; "
+                              "%6")
+            .arg(failed)
+            .arg(selected)
+            .arg(notTried)
+            .arg(notTried == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 failed == 1 ? QStringLiteral("it") : QStringLiteral("the last of them"),
+                 anySaved ? QStringLiteral("the rest completed")
+                          : QStringLiteral("the run completed"));
+    }
     if (failed < selected)
         return QStringLiteral("%1 of %2 selected downloads failed; the rest completed")
             .arg(failed)
@@ -187,7 +200,7 @@ void DownloadRun::fetchNextRow()
             continue;
         ++selected_;
         if (stopped_) {
-            ++failed_;
+            ++notTried_;
             continue;
         }
         const int row = nextRow_++;
@@ -234,7 +247,7 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
 void DownloadRun::endPass()
 {
     transfer_.reset();
-    status_.append(finalLine(selected_, failed_));
+    status_.append(finalLine(selected_, failed_, notTried_));
     status_.showEnd();
     removeSuperseded();
     cleanUpFolder(target_->current());

@@ -61,7 +61,8 @@ signals:
 
 private:
     // The status window's last line: always ends in "completed", which lets the user close it.
-    static QString finalLine(int selected, int failed);
+    // notTried counts the files left after the run stopped.
+    static QString finalLine(int selected, int failed, int notTried);
     // The site asks clients to stop after any answer but a whole file, and to have a person
     // look into it.
     static bool asksToStop(const HttpResponse& response);
@@ -129,6 +130,7 @@ private:
     int nextRow_ = 0;
     int selected_ = 0;
     int failed_ = 0;
+    int notTried_ = 0;
     DownloadOutcome outcome_;
     bool stopped_ = false;
     QStringList superseded_;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 using Fault = LocalHttpServer::Fault;
@@ -315,7 +316,8 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
     if (c.stoppingAnswer != 0) {
         expected += QString("The site answered HTTP %1 for amateur.tle and asks clients to stop "
                             "after an error answer, so this run fetches nothing more\r\n\r\n"
-                            "All 2 selected downloads failed; the run completed")
+                            "1 of 2 selected downloads failed and 1 was not tried after it; the "
+                            "run completed")
                         .arg(c.stoppingAnswer);
     } else {
         expected += "Downloading \r\n" + address("weather.txt") +
@@ -474,6 +476,40 @@ TEST_F(DownloadRunTest, AnEmptyAnswerIsAnEmptyFileThatTheCleanUpRemoves)
     EXPECT_TRUE(files().isEmpty());
 }
 
+// The last line counts the files the run never tried apart from those that failed, and always
+// ends in "completed".
+TEST_F(DownloadRunTest, TheLastLineCountsFailedFilesAndFilesNotTriedApart)
+{
+    const struct
+    {
+        const char* what;
+        QList<int> rows;
+        std::optional<Fault> amateurFault;
+        const char* lastLine;
+    } cases[] = {
+        {"all saved", {Amateur, Weather}, std::nullopt, "All selected downloads completed"},
+        {"one failed",
+         {Amateur, Weather},
+         Fault::HtmlPage,
+         "1 of 2 selected downloads failed; the rest completed"},
+        {"stopped after the first",
+         {Amateur, TleNew, Weather, XComm},
+         Fault::NotFound,
+         "1 of 4 selected downloads failed and 3 were not tried after it; the run completed"},
+        {"none selected", {}, std::nullopt, "All selected downloads completed"},
+    };
+    for (const auto& c : cases) {
+        if (c.amateurFault)
+            server.setFault("/NORAD/elements/amateur.txt", *c.amateurFault);
+        else
+            server.clearFaults();
+        status.text.clear();
+        run(c.rows);
+        EXPECT_TRUE(status.text.endsWith(QString("\n") + c.lastLine) || status.text == c.lastLine)
+            << c.what << ": " << qPrintable(status.text);
+    }
+}
+
 TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
 {
     put("blocker", "a file where the folder would be");
@@ -523,7 +559,8 @@ TEST_F(DownloadRunTest, ADeadNetworkEndsTheRunAtTheFirstFailure)
         << qPrintable(status.text);
     EXPECT_TRUE(status.text.endsWith("\r\n\r\nNo connection to the site could be opened, so "
                                      "this run fetches nothing more\r\n\r\n"
-                                     "All 3 selected downloads failed; the run completed"))
+                                     "1 of 3 selected downloads failed and 2 were not "
+                                     "tried after it; the run completed"))
         << qPrintable(status.text);
     EXPECT_EQ(status.text.count("Downloading "), 1);
     EXPECT_TRUE(prompts.shown.isEmpty());
