@@ -107,11 +107,12 @@ DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QSt
 }
 
 QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
-                               const Placement& placement)
+                               const Placement& placement) const
 {
     if (!response.ok) {
         if (!response.movedTo.isEmpty())
-            return response.error + QStringLiteral("; correct the address in quorvel.ini");
+            return response.error + QStringLiteral("; correct the address in ") +
+                   addresses_.settingsFile();
         return response.error;
     }
     // A notice of the site's, or a proxy's or a network's page answered in its place.

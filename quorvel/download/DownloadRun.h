@@ -80,8 +80,8 @@ private:
     static Placement placementOf(const QString& folder, const QString& textFileName,
                                  FileExtension extension);
     // Why a fetched file is not saved, or empty text when it is saved.
-    static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
-                             const Placement& placement);
+    QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
+                      const Placement& placement) const;
     // How surely a saved file must be on disk before the run goes on.
     static Durability durabilityOf(const Placement& placement);
     // Removes empty category files, and what a run killed while saving left behind.

@@ -97,7 +97,8 @@ protected:
     void run(const QList<int>& rows, bool textExtension = false)
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows, textExtension), installFolder);
     }
@@ -139,6 +140,7 @@ protected:
     QString folder;
     QString folderText; // null: the target folder
     QString installFolder = QStringLiteral("Not Found");
+    QString settingsFile = QStringLiteral("/home/me/.config/quorvel/quorvel.ini");
     QString categoryForm;
     QString combinedAddress;
 };
@@ -362,19 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", 500},
         FailureCase{"MovedPermanently", Fault::MovedPermanently,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     301},
         FailureCase{"Found", Fault::Found,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     302},
         FailureCase{"TemporaryRedirect", Fault::TemporaryRedirect,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     307},
         FailureCase{"PermanentRedirect", Fault::PermanentRedirect,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     308}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -531,7 +533,7 @@ TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
           std::pair{Fault::HtmlPage, QString("the answer is not element data")},
           std::pair{Fault::MovedPermanently,
                     "the site moved this address to " + server.address() +
-                        "/moved/files/SPACE/ALLDAT.TLE; correct the address in quorvel.ini"}}) {
+                        "/moved/files/SPACE/ALLDAT.TLE; correct the address in " + settingsFile}}) {
         server.setFault("/files/SPACE/ALLDAT.TLE", fault);
         put("alldat.tle", "old");
         put("alldat.txt", "old txt");
@@ -575,7 +577,8 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     put("weather.tle", "old weather");
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
@@ -630,7 +633,8 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
 
     const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
         status.text.clear();
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows), installFolder);
     };

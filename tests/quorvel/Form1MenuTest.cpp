@@ -56,7 +56,8 @@ TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].text,
               "No address is set for \"CDC Homepage\". Write it as SkyChartHome= in the [pages] "
-              "section of quorvel.ini in the program folder.");
+              "section of " +
+                  services.config.userFile + ".");
     EXPECT_TRUE(prompts.shown[1].text.contains("OnlineSatInfo="));
 
     // A browser named in the configuration is started with the address.
