@@ -211,13 +211,24 @@ void DownloadRun::fetchNextRow()
         transfer_ = http_.fetch(address, [this, row, address](const HttpResponse& response) {
             rowFetched(row, address, response);
         });
+        followProgress(CategoryCatalogue::textFileName(row));
         return;
     }
     endPass();
 }
 
+void DownloadRun::followProgress(const QString& file)
+{
+    transfer_->onProgress([this, file](qint64 received, qint64 total) {
+        const DownloadProgress progress{file, received, total};
+        status_.showProgress(progress);
+        emit progressed(progress);
+    });
+}
+
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
+    status_.endProgress();
     const Placement placement =
         placementOf(target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
     const QString name = QFileInfo(placement.path).fileName();
@@ -287,10 +298,12 @@ void DownloadRun::askForCombined()
     transfer_ = http_.fetch(address, [this, address](const HttpResponse& response) {
         combinedFetched(address, response);
     });
+    followProgress(CombinedName);
 }
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
+    status_.endProgress();
     const Stored stored = store(CategoryCatalogue::CombinedRow, CombinedName,
                                 placementOf(target_->forSaving(), CombinedName, choices_.extension),
                                 address, response);

@@ -3,6 +3,7 @@
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadProgress.h"
 #include "DownloadStarter.h"
 #include "DownloadStatus.h"
 #include "HttpClient.h"
@@ -57,6 +58,8 @@ public:
 signals:
     // The run replaced the folder text (the home folder for an empty one).
     void folderTextReplaced(const QString& text);
+    // How far the file being fetched has come, a few times a second at most.
+    void progressed(const DownloadProgress& progress);
     void finished();
 
 private:
@@ -103,6 +106,9 @@ private:
                  const HttpResponse& response);
 
     void fetchNextRow();
+    // Shows how far the fetch under way of `file` comes, in the status window and to whoever
+    // listens.
+    void followProgress(const QString& file);
     void rowFetched(int row, const QString& address, const HttpResponse& response);
     void endPass();
     void askForCombined();
