@@ -130,7 +130,8 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     choices.folder = folder;
     DiscardingStatus status;
     NoPrompts prompts;
-    DownloadRun run(client(), prompts, DownloadAddresses(site.address() + CategoryForm, QString()),
+    DownloadRun run(client(), prompts,
+                    DownloadAddresses(site.address() + CategoryForm, QString(), QString()),
                     TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -145,7 +146,7 @@ void runDownload(const QString& folder)
 
 void runCurl(const QString& folder)
 {
-    const DownloadAddresses addresses(server().address() + CategoryForm, QString());
+    const DownloadAddresses addresses(server().address() + CategoryForm, QString(), QString());
     QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
                           QStringLiteral("--noproxy"), QStringLiteral("*")};
     for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row) {

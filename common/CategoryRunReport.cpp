@@ -1,8 +1,17 @@
 #include "CategoryRunReport.h"
 
+#include <QDir>
+
+CategoryRunReport::CategoryRunReport(QString folder) : folder_(std::move(folder)) {}
+
 void CategoryRunReport::skip(const QString& missingFileName)
 {
     skipped_ << missingFileName;
+}
+
+void CategoryRunReport::wrote(const QString& fileName)
+{
+    written_ << fileName;
 }
 
 void CategoryRunReport::fail(const QString& action, const QString& path, const QString& reason)
@@ -26,7 +35,9 @@ QString CategoryRunReport::message(const QString& doneText) const
         paragraphs << doneText;
     }
     if (!skipped_.isEmpty()) {
-        paragraphs << tr("Skipped, as these files do not exist: ") +
+        paragraphs << (folder_.isEmpty() ? tr("Skipped, as these files do not exist: ")
+                                         : tr("Skipped, as these files do not exist in %1: ")
+                                               .arg(QDir::toNativeSeparators(folder_))) +
                           skipped_.join(QStringLiteral(", "));
     }
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -12,18 +12,27 @@ class CategoryRunReport
     Q_DECLARE_TR_FUNCTIONS(CategoryRunReport)
 
 public:
+    // folder: where the run looked for its input files, which the report names; none when
+    // empty.
+    explicit CategoryRunReport(QString folder = QString());
+
     void skip(const QString& missingFileName);
+    // A file the run wrote, for a command that says which.
+    void wrote(const QString& fileName);
     // Stops the run: what could not be done ("read", "write", "delete") to which file, and why.
     void fail(const QString& action, const QString& path, const QString& reason);
 
     bool failed() const { return !failure_.isEmpty(); }
     QStringList skippedFiles() const { return skipped_; }
+    QStringList writtenFiles() const { return written_; }
 
     // The text for the end of the run, led by doneText when the run did not fail; empty when
     // there is nothing to say.
     QString message(const QString& doneText) const;
 
 private:
+    QString folder_;
     QStringList skipped_;
+    QStringList written_;
     QString failure_;
 };

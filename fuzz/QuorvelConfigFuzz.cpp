@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static quint64 run = 0;
     const QString name = QStringLiteral("config/quorvel-%1.ini").arg(++run);
     const QuorvelConfig config =
-        QuorvelConfig::load(FuzzFolder::write(name, FuzzInput(data, size).bytes()));
+        QuorvelConfig::load(FuzzFolder::write(name, FuzzInput(data, size).bytes()), QString());
     FuzzFolder::remove(name);
     const HttpLimits limits = config.httpLimits();
     fuzzExpect(limits.connectTimeoutMs > 0 && limits.stallTimeoutMs > 0 &&

@@ -41,8 +41,12 @@ void Form1::Command1_Click()
 {
     Command1->setEnabled(false);
     const CategoryRunReport report = PickRun(folder_).run();
-    const QString message = report.message(QString());
-    if (!message.isEmpty())
+    // A run that picked every category says nothing; one that skipped some says what it made.
+    const QStringList written = report.writtenFiles();
+    const QString message = report.message(
+        written.isEmpty() ? tr("No pick file was written.")
+                          : tr("Pick files written: %1.").arg(written.join(QStringLiteral(", "))));
+    if (report.failed() || !report.skippedFiles().isEmpty())
         prompts_.inform(QString(), message);
     if (report.failed()) {
         close();

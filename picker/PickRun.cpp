@@ -14,7 +14,7 @@ PickRun::PickRun(ProgramFolder folder) : folder_(std::move(folder)) {}
 
 CategoryRunReport PickRun::run()
 {
-    CategoryRunReport report;
+    CategoryRunReport report(folder_.path());
     for (int category = 0; category < CategoryCatalogue::RowCount; ++category) {
         const QString input = folder_.file(CategoryCatalogue::elementFileName(category));
         if (!QFileInfo::exists(input)) {
@@ -35,6 +35,9 @@ CategoryRunReport PickRun::run()
                         folder_.file(CategoryCatalogue::pickFileName(category)), error);
             break;
         }
+        // A category without a satellite has no pick file.
+        if (QFileInfo::exists(folder_.file(CategoryCatalogue::pickFileName(category))))
+            report.wrote(CategoryCatalogue::pickFileName(category));
     }
     return report;
 }

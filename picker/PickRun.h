@@ -18,7 +18,8 @@ public:
     explicit PickRun(ProgramFolder folder);
 
     // The categories in catalogue order. A missing element file is skipped; one that exists but
-    // cannot be read, or a pick file that cannot be written, stops the run there.
+    // cannot be read, or a pick file that cannot be written, stops the run there. The report
+    // names the folder and the pick files written.
     CategoryRunReport run();
 
     // Writes the pick lines of the work list as the category's pick file, which exists only

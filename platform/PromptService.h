@@ -10,6 +10,9 @@ public:
     virtual ~PromptService() = default;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // A Yes/No question whose default button is No: for a Yes that cannot be taken back, so
+    // that Enter alone does not give it.
+    virtual bool askYesNoDefaultNo(const QString& title, const QString& text) = 0;
     // An OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;

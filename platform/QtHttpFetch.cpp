@@ -63,6 +63,8 @@ QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpCli
                      .arg(seconds(limits_.answerTimeoutMs)));
     });
     answerDeadline_.start(limits_.answerTimeoutMs);
+    progressDue_.setSingleShot(true);
+    connect(&progressDue_, &QTimer::timeout, this, &QtHttpFetch::tellProgress);
     // Until the request is out the connection deadline runs; after that every byte that
     // arrives restarts the stall deadline.
     connect(reply, &QNetworkReply::socketStartedConnecting, this, &QtHttpFetch::awaitConnection);
@@ -82,7 +84,12 @@ QtHttpFetch::QtHttpFetch(QNetworkReply* reply, const HttpLimits& limits, HttpCli
         for (const QSslError& error : errors)
             certificateErrors_ << error.errorString();
     });
-    connect(reply, &QNetworkReply::readyRead, this, &QtHttpFetch::readArrived);
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        const qsizetype held = body_.size();
+        readArrived();
+        if (body_.size() > held)
+            progressed();
+    });
     connect(reply, &QNetworkReply::finished, this, &QtHttpFetch::replyFinished);
     awaitConnection();
 }
@@ -107,9 +114,26 @@ void QtHttpFetch::abandon()
     deleteLater();
 }
 
+void QtHttpFetch::onProgress(HttpTransfer::Progress progress)
+{
+    progress_ = std::move(progress);
+}
+
+void QtHttpFetch::tellProgress()
+{
+    sinceProgress_.start();
+    if (!progress_)
+        return;
+    // A copy: the owner may abandon the fetch while it hears of it.
+    const HttpTransfer::Progress progress = progress_;
+    progress(received_, total_);
+}
+
 void QtHttpFetch::stop()
 {
     done_ = nullptr;
+    progress_ = nullptr;
+    progressDue_.stop();
     deadline_.stop();
     answerDeadline_.stop();
     if (reply_) {
@@ -174,6 +198,27 @@ void QtHttpFetch::readArrived()
     body_.resize(held + std::max<qint64>(read, 0));
 }
 
+// Counted as the body is taken: Qt tells its own download progress too seldom for a slow
+// site's first bytes. A body decompressed past the length the site gave has no known length.
+void QtHttpFetch::progressed()
+{
+    received_ = body_.size();
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    total_ =
+        announced.isValid() && announced.toLongLong() >= received_ ? announced.toLongLong() : -1;
+    // A few times a second at most: a window redrawn for every packet would slow the fetch.
+    // What came meanwhile is told at the end of the interval, so the last bytes before a pause
+    // show too.
+    if (progressDue_.isActive())
+        return;
+    const qint64 since =
+        sinceProgress_.isValid() ? sinceProgress_.elapsed() : HttpTransfer::ProgressIntervalMs;
+    if (since >= HttpTransfer::ProgressIntervalMs)
+        tellProgress();
+    else
+        progressDue_.start(int(HttpTransfer::ProgressIntervalMs - since));
+}
+
 QString QtHttpFetch::failureOf(const QNetworkReply& reply) const
 {
     if (!failure_.isEmpty())
@@ -228,6 +273,8 @@ void QtHttpFetch::replyFinished()
 void QtHttpFetch::deliver(const HttpResponse& response)
 {
     deleteLater();
+    progress_ = nullptr;
+    progressDue_.stop();
     const HttpClient::Done done = std::exchange(done_, nullptr);
     if (done)
         done(response);

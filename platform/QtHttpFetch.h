@@ -2,6 +2,7 @@
 
 #include "HttpClient.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +24,8 @@ public:
 
     // Stops the fetch: done is never called.
     void abandon();
+    // See HttpTransfer::onProgress.
+    void onProgress(HttpTransfer::Progress progress);
 
 private:
     // Lets go of the reply without a word to the owner.
@@ -34,6 +37,10 @@ private:
     // The failure of a body over the size limit.
     QString tooLarge() const;
     void readArrived();
+    // The body grew: tells the owner how far it has come, or has that told soon.
+    void progressed();
+    // Tells the owner how far the body has come.
+    void tellProgress();
     void replyFinished();
     // Why the finished reply failed, or empty text when its body is the whole file.
     QString failureOf(const QNetworkReply& reply) const;
@@ -41,6 +48,11 @@ private:
 
     HttpLimits limits_;
     HttpClient::Done done_;
+    HttpTransfer::Progress progress_;
+    QElapsedTimer sinceProgress_; // since progress was last told
+    QTimer progressDue_;          // tells what came within the interval at its end
+    qint64 received_ = 0;
+    qint64 total_ = -1;
     QPointer<QNetworkReply> reply_;
     QTimer deadline_;       // the connection's, then the stall's
     QTimer answerDeadline_; // the whole answer's

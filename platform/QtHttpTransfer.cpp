@@ -9,3 +9,9 @@ QtHttpTransfer::~QtHttpTransfer()
     if (fetch_)
         fetch_->abandon();
 }
+
+void QtHttpTransfer::onProgress(Progress progress)
+{
+    if (fetch_)
+        fetch_->onProgress(std::move(progress));
+}

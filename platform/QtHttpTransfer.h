@@ -13,6 +13,7 @@ class QtHttpTransfer : public HttpTransfer
 public:
     explicit QtHttpTransfer(QtHttpFetch* fetch);
     ~QtHttpTransfer() override;
+    void onProgress(Progress progress) override;
     QtHttpTransfer(const QtHttpTransfer&) = delete;
     QtHttpTransfer& operator=(const QtHttpTransfer&) = delete;
 

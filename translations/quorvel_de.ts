@@ -97,6 +97,10 @@
         <source>Skipped, as these files do not exist: </source>
         <translation>Übersprungen, da diese Dateien fehlen: </translation>
     </message>
+    <message>
+        <source>Skipped, as these files do not exist in %1: </source>
+        <translation>Übersprungen, da diese Dateien in %1 fehlen: </translation>
+    </message>
 </context>
 <context>
     <name>ClearFilesCommand</name>
@@ -111,6 +115,14 @@
     <message>
         <source>An editor is busy with the reference database, so no file was deleted. Please try again once it is done.</source>
         <translation>Ein Editor arbeitet mit der Referenzdatenbank, daher wurde keine Datei gelöscht. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>The DAT files, your satellite notes among them, were moved to the trash in %1, from where they can be restored: %2.</source>
+        <translation>Die DAT-Dateien, darunter Ihre Satellitennotizen, wurden in den Papierkorb in %1 verschoben und können von dort wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The DAT files were moved to the trash in %1, from where they can be restored: %2.</source>
+        <translation>Die DAT-Dateien wurden in den Papierkorb in %1 verschoben und können von dort wiederhergestellt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -254,6 +266,10 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <source>Current Status...</source>
         <translation>Aktueller Stand...</translation>
     </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Downloadfortschritt</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOutcome</name>
@@ -275,6 +291,25 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
         <translation>Der geplante Download hatte Fehler: %1 Erster Fehler: %2 Das Statusfenster zeigt den Rest.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 empfangen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>Lade %1 herunter: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2%, %3</source>
+        <translation>Lade %1 herunter: %2 %, %3</translation>
     </message>
 </context>
 <context>
@@ -301,10 +336,6 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
         <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1 MB groß, der Download kann lange dauern, und sie kommt von einer anderen Seite als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>%1; correct the address in quorvel.ini</source>
-        <translation>%1; korrigieren Sie die Adresse in quorvel.ini</translation>
     </message>
     <message>
         <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
@@ -345,6 +376,42 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Download of %1 completed from %2 filesize of %3</source>
         <translation>Download von %1 von %2 fertig, Dateigröße %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected downloads failed</source>
+        <translation>%1 von %2 ausgewählten Downloads fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>1 was not tried after it</source>
+        <translation>1 wurde danach nicht versucht</translation>
+    </message>
+    <message>
+        <source>1 was not tried after the last of them</source>
+        <translation>1 wurde nach dem letzten nicht versucht</translation>
+    </message>
+    <message>
+        <source>%1 were not tried after it</source>
+        <translation>%1 wurden danach nicht versucht</translation>
+    </message>
+    <message>
+        <source>%1 were not tried after the last of them</source>
+        <translation>%1 wurden nach dem letzten nicht versucht</translation>
+    </message>
+    <message>
+        <source>the rest completed</source>
+        <translation>der Rest ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>the run completed</source>
+        <translation>der Lauf ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 and %2; %3</source>
+        <translation>%1 und %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in %2</source>
+        <translation>%1; korrigieren Sie die Adresse in %2</translation>
     </message>
 </context>
 <context>
@@ -714,6 +781,10 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Download target folder</source>
         <translation>Zielordner der Downloads</translation>
+    </message>
+    <message>
+        <source>The folder %1 was not deleted, as it is not empty: only an empty folder can be deleted.</source>
+        <translation>Der Ordner %1 wurde nicht gelöscht, da er nicht leer ist: Nur ein leerer Ordner kann gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1300,12 +1371,12 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <translation>Satelliteninfos online</translation>
     </message>
     <message>
-        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of quorvel.ini in the program folder.</source>
-        <translation>Für „%1“ ist keine Adresse eingestellt. Tragen Sie sie als %2= im Abschnitt [pages] von quorvel.ini im Programmordner ein.</translation>
-    </message>
-    <message>
         <source>The browser could not be started to show %1.</source>
         <translation>Der Browser konnte nicht gestartet werden, um %1 zu zeigen.</translation>
+    </message>
+    <message>
+        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of %3.</source>
+        <translation>Für „%1“ ist keine Adresse gesetzt. Schreiben Sie sie als %2= in den Abschnitt [pages] von %3.</translation>
     </message>
 </context>
 <context>
@@ -1344,10 +1415,6 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Transfer Titles</source>
         <translation>Titel übertragen</translation>
-    </message>
-    <message>
-        <source>Work list</source>
-        <translation>Arbeitsliste</translation>
     </message>
     <message>
         <source>Titles of the satellite lists</source>
@@ -1512,8 +1579,12 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <translation>Auswählen</translation>
     </message>
     <message>
-        <source>Work list</source>
-        <translation>Arbeitsliste</translation>
+        <source>No pick file was written.</source>
+        <translation>Es wurde keine Auswahldatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Pick files written: %1.</source>
+        <translation>Geschriebene Auswahldateien: %1.</translation>
     </message>
 </context>
 </TS>

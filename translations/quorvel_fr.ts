@@ -97,6 +97,10 @@
         <source>Skipped, as these files do not exist: </source>
         <translation>Ignorés, car ces fichiers n&apos;existent pas : </translation>
     </message>
+    <message>
+        <source>Skipped, as these files do not exist in %1: </source>
+        <translation>Ignorés, car ces fichiers n&apos;existent pas dans %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ClearFilesCommand</name>
@@ -111,6 +115,14 @@
     <message>
         <source>An editor is busy with the reference database, so no file was deleted. Please try again once it is done.</source>
         <translation>Un éditeur utilise la base de référence ; aucun fichier n&apos;a été supprimé. Réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>The DAT files, your satellite notes among them, were moved to the trash in %1, from where they can be restored: %2.</source>
+        <translation>Les fichiers DAT, dont vos notes sur les satellites, ont été mis à la corbeille dans %1, d&apos;où ils peuvent être restaurés : %2.</translation>
+    </message>
+    <message>
+        <source>The DAT files were moved to the trash in %1, from where they can be restored: %2.</source>
+        <translation>Les fichiers DAT ont été mis à la corbeille dans %1, d&apos;où ils peuvent être restaurés : %2.</translation>
     </message>
 </context>
 <context>
@@ -254,6 +266,10 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <source>Current Status...</source>
         <translation>État en cours...</translation>
     </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOutcome</name>
@@ -275,6 +291,25 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
         <translation>Le téléchargement programmé a eu des échecs : %1 Premier échec : %2 La fenêtre d&apos;état donne la suite.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 reçus</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>Téléchargement de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2%, %3</source>
+        <translation>Téléchargement de %1 : %2 %, %3</translation>
     </message>
 </context>
 <context>
@@ -301,10 +336,6 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
         <translation>Vous avez choisi de télécharger le fichier TLE alldat. Il dépasse 1 Mo, son téléchargement risque d&apos;être long, et il vient d&apos;un autre site que tous les autres fichiers, %1. Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>%1; correct the address in quorvel.ini</source>
-        <translation>%1 ; corrigez l&apos;adresse dans quorvel.ini</translation>
     </message>
     <message>
         <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
@@ -345,6 +376,42 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Download of %1 completed from %2 filesize of %3</source>
         <translation>Téléchargement de %1 depuis %2 achevé, taille du fichier %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected downloads failed</source>
+        <translation>%1 des %2 téléchargements choisis ont échoué</translation>
+    </message>
+    <message>
+        <source>1 was not tried after it</source>
+        <translation>1 n&apos;a pas été tenté ensuite</translation>
+    </message>
+    <message>
+        <source>1 was not tried after the last of them</source>
+        <translation>1 n&apos;a pas été tenté après le dernier</translation>
+    </message>
+    <message>
+        <source>%1 were not tried after it</source>
+        <translation>%1 n&apos;ont pas été tentés ensuite</translation>
+    </message>
+    <message>
+        <source>%1 were not tried after the last of them</source>
+        <translation>%1 n&apos;ont pas été tentés après le dernier</translation>
+    </message>
+    <message>
+        <source>the rest completed</source>
+        <translation>le reste est terminé</translation>
+    </message>
+    <message>
+        <source>the run completed</source>
+        <translation>le téléchargement est terminé</translation>
+    </message>
+    <message>
+        <source>%1 and %2; %3</source>
+        <translation>%1 et %2 ; %3</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in %2</source>
+        <translation>%1 ; corrigez l&apos;adresse dans %2</translation>
     </message>
 </context>
 <context>
@@ -714,6 +781,10 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Download target folder</source>
         <translation>Dossier cible des téléchargements</translation>
+    </message>
+    <message>
+        <source>The folder %1 was not deleted, as it is not empty: only an empty folder can be deleted.</source>
+        <translation>Le dossier %1 n&apos;a pas été supprimé, car il n&apos;est pas vide : seul un dossier vide peut être supprimé.</translation>
     </message>
 </context>
 <context>
@@ -1300,12 +1371,12 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <translation>Infos satellites en ligne</translation>
     </message>
     <message>
-        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of quorvel.ini in the program folder.</source>
-        <translation>Aucune adresse n&apos;est réglée pour « %1 ». Écrivez-la sous la forme %2= dans la section [pages] de quorvel.ini, dans le dossier du programme.</translation>
-    </message>
-    <message>
         <source>The browser could not be started to show %1.</source>
         <translation>Le navigateur n&apos;a pas pu être lancé pour afficher %1.</translation>
+    </message>
+    <message>
+        <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of %3.</source>
+        <translation>Aucune adresse n&apos;est définie pour « %1 ». Écrivez-la comme %2= dans la section [pages] de %3.</translation>
     </message>
 </context>
 <context>
@@ -1344,10 +1415,6 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Transfer Titles</source>
         <translation>Transférer</translation>
-    </message>
-    <message>
-        <source>Work list</source>
-        <translation>Liste de travail</translation>
     </message>
     <message>
         <source>Titles of the satellite lists</source>
@@ -1512,8 +1579,12 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <translation>Choisir</translation>
     </message>
     <message>
-        <source>Work list</source>
-        <translation>Liste de travail</translation>
+        <source>No pick file was written.</source>
+        <translation>Aucun fichier de sélection n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Pick files written: %1.</source>
+        <translation>Fichiers de sélection écrits : %1.</translation>
     </message>
 </context>
 </TS>

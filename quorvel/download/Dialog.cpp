@@ -1,8 +1,11 @@
 #include "Dialog.h"
 
+#include "FixedLayout.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 Dialog::Dialog(QWidget* parent)
@@ -33,10 +36,45 @@ Dialog::Dialog(QWidget* parent)
     OKButton->setEnabled(false);
     OKButton->setAutoDefault(false);
 
+    // The fetch's progress, under the text, which stays the run's report alone.
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Twips::place(Label1, 120, 4140, 1800, 255);
+    Label1->hide();
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    Twips::place(ProgressBar1, 3375, 4110, 1665, 315);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setAccessibleName(tr("Download progress"));
+    ProgressBar1->hide();
+
     Text3->setAccessibleName(tr("Download status"));
 
     connect(Text3, &QPlainTextEdit::textChanged, this, &Dialog::Text3_Change);
     connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Dialog::showProgress(int percent, const QString& bytesText)
+{
+    if (percent < 0) {
+        ProgressBar1->setRange(0, 0); // moves to and fro: how far is not known
+    } else {
+        ProgressBar1->setRange(0, 100);
+        ProgressBar1->setValue(percent);
+    }
+    ProgressBar1->setAccessibleDescription(bytesText);
+    Label1->setText(bytesText);
+    Label1->setFont(font());
+    FixedLayout::fitText(Label1);
+    Label1->show();
+    ProgressBar1->show();
+}
+
+void Dialog::endProgress()
+{
+    Label1->hide();
+    ProgressBar1->hide();
+    ProgressBar1->reset();
 }
 
 void Dialog::Text3_Change()

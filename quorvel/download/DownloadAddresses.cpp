@@ -4,8 +4,10 @@
 
 #include <QRegularExpression>
 
-DownloadAddresses::DownloadAddresses(QString categoryForm, QString combinedAddress)
-    : categoryForm_(std::move(categoryForm)), combined_(std::move(combinedAddress))
+DownloadAddresses::DownloadAddresses(QString categoryForm, QString combinedAddress,
+                                     QString settingsFile)
+    : categoryForm_(std::move(categoryForm)), combined_(std::move(combinedAddress)),
+      settingsFile_(std::move(settingsFile))
 {}
 
 QString DownloadAddresses::groupName(int row)

@@ -8,7 +8,9 @@
 class DownloadAddresses
 {
 public:
-    DownloadAddresses(QString categoryForm, QString combinedAddress);
+    // settingsFile is the file a user writes the addresses into, for messages that ask for a
+    // change of one.
+    DownloadAddresses(QString categoryForm, QString combinedAddress, QString settingsFile);
 
     // The catalogue site's name for a row's category: its category name, except that the
     // site calls "tle-new" "last-30-days".
@@ -19,8 +21,10 @@ public:
     // The folder the combined file is fetched from, for the question before it: its address
     // up to the last "/" of the path, without that "/" (the site itself when there is no path).
     QString combinedFolder() const;
+    QString settingsFile() const { return settingsFile_; }
 
 private:
     QString categoryForm_;
     QString combined_;
+    QString settingsFile_;
 };

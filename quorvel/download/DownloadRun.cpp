@@ -55,10 +55,27 @@ DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddre
 
 DownloadRun::~DownloadRun() = default;
 
-QString DownloadRun::finalLine(int selected, int failed)
+QString DownloadRun::finalLine(int selected, int failed, int notTried)
 {
-    if (failed == 0)
+    if (failed == 0 && notTried == 0)
         return tr("All selected downloads completed");
+    if (notTried > 0) {
+        // Files the run never asked for are not blamed on the site. Whole clauses, so that a
+        // translation can put them in its own order; the line still ends in "completed".
+        const QString failedClause =
+            tr("%1 of %2 selected downloads failed").arg(failed).arg(selected);
+        QString notTriedClause;
+        if (notTried == 1)
+            notTriedClause = failed == 1 ? tr("1 was not tried after it")
+                                         : tr("1 was not tried after the last of them");
+        else
+            notTriedClause = (failed == 1 ? tr("%1 were not tried after it")
+                                          : tr("%1 were not tried after the last of them"))
+                                 .arg(notTried);
+        const QString outcome =
+            failed + notTried < selected ? tr("the rest completed") : tr("the run completed");
+        return tr("%1 and %2; %3").arg(failedClause, notTriedClause, outcome);
+    }
     if (failed < selected)
         return tr("%1 of %2 selected downloads failed; the rest completed")
             .arg(failed)
@@ -95,11 +112,12 @@ DownloadRun::Placement DownloadRun::placementOf(const QString& folder, const QSt
 }
 
 QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
-                               const Placement& placement)
+                               const Placement& placement) const
 {
     if (!response.ok) {
         if (!response.movedTo.isEmpty())
-            return tr("%1; correct the address in quorvel.ini").arg(response.error);
+            return tr("%1; correct the address in %2")
+                .arg(response.error, addresses_.settingsFile());
         return response.error;
     }
     // A notice of the site's, or a proxy's or a network's page answered in its place.
@@ -186,7 +204,7 @@ void DownloadRun::fetchNextRow()
             continue;
         ++selected_;
         if (stopped_) {
-            ++failed_;
+            ++notTried_;
             continue;
         }
         const int row = nextRow_++;
@@ -196,13 +214,24 @@ void DownloadRun::fetchNextRow()
         transfer_ = http_.fetch(address, [this, row, address](const HttpResponse& response) {
             rowFetched(row, address, response);
         });
+        followProgress(CategoryCatalogue::textFileName(row));
         return;
     }
     endPass();
 }
 
+void DownloadRun::followProgress(const QString& file)
+{
+    transfer_->onProgress([this, file](qint64 received, qint64 total) {
+        const DownloadProgress progress{file, received, total};
+        status_.showProgress(progress);
+        emit progressed(progress);
+    });
+}
+
 void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse& response)
 {
+    status_.endProgress();
     const Placement placement =
         placementOf(target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
     const QString name = QFileInfo(placement.path).fileName();
@@ -234,7 +263,7 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
 void DownloadRun::endPass()
 {
     transfer_.reset();
-    status_.append(finalLine(selected_, failed_));
+    status_.append(finalLine(selected_, failed_, notTried_));
     status_.showEnd();
     removeSuperseded();
     cleanUpFolder(target_->current());
@@ -273,10 +302,12 @@ void DownloadRun::askForCombined()
     transfer_ = http_.fetch(address, [this, address](const HttpResponse& response) {
         combinedFetched(address, response);
     });
+    followProgress(CombinedName);
 }
 
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
+    status_.endProgress();
     const Stored stored = store(CategoryCatalogue::CombinedRow, CombinedName,
                                 placementOf(target_->forSaving(), CombinedName, choices_.extension),
                                 address, response);

@@ -3,6 +3,7 @@
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadProgress.h"
 #include "DownloadStarter.h"
 #include "DownloadStatus.h"
 #include "HttpClient.h"
@@ -57,11 +58,14 @@ public:
 signals:
     // The run replaced the folder text (the home folder for an empty one).
     void folderTextReplaced(const QString& text);
+    // How far the file being fetched has come, a few times a second at most.
+    void progressed(const DownloadProgress& progress);
     void finished();
 
 private:
     // The status window's last line: always ends in "completed", which lets the user close it.
-    static QString finalLine(int selected, int failed);
+    // notTried counts the files left after the run stopped.
+    static QString finalLine(int selected, int failed, int notTried);
     // The site asks clients to stop after any answer but a whole file, and to have a person
     // look into it.
     static bool asksToStop(const HttpResponse& response);
@@ -79,8 +83,8 @@ private:
     static Placement placementOf(const QString& folder, const QString& textFileName,
                                  FileExtension extension);
     // Why a fetched file is not saved, or empty text when it is saved.
-    static QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
-                             const Placement& placement);
+    QString refusalOf(const HttpResponse& response, const CategoryAnswer& answer,
+                      const Placement& placement) const;
     // How surely a saved file must be on disk before the run goes on.
     static Durability durabilityOf(const Placement& placement);
     // Removes empty category files, and what a run killed while saving left behind.
@@ -102,6 +106,9 @@ private:
                  const HttpResponse& response);
 
     void fetchNextRow();
+    // Shows how far the fetch under way of `file` comes, in the status window and to whoever
+    // listens.
+    void followProgress(const QString& file);
     void rowFetched(int row, const QString& address, const HttpResponse& response);
     void endPass();
     void askForCombined();
@@ -129,6 +136,7 @@ private:
     int nextRow_ = 0;
     int selected_ = 0;
     int failed_ = 0;
+    int notTried_ = 0;
     DownloadOutcome outcome_;
     bool stopped_ = false;
     QStringList superseded_;

@@ -28,11 +28,14 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
                        .arg(closedQuestion_);
     closedQuestion_.clear();
     starter_ = starter;
-    run_ = new DownloadRun(
-        *services_.http, *services_.prompts,
-        DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
-        services_.config.sixDigitNumbers, status_, this);
+    run_ = new DownloadRun(*services_.http, *services_.prompts,
+                           DownloadAddresses(services_.config.categoryAddress,
+                                             services_.config.combinedAddress,
+                                             services_.config.userFile),
+                           services_.config.sixDigitNumbers, status_, this);
     connect(run_, &DownloadRun::folderTextReplaced, this, &DownloadSession::folderTextReplaced);
+    connect(run_, &DownloadRun::progressed, this,
+            [this](const DownloadProgress& progress) { emit progressed(progress, starter_); });
     connect(run_, &DownloadRun::finished, this, &DownloadSession::runFinished);
     emit started(choices, starter);
     run_->start(choices, starter, EllReg::ReadInstallFolder(*services_.settings),

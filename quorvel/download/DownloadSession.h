@@ -2,6 +2,7 @@
 
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
+#include "DownloadProgress.h"
 #include "DownloadStarter.h"
 
 #include <QList>
@@ -41,6 +42,8 @@ signals:
     void started(const DownloadChoices& choices, DownloadStarter starter);
     // The download replaced the folder text (the home folder for an empty one).
     void folderTextReplaced(const QString& text);
+    // How far the file being fetched has come, a few times a second at most.
+    void progressed(const DownloadProgress& progress, DownloadStarter starter);
     // The satellite lists of these catalogue rows changed after the download.
     void listsRewritten(const QList<int>& rows);
     // The download has come to its end; the next one may start.

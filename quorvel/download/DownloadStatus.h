@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadProgress.h"
+
 #include <QString>
 
 // Where a download run reports its progress: the status window, or a stand-in in tests.
@@ -24,4 +26,9 @@ public:
     virtual void showEnd() = 0;
     // Closes and unloads the window.
     virtual void close() = 0;
+    // How far the file being fetched has come, beside the text, which it leaves as it is; a
+    // stand-in that keeps the text alone ignores it.
+    virtual void showProgress(const DownloadProgress&) {}
+    // No file is being fetched now.
+    virtual void endProgress() {}
 };

@@ -58,3 +58,15 @@ void StatusWindow::close()
         window->close();
     dialog_ = nullptr;
 }
+
+void StatusWindow::showProgress(const DownloadProgress& progress)
+{
+    if (Dialog* window = dialog())
+        window->showProgress(progress.percent(), progress.bytesText());
+}
+
+void StatusWindow::endProgress()
+{
+    if (Dialog* window = dialog())
+        window->endProgress();
+}

@@ -22,6 +22,8 @@ public:
     void append(const QString& text) override;
     void showEnd() override;
     void close() override;
+    void showProgress(const DownloadProgress& progress) override;
+    void endProgress() override;
 
     // The loaded window, or null.
     Dialog* dialog() const;

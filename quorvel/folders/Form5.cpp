@@ -6,6 +6,7 @@
 #include "FolderList.h"
 #include "KeyboardAccess.h"
 #include "LabelButton.h"
+#include "PromptService.h"
 #include "Subfolders.h"
 #include "Twips.h"
 
@@ -29,16 +30,16 @@ LabelButton* labelButton(const QString& text, const char* name, QWidget* parent)
 
 QLineEdit* nameBox(const char* name, QWidget* parent)
 {
-    auto* box = new QLineEdit(QCoreApplication::translate("Form5", "Name of new folder"), parent);
+    auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
 } // namespace
 
-Form5::Form5(const QString& startFolder, QWidget* parent)
+Form5::Form5(const QString& startFolder, PromptService& prompts, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      startFolder_(startFolder)
+      startFolder_(startFolder), prompts_(prompts)
 {
     setObjectName(QStringLiteral("Form5"));
     // The close box unloads: the next showing loads afresh from the active box.
@@ -58,10 +59,13 @@ Form5::Form5(const QString& startFolder, QWidget* parent)
     Label2 = labelButton(tr("&Create Folder"), "Label2", this);
     Twips::place(Label2, 120, 3600, 1095, 255);
     Text1 = nameBox("Text1", this);
+    // A hint, not a name to type over.
+    Text1->setPlaceholderText(tr("Name of new folder"));
     Twips::place(Text1, 1200, 3570, 1695, 285);
     Label3 = labelButton(tr("&Delete Folder"), "Label3", this);
     Twips::place(Label3, 120, 3990, 975, 255);
     Text2 = nameBox("Text2", this);
+    Text2->setText(tr("Name of new folder"));
     Twips::place(Text2, 1200, 3960, 1695, 285);
     for (LabelButton* label : {Label1, Label2, Label3})
         FixedLayout::fitText(label);
@@ -71,6 +75,9 @@ Form5::Form5(const QString& startFolder, QWidget* parent)
     connect(Label1, &LabelButton::clicked, this, &Form5::Label1_Click);
     connect(Label2, &LabelButton::clicked, this, &Form5::Label2_Click);
     connect(Label3, &LabelButton::clicked, this, &Form5::Label3_Click);
+    // Enter in a name box does what the label beside it does.
+    connect(Text1, &QLineEdit::returnPressed, this, &Form5::Label2_Click);
+    connect(Text2, &QLineEdit::returnPressed, this, &Form5::Label3_Click);
 
     // Made in reading order, which is the Tab order.
     Drive1->setAccessibleName(tr("Drive"));
@@ -134,6 +141,13 @@ void Form5::Label2_Click()
 
 void Form5::Label3_Click()
 {
-    Subfolders::remove(Dir1->path(), Text2->text());
+    const Subfolders::Removal removal = Subfolders::remove(Dir1->path(), Text2->text());
     Dir1->refresh();
+    // The list would show it still there with no word of why.
+    if (removal == Subfolders::Removal::NotEmpty)
+        prompts_.inform(
+            QString(),
+            tr("The folder %1 was not deleted, as it is not empty: only an empty folder can be "
+               "deleted.")
+                .arg(QDir::toNativeSeparators(Subfolders::pathOf(Dir1->path(), Text2->text()))));
 }

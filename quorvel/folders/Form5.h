@@ -5,6 +5,7 @@
 class DriveList;
 class FolderList;
 class LabelButton;
+class PromptService;
 class QLineEdit;
 
 // The folder chooser: picks the download target folder, and creates or removes a folder inside
@@ -16,7 +17,8 @@ class Form5 : public QWidget
 public:
     // `startFolder`: where the folder list starts when the window is first shown, the text of
     // the box it chooses for; a text that is not an existing folder leaves the list where it is.
-    explicit Form5(const QString& startFolder, QWidget* parent = nullptr);
+    // `prompts` says why a folder is not deleted.
+    Form5(const QString& startFolder, PromptService& prompts, QWidget* parent = nullptr);
 
     DriveList* Drive1;
     LabelButton* Label1;
@@ -41,5 +43,6 @@ private:
     void Label3_Click();
 
     QString startFolder_;
+    PromptService& prompts_;
     bool loaded_ = false;
 };

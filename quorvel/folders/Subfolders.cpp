@@ -14,9 +14,16 @@ void Subfolders::create(const QString& folder, const QString& name)
     QDir().mkdir(pathOf(folder, name));
 }
 
-void Subfolders::remove(const QString& folder, const QString& name)
+Subfolders::Removal Subfolders::remove(const QString& folder, const QString& name)
 {
     if (name.isEmpty())
-        return;
-    QDir().rmdir(pathOf(folder, name));
+        return Removal::NotRemoved;
+    const QString path = pathOf(folder, name);
+    if (QDir().rmdir(path))
+        return Removal::Removed;
+    const QDir named(path);
+    return named.exists() && !named.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                            QDir::System)
+               ? Removal::NotEmpty
+               : Removal::NotRemoved;
 }

@@ -3,10 +3,18 @@
 #include <QString>
 
 // Creating and removing a folder, named by the user, inside the folder the chooser shows.
-// Failures are the user's to see in the re-read folder list: nothing is reported.
+// Failures are the user's to see in the re-read folder list, except a folder that is not removed
+// because it holds something, which nothing on screen explains.
 class Subfolders
 {
 public:
+    enum class Removal
+    {
+        Removed,
+        NotEmpty,   // it holds files or folders, so it stays
+        NotRemoved, // for any other reason: no such folder, no name, no right to
+    };
+
     // `name` inside `folder`: a separator goes between them unless `folder` already ends in
     // "\" or "/" (a volume's root).
     static QString pathOf(const QString& folder, const QString& name);
@@ -14,5 +22,5 @@ public:
     static void create(const QString& folder, const QString& name);
     // Removes the named folder only when it is empty. An empty name names no folder, so it never
     // removes `folder` itself.
-    static void remove(const QString& folder, const QString& name);
+    static Removal remove(const QString& folder, const QString& name);
 };

@@ -318,7 +318,8 @@ void Form4::Command3_Click()
         !services_.prompts->askYesNo(
             QString(),
             DownloadRun::combinedQuestion(DownloadAddresses(services_.config.categoryAddress,
-                                                            services_.config.combinedAddress)
+                                                            services_.config.combinedAddress,
+                                                            services_.config.userFile)
                                               .combinedFolder()))) {
         armed.selected[CategoryCatalogue::CombinedRow] = false;
         if (!armed.selected.contains(true)) {

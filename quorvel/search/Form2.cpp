@@ -64,6 +64,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     Command1->setPalette(buttonPalette);
 
     Label1 = whiteLabel("Label1", this);
+    // The count line changes size with its text. Drawn on the window's colour by itself, each
+    // drawing covers the last whole: a line left from an earlier search or font cannot show
+    // through.
+    Label1->setAutoFillBackground(true);
     Twips::place(Label1, 2880, 5400, 5415, 375);
     Label2 = whiteLabel("Label2", this);
     Twips::place(Label2, 2760, 5880, 5415, 975);
@@ -93,9 +97,22 @@ void Form2::load()
 
 void Form2::setCountLine(const QString& line)
 {
-    Label1->setFont(font());
     Label1->setText(line);
+    fitCountLine();
+}
+
+void Form2::fitCountLine()
+{
+    Label1->setFont(font());
     FixedLayout::fitText(Label1);
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    // Measured again on the screen the window shows on, whose fonts may be larger than those
+    // of the screen it was made on, before it is first drawn there.
+    fitCountLine();
+    QWidget::showEvent(event);
 }
 
 void Form2::setHits(const QList<SearchHit>& hits)

@@ -34,8 +34,13 @@ signals:
     // empties its list once the main window has handled it.
     void returnRequested(const QList<SearchHit>& selectedHits);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void load();
+    // Sets the count line's font smaller where the line would not show whole.
+    void fitCountLine();
     void Command1_Click();
     QList<SearchHit> selectedHits() const;
 };

@@ -2,12 +2,22 @@
 
 #include "IniFile.h"
 
+#include <QStandardPaths>
 #include <QUrl>
 #include <limits>
 
 namespace {
 // The longest a timer can wait, about 24 days, in seconds.
 constexpr qint64 MostSeconds = std::numeric_limits<int>::max() / 1000;
+
+// The address a refused one leaves in use, as a message names it: the default, or the one the
+// program folder's file set.
+QString addressInUse(const QString& setting, const QString& defaultAddress)
+{
+    return (setting == defaultAddress ? QStringLiteral("the default address ")
+                                      : QStringLiteral("the address ")) +
+           setting;
+}
 
 // Reads the settings of one file, noting each value that cannot be used with the value used
 // instead, so the user learns what the file does not do.
@@ -34,7 +44,7 @@ public:
     }
 
     // An address that quorvel can fetch: http or https.
-    void address(const QString& key, QString& setting) const
+    void address(const QString& key, QString& setting, const QString& defaultAddress) const
     {
         const std::optional<QString> value = written(key);
         if (!value)
@@ -42,7 +52,7 @@ public:
         const QString scheme = QUrl(value->trimmed()).scheme();
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
             refuse(key, *value, QStringLiteral("is not an http or https address"),
-                   QStringLiteral("the default address ") + setting);
+                   addressInUse(setting, defaultAddress));
             return;
         }
         setting = value->trimmed();
@@ -101,48 +111,75 @@ private:
 };
 } // namespace
 
-QuorvelConfig QuorvelConfig::load(const QString& iniPath)
+QuorvelConfig QuorvelConfig::load(const QString& programIni, const QString& userIni)
 {
     QuorvelConfig config;
+    config.userFile = userIni;
+    const bool programFileRead = config.apply(programIni, QString());
+    // The user's own file goes over the program folder's, which a package's user cannot write.
+    if (!userIni.isEmpty())
+        config.apply(userIni, programFileRead ? programIni : QString());
+    return config;
+}
+
+QString QuorvelConfig::userPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1String("/quorvel/quorvel.ini");
+}
+
+bool QuorvelConfig::apply(const QString& iniPath, const QString& underlyingFile)
+{
     IniFile::Status status = IniFile::Status::Read;
     // People write this file by hand: names in any case, and whatever their editor saves.
     const IniFile ini = IniFile::read(iniPath, &status, IniFile::Names::AnyCase);
     if (status != IniFile::Status::Read && status != IniFile::Status::Missing)
-        config.problems << QStringLiteral("The settings file %1 %2, so it was not read; every "
+        problems << (underlyingFile.isEmpty()
+                         ? QStringLiteral("The settings file %1 %2, so it was not read; every "
                                           "setting has its default.")
-                               .arg(iniPath, IniFile::whyNotRead(status));
-    const SettingsReader read(ini, iniPath, config.problems);
+                               .arg(iniPath, IniFile::whyNotRead(status))
+                         : QStringLiteral("The settings file %1 %2, so it was not read; the "
+                                          "settings of %3 are used.")
+                               .arg(iniPath, IniFile::whyNotRead(status), underlyingFile));
+    if (status != IniFile::Status::Read)
+        return false;
+    const SettingsReader read(ini, iniPath, problems);
 
     const QString categoryKey = QStringLiteral("download/CategoryAddress");
-    const std::optional<QString> categoryAddress = read.written(categoryKey);
+    const std::optional<QString> writtenCategoryAddress = read.written(categoryKey);
     // An address that names no category would save one answer as every category file.
-    if (categoryAddress && !categoryAddress->contains(QLatin1String("{category}")) &&
-        !categoryAddress->contains(QLatin1String("{file}")))
-        read.refuse(categoryKey, *categoryAddress,
+    if (writtenCategoryAddress && !writtenCategoryAddress->contains(QLatin1String("{category}")) &&
+        !writtenCategoryAddress->contains(QLatin1String("{file}")))
+        read.refuse(categoryKey, *writtenCategoryAddress,
                     QStringLiteral("names neither {category} nor {file}, so every category "
                                    "would be saved from the same answer"),
-                    QStringLiteral("the default address ") + config.categoryAddress);
+                    addressInUse(categoryAddress, QuorvelConfig().categoryAddress));
     else
-        read.address(categoryKey, config.categoryAddress);
-    read.address(QStringLiteral("download/CombinedAddress"), config.combinedAddress);
-    read.seconds(QStringLiteral("download/ConnectTimeoutSeconds"), config.connectTimeoutSeconds);
-    read.seconds(QStringLiteral("download/StallTimeoutSeconds"), config.stallTimeoutSeconds);
-    read.seconds(QStringLiteral("download/FileTimeoutSeconds"), config.fileTimeoutSeconds);
+        read.address(categoryKey, categoryAddress, QuorvelConfig().categoryAddress);
+    read.address(QStringLiteral("download/CombinedAddress"), combinedAddress,
+                 QuorvelConfig().combinedAddress);
+    read.seconds(QStringLiteral("download/ConnectTimeoutSeconds"), connectTimeoutSeconds);
+    read.seconds(QStringLiteral("download/StallTimeoutSeconds"), stallTimeoutSeconds);
+    read.seconds(QStringLiteral("download/FileTimeoutSeconds"), fileTimeoutSeconds);
     const QString numbersKey = QStringLiteral("download/SixDigitNumbers");
     if (const std::optional<QString> numbers = read.written(numbersKey)) {
         if (numbers->trimmed().compare(QLatin1String("leave-out"), Qt::CaseInsensitive) == 0)
-            config.sixDigitNumbers = TleWriter::SixDigitNumbers::LeaveOut;
-        else if (numbers->trimmed().compare(QLatin1String("letter"), Qt::CaseInsensitive) != 0)
+            sixDigitNumbers = TleWriter::SixDigitNumbers::LeaveOut;
+        else if (numbers->trimmed().compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
+            sixDigitNumbers = TleWriter::SixDigitNumbers::Letter;
+        else
             read.refuse(numbersKey, *numbers, QStringLiteral("is neither letter nor leave-out"),
-                        QStringLiteral("letter"));
+                        sixDigitNumbers == TleWriter::SixDigitNumbers::Letter
+                            ? QStringLiteral("letter")
+                            : QStringLiteral("leave-out"));
     }
-    read.text(QStringLiteral("pages/SkyChartHome"), config.skyChartHome);
-    read.text(QStringLiteral("pages/CatalogueHome"), config.catalogueHome);
-    read.text(QStringLiteral("pages/PersonalTlePage"), config.personalTlePage);
-    read.text(QStringLiteral("pages/OnlineSatInfo"), config.onlineSatInfo);
-    read.text(QStringLiteral("programs/Browser"), config.browser);
-    read.onOff(QStringLiteral("lists/FollowDownloads"), config.followDownloads);
-    return config;
+    read.text(QStringLiteral("pages/SkyChartHome"), skyChartHome);
+    read.text(QStringLiteral("pages/CatalogueHome"), catalogueHome);
+    read.text(QStringLiteral("pages/PersonalTlePage"), personalTlePage);
+    read.text(QStringLiteral("pages/OnlineSatInfo"), onlineSatInfo);
+    read.text(QStringLiteral("programs/Browser"), browser);
+    read.onOff(QStringLiteral("lists/FollowDownloads"), followDownloads);
+    return true;
 }
 
 HttpLimits QuorvelConfig::httpLimits() const

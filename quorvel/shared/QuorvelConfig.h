@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// The optional quorvel.ini in the program folder: addresses and limits that users may set.
-// Anything not set there keeps its default; nothing is ever written back.
+// The optional quorvel.ini files, the program folder's and the user's own: addresses and limits
+// that users may set. A key of the user's file takes the place of the program folder's; anything
+// set in neither keeps its default. Nothing is ever written back.
 struct QuorvelConfig
 {
     // In the category address {file} stands for a row's text file name ("amateur.txt") and
@@ -40,9 +41,21 @@ struct QuorvelConfig
     // users who keep their lists by hand.
     bool followDownloads = true;
 
-    // The settings of the file at iniPath: its section and key names in any case, a value
-    // that cannot be used replaced by its default and named in problems. Only a regular file
-    // of a settings file's size is read.
-    static QuorvelConfig load(const QString& iniPath);
+    // The file a user edits to change a setting, which messages name: the user's own, whose
+    // keys count over the program folder's. Empty when only the program folder's is read.
+    QString userFile;
+
+    // The settings of the file at programIni, then of the one at userIni (none when empty)
+    // over them: section and key names in any case, a value that cannot be used replaced by
+    // the one in use before it and named in problems. Only a regular file of a settings
+    // file's size is read.
+    static QuorvelConfig load(const QString& programIni, const QString& userIni);
+    // The user's own settings file: $XDG_CONFIG_HOME/quorvel/quorvel.ini.
+    static QString userPath();
     HttpLimits httpLimits() const;
+
+private:
+    // Reads the file at iniPath over the settings so far; false when it was not read.
+    // underlyingFile names the file whose settings stay when this one cannot be read.
+    bool apply(const QString& iniPath, const QString& underlyingFile);
 };

@@ -4,8 +4,9 @@
 
 class PromptService;
 
-// "Clear files": deletes every ".dat" file of the program folder, the notes database with it,
-// once the user has agreed, and deletes nothing while an editor holds the database.
+// "Clear files": moves every ".dat" file of the program folder, the notes database with it, to
+// the desktop's trash (deletes it where there is none) once the user has agreed, and says where
+// they went; touches nothing while an editor holds the database.
 class ClearFilesCommand
 {
 public:

@@ -11,7 +11,18 @@ namespace {
 const QString Reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
 } // namespace
 
-DesktopAutostart::DesktopAutostart(QString program) : program_(std::move(program)) {}
+DesktopAutostart::DesktopAutostart(const QString& program) : program_(launcherOf(program)) {}
+
+QString DesktopAutostart::launcherOf(const QString& program)
+{
+    // An installation keeps the program in <prefix>/lib/quorvel/ and a link to it in
+    // <prefix>/bin/, which goes with the program when a package is removed.
+    const QFileInfo programFile(program);
+    const QString launcher = QDir::cleanPath(programFile.absolutePath() +
+                                             QLatin1String("/../../bin/") + programFile.fileName());
+    const QString target = QFileInfo(launcher).canonicalFilePath();
+    return !target.isEmpty() && target == programFile.canonicalFilePath() ? launcher : program;
+}
 
 QString DesktopAutostart::entryPath()
 {
@@ -47,6 +58,13 @@ std::optional<QString> DesktopAutostart::execValue(const QString& program)
     return argument + QLatin1Char(' ') + TrayFlag;
 }
 
+QString DesktopAutostart::tryExecValue(const QString& program)
+{
+    // A string value: only the backslash needs its escape in an absolute path that execValue
+    // took.
+    return QString(program).replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+}
+
 bool DesktopAutostart::isOn() const
 {
     return QFileInfo(entryPath()).isFile();
@@ -68,10 +86,11 @@ bool DesktopAutostart::set(bool on) const
                                          "Name=Quorvel\n"
                                          "Comment=Keeps satellite element files current\n"
                                          "Exec=%1\n"
+                                         "TryExec=%2\n"
                                          "Icon=quorvel\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(*exec);
+                              .arg(*exec, tryExecValue(program_));
     file.write(entry.toUtf8());
     return file.commit();
 }

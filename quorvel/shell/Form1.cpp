@@ -325,10 +325,19 @@ void Form1::createReactions()
     connect(&scheduler, &Scheduler::changed, this,
             [this, &scheduler] { tray_->setStatus(scheduler.waitingText()); });
     tray_->setStatus(scheduler.waitingText());
+    // A scheduled run's progress shows in the icon's tip, where no one may see its window.
+    connect(&session, &DownloadSession::progressed, this,
+            [this](const DownloadProgress& progress, DownloadStarter starter) {
+                if (starter == DownloadStarter::Schedule)
+                    tray_->setStatus(progress.tipLine());
+            });
     connect(&session, &DownloadSession::ended, this,
-            [this](const DownloadOutcome& outcome, DownloadStarter starter) {
+            [this, &scheduler](const DownloadOutcome& outcome, DownloadStarter starter) {
+                if (starter != DownloadStarter::Schedule)
+                    return;
+                tray_->setStatus(scheduler.waitingText());
                 // No one may have seen a scheduled run: the tray says how it went.
-                if (starter == DownloadStarter::Schedule && !isVisible())
+                if (!isVisible())
                     tray_->notify(outcome.summary());
             });
     connect(tray_, &TrayPresence::minimisedWithoutTray, this, [this] {
@@ -523,7 +532,7 @@ void Form1::chooseFolderFor(QLineEdit* box)
 {
     folderBox_ = box;
     if (!form5_) {
-        form5_ = new Form5(box->text(), this);
+        form5_ = new Form5(box->text(), *services_.prompts, this);
         connect(form5_, &Form5::folderChosen, this, [this](const QString& folder) {
             if (folderBox_)
                 folderBox_->setText(folder);

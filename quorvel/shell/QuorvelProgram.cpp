@@ -10,7 +10,8 @@
 #include <QDebug>
 
 QuorvelProgram::QuorvelProgram(const ProgramFolder& programFolder)
-    : config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")))),
+    : config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")),
+                                  QuorvelConfig::userPath())),
       http_(config_.httpLimits()), prompts_(Form1::Caption), services_(servicesOver(programFolder)),
       downloads_(services_), form1_(services_, downloads_)
 {

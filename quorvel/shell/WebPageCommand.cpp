@@ -10,7 +10,7 @@ namespace {
 struct PageSetting
 {
     QString caption; // the menu item's
-    QString key;     // in the [pages] section of quorvel.ini
+    QString key;     // in the [pages] section of a quorvel.ini
 };
 
 PageSetting settingOf(WebPageCommand::Page page)
@@ -58,10 +58,9 @@ void WebPageCommand::open(Page page)
     if (address.isEmpty()) {
         prompts_.inform(QString(),
                         QCoreApplication::translate("WebPageCommand",
-                                                    "No address is set for \"%1\". Write it as %2= "
-                                                    "in the [pages] section of quorvel.ini in "
-                                                    "the program folder.")
-                            .arg(setting.caption, setting.key));
+                                                    "No address is set for \"%1\". Write it as "
+                                                    "%2= in the [pages] section of %3.")
+                            .arg(setting.caption, setting.key, config_.userFile));
         return;
     }
     const bool started = config_.browser.isEmpty()

@@ -93,7 +93,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
     ostrel::Form1 entry(editorServices);
     entry.start();
     entry.Command2_Click();
-    Form5 chooser{QString()};
+    Form5 chooser{QString(), prompts};
     // Windows whose text is their content, as they show it.
     auto* breakdown = new Form6(&form1);
     breakdown->setText(QStringLiteral("ISS (ZARYA)\r\nCatalog Number: 25544"));

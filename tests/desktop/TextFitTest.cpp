@@ -11,6 +11,7 @@
 #include "Form6.h"
 #include "QtPromptService.h"
 #include "ReferenceDatabase.h"
+#include "ScopedHome.h"
 #include "TextFitCheck.h"
 #include "mervane/Form1.h"
 #include "openwin.h"
@@ -161,6 +162,9 @@ protected:
         return form1->findChild<Form3*>();
     }
 
+    // "Clear files" puts the notes into a trash of the test's own.
+    const ScopedHome home{temp.path()};
+    const ScopedVariable dataHome{"XDG_DATA_HOME", temp.filePath(QStringLiteral("data"))};
     QtPromptService quorvelPrompts{QStringLiteral("Quorvel")};
     QtPromptService ostrelPrompts{QStringLiteral("Ostrel")};
     ostrel::OstrelServices editorServices;
@@ -286,6 +290,7 @@ TEST_F(TextFitTest, EveryMessageBoxShowsItsTitleAndTextInFull)
         const char* context; // where the title is translated; none for a program's name
         const char* title;
         std::function<void()> ask;
+        const char* followedBy = nullptr; // the title of a message that comes after it
     } messages[] = {
         {"SatelliteSearch", "Error in finding search criteria",
          [&] {
@@ -325,16 +330,21 @@ TEST_F(TextFitTest, EveryMessageBoxShowsItsTitleAndTextInFull)
              titles.Command2->click();
          }},
         // Last: it deletes the notes the editor's messages need.
-        {"ClearFilesCommand", "Destroy all DAT files?", [&] { form1->actClear->trigger(); }},
+        // Then where the files went.
+        {"ClearFilesCommand", "Destroy all DAT files?", [&] { form1->actClear->trigger(); },
+         "Quorvel"},
     };
     for (const auto& message : messages) {
         const qsizetype before = boxes.shown.size();
         message.ask();
-        EXPECT_EQ(boxes.shown.size(), before + 1) << message.title;
+        EXPECT_EQ(boxes.shown.size(), before + (message.followedBy ? 2 : 1)) << message.title;
         if (boxes.shown.size() > before) {
-            EXPECT_EQ(boxes.shown.last(),
+            EXPECT_EQ(boxes.shown.at(before),
                       message.context ? QCoreApplication::translate(message.context, message.title)
                                       : QString::fromUtf8(message.title));
+        }
+        if (message.followedBy && boxes.shown.size() > before + 1) {
+            EXPECT_EQ(boxes.shown.last(), QString::fromUtf8(message.followedBy));
         }
     }
     EXPECT_TRUE(boxes.faults.isEmpty()) << qPrintable(boxes.faults.join('\n'));

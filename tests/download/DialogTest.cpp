@@ -1,9 +1,13 @@
 #include "Dialog.h"
+#include "DownloadProgress.h"
 #include "StatusWindow.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,4 +127,80 @@ TEST(StatusWindow, ARunThatClosesItUnloadsItAndAppendsGoNowhere)
     status.append("lost");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.isNull());
+}
+
+// How far a file has come shows beside OK, as a progress bar a screen reader announces as one,
+// with the bytes in words; the report stays as it is.
+TEST(Dialog, ShowsTheProgressOfTheFileBeingFetched)
+{
+    Dialog dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.ProgressBar1->isVisible());
+    EXPECT_FALSE(dialog.Label1->isVisible());
+    dialog.Text3->setPlainText("Downloading \r\nhttp://h/a.txt");
+    const QString report = dialog.Text3->toPlainText();
+
+    dialog.showProgress(35, "1.2 MB of 3.4 MB");
+    EXPECT_TRUE(dialog.ProgressBar1->isVisible());
+    EXPECT_EQ(dialog.ProgressBar1->value(), 35);
+    EXPECT_EQ(dialog.Label1->text(), "1.2 MB of 3.4 MB");
+    EXPECT_TRUE(dialog.Label1->isVisible());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(dialog.ProgressBar1);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(access->text(QAccessible::Name), "Download progress");
+    EXPECT_EQ(access->text(QAccessible::Description), "1.2 MB of 3.4 MB");
+    ASSERT_NE(access->valueInterface(), nullptr);
+    EXPECT_EQ(access->valueInterface()->currentValue().toInt(), 35);
+    // Neither covers the report or OK.
+    for (QWidget* shown :
+         {static_cast<QWidget*>(dialog.ProgressBar1), static_cast<QWidget*>(dialog.Label1)}) {
+        EXPECT_FALSE(shown->geometry().intersects(dialog.Text3->geometry()));
+        EXPECT_FALSE(shown->geometry().intersects(dialog.OKButton->geometry()));
+        EXPECT_TRUE(dialog.rect().contains(shown->geometry()));
+    }
+
+    // A length not announced: the bar is busy, the bytes still count.
+    dialog.showProgress(-1, "512 bytes received");
+    EXPECT_EQ(dialog.ProgressBar1->maximum(), 0);
+    EXPECT_EQ(dialog.Label1->text(), "512 bytes received");
+
+    dialog.endProgress();
+    EXPECT_FALSE(dialog.ProgressBar1->isVisible());
+    EXPECT_FALSE(dialog.Label1->isVisible());
+    EXPECT_EQ(dialog.Text3->toPlainText(), report);
+    EXPECT_FALSE(dialog.OKButton->isEnabled());
+}
+
+TEST(DownloadProgressTest, SaysHowFarAFileHasCome)
+{
+    const struct
+    {
+        DownloadProgress progress;
+        int percent;
+        const char* bytes;
+        const char* tip;
+    } cases[] = {
+        {{"amateur.txt", 0, 19152},
+         0,
+         "0 bytes of 18.7 kB",
+         "Downloading amateur.txt: 0%, 0 bytes of 18.7 kB"},
+        {{"amateur.txt", 9576, 19152},
+         50,
+         "9.4 kB of 18.7 kB",
+         "Downloading amateur.txt: 50%, 9.4 kB of 18.7 kB"},
+        {{"alldat.txt", 3 * 1024 * 1024, 3 * 1024 * 1024},
+         100,
+         "3.0 MB of 3.0 MB",
+         "Downloading alldat.txt: 100%, 3.0 MB of 3.0 MB"},
+        {{"weather.txt", 512, -1},
+         -1,
+         "512 bytes received",
+         "Downloading weather.txt: 512 bytes received"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.progress.percent(), c.percent) << c.tip;
+        EXPECT_EQ(c.progress.bytesText(), c.bytes);
+        EXPECT_EQ(c.progress.tipLine(), c.tip);
+    }
 }

@@ -10,13 +10,13 @@ const QString CurrentForm =
 
 TEST(DownloadAddresses, FillsTheRowIntoEitherForm)
 {
-    const DownloadAddresses original(OriginalForm, QString());
+    const DownloadAddresses original(OriginalForm, QString(), QString());
     EXPECT_EQ(original.ofRow(1), "http://site.example/NORAD/elements/amateur.txt");
     EXPECT_EQ(original.ofRow(7), "http://site.example/NORAD/elements/glo-ops.txt");
     EXPECT_EQ(original.ofRow(28), "http://site.example/NORAD/elements/tle-new.txt");
     EXPECT_EQ(original.ofRow(31), "http://site.example/NORAD/elements/x-comm.txt");
 
-    const DownloadAddresses current(CurrentForm, QString());
+    const DownloadAddresses current(CurrentForm, QString(), QString());
     EXPECT_EQ(current.ofRow(1),
               "https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=tle");
     EXPECT_EQ(current.ofRow(28),
@@ -24,7 +24,7 @@ TEST(DownloadAddresses, FillsTheRowIntoEitherForm)
     EXPECT_EQ(current.ofRow(31),
               "https://celestrak.org/NORAD/elements/gp.php?GROUP=x-comm&FORMAT=tle");
 
-    const DownloadAddresses both("http://m/{category}/{file}", QString());
+    const DownloadAddresses both("http://m/{category}/{file}", QString(), QString());
     EXPECT_EQ(both.ofRow(28), "http://m/last-30-days/tle-new.txt");
 }
 
@@ -43,7 +43,8 @@ class CombinedFolder : public ::testing::TestWithParam<FolderCase>
 
 TEST_P(CombinedFolder, IsTheAddressUpToItsLastPathSeparator)
 {
-    EXPECT_EQ(DownloadAddresses(QString(), GetParam().address).combinedFolder(), GetParam().folder);
+    EXPECT_EQ(DownloadAddresses(QString(), GetParam().address, QString()).combinedFolder(),
+              GetParam().folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

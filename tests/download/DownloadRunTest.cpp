@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 using Fault = LocalHttpServer::Fault;
@@ -96,7 +97,8 @@ protected:
     void run(const QList<int>& rows, bool textExtension = false)
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows, textExtension), installFolder);
     }
@@ -138,6 +140,7 @@ protected:
     QString folder;
     QString folderText; // null: the target folder
     QString installFolder = QStringLiteral("Not Found");
+    QString settingsFile = QStringLiteral("/home/me/.config/quorvel/quorvel.ini");
     QString categoryForm;
     QString combinedAddress;
 };
@@ -315,7 +318,8 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
     if (c.stoppingAnswer != 0) {
         expected += QString("The site answered HTTP %1 for amateur.tle and asks clients to stop "
                             "after an error answer, so this run fetches nothing more\r\n\r\n"
-                            "All 2 selected downloads failed; the run completed")
+                            "1 of 2 selected downloads failed and 1 was not tried after it; the "
+                            "run completed")
                         .arg(c.stoppingAnswer);
     } else {
         expected += "Downloading \r\n" + address("weather.txt") +
@@ -360,19 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ServerError", Fault::ServerError, "HTTP 500 Internal Server Error", 500},
         FailureCase{"MovedPermanently", Fault::MovedPermanently,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     301},
         FailureCase{"Found", Fault::Found,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     302},
         FailureCase{"TemporaryRedirect", Fault::TemporaryRedirect,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     307},
         FailureCase{"PermanentRedirect", Fault::PermanentRedirect,
                     "the site moved this address to {site}/moved/NORAD/elements/amateur.txt; "
-                    "correct the address in quorvel.ini",
+                    "correct the address in /home/me/.config/quorvel/quorvel.ini",
                     308}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -474,6 +478,40 @@ TEST_F(DownloadRunTest, AnEmptyAnswerIsAnEmptyFileThatTheCleanUpRemoves)
     EXPECT_TRUE(files().isEmpty());
 }
 
+// The last line counts the files the run never tried apart from those that failed, and always
+// ends in "completed".
+TEST_F(DownloadRunTest, TheLastLineCountsFailedFilesAndFilesNotTriedApart)
+{
+    const struct
+    {
+        const char* what;
+        QList<int> rows;
+        std::optional<Fault> amateurFault;
+        const char* lastLine;
+    } cases[] = {
+        {"all saved", {Amateur, Weather}, std::nullopt, "All selected downloads completed"},
+        {"one failed",
+         {Amateur, Weather},
+         Fault::HtmlPage,
+         "1 of 2 selected downloads failed; the rest completed"},
+        {"stopped after the first",
+         {Amateur, TleNew, Weather, XComm},
+         Fault::NotFound,
+         "1 of 4 selected downloads failed and 3 were not tried after it; the run completed"},
+        {"none selected", {}, std::nullopt, "All selected downloads completed"},
+    };
+    for (const auto& c : cases) {
+        if (c.amateurFault)
+            server.setFault("/NORAD/elements/amateur.txt", *c.amateurFault);
+        else
+            server.clearFaults();
+        status.text.clear();
+        run(c.rows);
+        EXPECT_TRUE(status.text.endsWith(QString("\n") + c.lastLine) || status.text == c.lastLine)
+            << c.what << ": " << qPrintable(status.text);
+    }
+}
+
 TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
 {
     put("blocker", "a file where the folder would be");
@@ -495,7 +533,7 @@ TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
           std::pair{Fault::HtmlPage, QString("the answer is not element data")},
           std::pair{Fault::MovedPermanently,
                     "the site moved this address to " + server.address() +
-                        "/moved/files/SPACE/ALLDAT.TLE; correct the address in quorvel.ini"}}) {
+                        "/moved/files/SPACE/ALLDAT.TLE; correct the address in " + settingsFile}}) {
         server.setFault("/files/SPACE/ALLDAT.TLE", fault);
         put("alldat.tle", "old");
         put("alldat.txt", "old txt");
@@ -523,7 +561,8 @@ TEST_F(DownloadRunTest, ADeadNetworkEndsTheRunAtTheFirstFailure)
         << qPrintable(status.text);
     EXPECT_TRUE(status.text.endsWith("\r\n\r\nNo connection to the site could be opened, so "
                                      "this run fetches nothing more\r\n\r\n"
-                                     "All 3 selected downloads failed; the run completed"))
+                                     "1 of 3 selected downloads failed and 2 were not "
+                                     "tried after it; the run completed"))
         << qPrintable(status.text);
     EXPECT_EQ(status.text.count("Downloading "), 1);
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -538,7 +577,8 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     put("weather.tle", "old weather");
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
@@ -593,7 +633,8 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
 
     const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
         status.text.clear();
-        DownloadRun download(http, prompts, DownloadAddresses(categoryForm, combinedAddress),
+        DownloadRun download(http, prompts,
+                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows), installFolder);
     };

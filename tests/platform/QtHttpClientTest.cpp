@@ -248,6 +248,36 @@ TEST_F(QtHttpClientTest, OnlyABodyOfTheAnnouncedLengthCountsAsChecked)
     }
 }
 
+// How far the body has come is told while it comes, with its length where the answer gave one;
+// the bytes that arrived before a pause are told too.
+TEST_F(QtHttpClientTest, TellsHowFarTheBodyHasCome)
+{
+    const qint64 size = fixture("amateur.txt").size();
+    QtHttpClient client(quickLimits());
+    const auto toldFor = [&](Fault fault) {
+        server.setFault(Amateur, fault);
+        QList<std::pair<qint64, qint64>> told;
+        QEventLoop loop;
+        std::unique_ptr<HttpTransfer> transfer =
+            client.fetch(server.address() + Amateur, [&](const HttpResponse&) { loop.quit(); });
+        transfer->onProgress([&](qint64 received, qint64 total) {
+            told.append({received, total});
+        });
+        loop.exec();
+        return told;
+    };
+
+    const QList<std::pair<qint64, qint64>> stalled = toldFor(Fault::Stall);
+    ASSERT_FALSE(stalled.isEmpty());
+    EXPECT_EQ(stalled.last(), std::make_pair(size / 2, size));
+
+    // Without a length, none is told until the whole body is in, which is its length then.
+    for (const auto& [received, total] : toldFor(Fault::NoLength)) {
+        EXPECT_TRUE(total == -1 || total == received) << received << " of " << total;
+        EXPECT_LE(received, size);
+    }
+}
+
 TEST_F(QtHttpClientTest, AnAbandonedFetchNeverReports)
 {
     server.setFault(Amateur, Fault::Stall);

@@ -1,5 +1,7 @@
 #include "QtPromptService.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,4 +19,22 @@ TEST(QtPromptServiceTest, AnOpenQuestionIsDismissedAsNoOrCancel)
     EXPECT_FALSE(prompts.askOkCancel(QString(), QStringLiteral("Arm?")));
     dismissSoon();
     prompts.inform(QString(), QStringLiteral("Done.")); // returns
+}
+
+// Enter alone answers a question whose default is No with No, and a plain one with Yes.
+TEST(QtPromptServiceTest, EnterGivesTheDefaultButton)
+{
+    QtPromptService prompts(QStringLiteral("Quorvel"));
+    const auto pressEnterSoon = [] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    pressEnterSoon();
+    EXPECT_FALSE(prompts.askYesNoDefaultNo(QStringLiteral("Destroy all DAT files?"),
+                                           QStringLiteral("Are you sure?")));
+    pressEnterSoon();
+    EXPECT_TRUE(prompts.askYesNo(QString(), QStringLiteral("Continue?")));
 }

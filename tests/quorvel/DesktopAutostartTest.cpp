@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 TEST(DesktopAutostartExecTest, QuotesAndEscapesThePathAsTheEntryFormatAsks)
 {
@@ -32,6 +33,38 @@ TEST(DesktopAutostartExecTest, QuotesAndEscapesThePathAsTheEntryFormatAsks)
         SCOPED_TRACE(c.program);
         EXPECT_EQ(DesktopAutostart::execValue(c.program), c.exec);
     }
+}
+
+// The entry starts an installation's program through its launcher in the bin folder, which a
+// package takes away with the program; a bin folder's other program is not taken for it.
+TEST(DesktopAutostartLauncherTest, TheLauncherInTheBinFolderWhereThereIsOne)
+{
+    QTemporaryDir temp;
+    const QDir prefix(temp.filePath("usr"));
+    ASSERT_TRUE(prefix.mkpath("lib/quorvel") && prefix.mkpath("bin") && prefix.mkpath("other"));
+    const QString program = prefix.filePath("lib/quorvel/quorvel");
+    for (const QString& path : {program, prefix.filePath("other/quorvel")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(DesktopAutostart::launcherOf(program), program); // no launcher yet
+    ASSERT_TRUE(QFile::link("../other/quorvel", prefix.filePath("bin/quorvel")));
+    EXPECT_EQ(DesktopAutostart::launcherOf(program), program); // another program's
+    ASSERT_TRUE(QFile::remove(prefix.filePath("bin/quorvel")));
+    ASSERT_TRUE(QFile::link("../lib/quorvel/quorvel", prefix.filePath("bin/quorvel")));
+    EXPECT_EQ(DesktopAutostart::launcherOf(program), prefix.filePath("bin/quorvel"));
+    // A build's program folder has none.
+    EXPECT_EQ(DesktopAutostart::launcherOf(prefix.filePath("other/quorvel")),
+              prefix.filePath("other/quorvel"));
+
+    const ScopedVariable configHome{"XDG_CONFIG_HOME", temp.filePath("config")};
+    ASSERT_TRUE(DesktopAutostart(program).set(true));
+    QFile entry(DesktopAutostart::entryPath());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains("\nExec=" + prefix.filePath("bin/quorvel") +
+                              " --tray\nTryExec=" + prefix.filePath("bin/quorvel") + "\n"))
+        << qPrintable(text);
 }
 
 class DesktopAutostartTest : public QuorvelFixture
@@ -60,6 +93,9 @@ TEST_F(DesktopAutostartTest, TheTrayMenuItemWritesAndRemovesTheEntry)
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n")) << qPrintable(text);
     EXPECT_TRUE(text.contains("\nType=Application\n")) << qPrintable(text);
     EXPECT_TRUE(text.contains("\nExec=" + services.programFolder.file("quorvel") + " --tray\n"))
+        << qPrintable(text);
+    // Desktops skip the entry once the program is gone.
+    EXPECT_TRUE(text.contains("\nTryExec=" + services.programFolder.file("quorvel") + "\n"))
         << qPrintable(text);
 
     item->trigger();

@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +117,46 @@ TEST_F(Form1DownloadTest, AnEmptyTargetBoxBecomesTheHomeFolder)
     form.Text3->clear();
     form.Command1_Click();
     EXPECT_EQ(form.Text3->text(), temp.filePath("home") + '/');
+}
+
+// While a file comes, the status window shows how far it has come beside the report, which
+// stays as it was; a scheduled run shows it in the tray icon's tip too.
+TEST_F(Form1DownloadTest, TheProgressOfTheFileShowsBesideTheReportAndInTheTrayTip)
+{
+    Form1 form(services, downloads());
+    ASSERT_NO_FATAL_FAILURE(startStalledRun(form));
+    Dialog* status = statusDialog();
+    ASSERT_NE(status, nullptr);
+    // The stalled fetch sends half the file, of the length it announced.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->ProgressBar1->isVisible(); }));
+    EXPECT_EQ(status->ProgressBar1->value(), 50);
+    EXPECT_EQ(status->ProgressBar1->maximum(), 100);
+    EXPECT_TRUE(status->Label1->isVisible());
+    EXPECT_TRUE(status->Label1->text().contains(" of ")) << qPrintable(status->Label1->text());
+    EXPECT_EQ(status->ProgressBar1->accessibleDescription(), status->Label1->text());
+    EXPECT_EQ(status->Text3->toPlainText(),
+              "Downloading \n" + server.address() + "/NORAD/elements/amateur.txt");
+    // Once the fetch has ended, the bar goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->OKButton->isEnabled(); }, 5000));
+    EXPECT_FALSE(status->ProgressBar1->isVisible());
+    EXPECT_FALSE(status->Label1->isVisible());
+    status->close();
+
+    auto* icon = form.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    const QString tip = icon->toolTip();
+    DownloadChoices choices;
+    choices.selected = QList<bool>(CategoryCatalogue::RowCount, false);
+    choices.selected[1] = true;
+    choices.folder = target();
+    choices.extension = FileExtension::Tle;
+    ASSERT_TRUE(downloads().session().start(choices, DownloadStarter::Schedule));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icon->toolTip() != tip; }));
+    EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.txt: 50%, "))
+        << qPrintable(icon->toolTip());
+    // The run over, the tip is the program's own again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !downloads().session().isRunning(); }, 5000));
+    EXPECT_EQ(icon->toolTip(), tip);
 }
 
 TEST_F(Form1DownloadTest, TheWindowTakesInputDuringARunAndQueuesNoSecondRun)

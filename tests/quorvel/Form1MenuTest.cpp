@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form3.h"
 #include "QuorvelFixture.h"
+#include "ScopedHome.h"
 #include "openwin.h"
 
 #include <QAction>
@@ -19,6 +20,16 @@
 class Form1MenuTest : public QuorvelFixture
 {
 protected:
+    // The desktop's trash is found in the test's own space: the program folder lies on the
+    // home folder's file system, so its files go to $XDG_DATA_HOME/Trash.
+    const ScopedHome home{temp.path()};
+    const ScopedVariable dataHome{"XDG_DATA_HOME", temp.filePath("data")};
+
+    QStringList trashed() const
+    {
+        return QDir(temp.filePath("data/Trash/files")).entryList(QDir::Files, QDir::Name);
+    }
+
     void put(const QString& name)
     {
         QFile file(services.programFolder.file(name));
@@ -45,7 +56,8 @@ TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].text,
               "No address is set for \"CDC Homepage\". Write it as SkyChartHome= in the [pages] "
-              "section of quorvel.ini in the program folder.");
+              "section of " +
+                  services.config.userFile + ".");
     EXPECT_TRUE(prompts.shown[1].text.contains("OnlineSatInfo="));
 
     // A browser named in the configuration is started with the address.
@@ -61,7 +73,7 @@ TEST_F(Form1MenuTest, WebPagesOpenInTheBrowserOrSayWhichSettingToFillIn)
               "The browser could not be started to show https://celestrak.org.");
 }
 
-TEST_F(Form1MenuTest, ClearFilesDeletesEveryDatFileAfterYes)
+TEST_F(Form1MenuTest, ClearFilesMovesEveryDatFileToTheTrashAfterYesWithNoTheDefault)
 {
     for (const char* name : {"lookup.dat", "datafile.dat", "tempfile.dat", "OTHER.DAT", "keep.txt"})
         put(name);
@@ -69,12 +81,26 @@ TEST_F(Form1MenuTest, ClearFilesDeletesEveryDatFileAfterYes)
     prompts.answers = {false, true};
     form.actClear->trigger();
     EXPECT_EQ(programFiles().size(), 5);
+    EXPECT_EQ(trashed(), QStringList());
     form.actClear->trigger();
     EXPECT_EQ(programFiles(), QStringList({"keep.txt"}));
-    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(trashed(), QStringList({"OTHER.DAT", "datafile.dat", "lookup.dat", "tempfile.dat"}));
+    ASSERT_EQ(prompts.shown.size(), 3);
     EXPECT_EQ(prompts.shown[0].kind, "yesno");
+    EXPECT_TRUE(prompts.shown[0].defaultNo);
     EXPECT_EQ(prompts.shown[0].title, "Destroy all DAT files?");
     EXPECT_EQ(prompts.shown[0].text, "Are you sure?");
+    // One line says where they went.
+    EXPECT_EQ(prompts.shown[2].kind, "inform");
+    EXPECT_EQ(prompts.shown[2].text,
+              "The DAT files, your satellite notes among them, were moved to the trash in " +
+                  temp.filePath("data/Trash/files") +
+                  ", from where they can be restored: datafile.dat, lookup.dat, OTHER.DAT, "
+                  "tempfile.dat.");
+
+    // Nothing to clear: nothing is said.
+    form.actClear->trigger();
+    EXPECT_EQ(prompts.shown.size(), 4);
 }
 
 TEST_F(Form1MenuTest, ClearFilesDeletesNothingWhileAnEditorHoldsTheDatabase)
@@ -99,7 +125,8 @@ TEST_F(Form1MenuTest, ClearFilesDeletesNothingWhileAnEditorHoldsTheDatabase)
     // Once it is done, the files go.
     form.actClear->trigger();
     EXPECT_EQ(programFiles(), QStringList());
-    EXPECT_EQ(prompts.shown.size(), 3);
+    EXPECT_EQ(trashed(), QStringList({"datafile.dat", "lookup.dat", "lookup2.dat"}));
+    EXPECT_EQ(prompts.shown.size(), 4);
 }
 
 TEST_F(Form1MenuTest, WithoutANotificationAreaTheCloseBoxMinimisesAndTheProgramGoesOn)

@@ -56,7 +56,7 @@ protected:
     // Shows a chooser made afresh for a box that holds `path`.
     void openAt(const QString& path)
     {
-        made = std::make_unique<Form5>(path);
+        made = std::make_unique<Form5>(path, prompts);
         made->show();
     }
 
@@ -94,9 +94,10 @@ protected:
     }
 
     QTemporaryDir temp;
+    ScriptedPrompts prompts;
     Form5& chooser() const { return *made; }
 
-    std::unique_ptr<Form5> made = std::make_unique<Form5>(QString());
+    std::unique_ptr<Form5> made = std::make_unique<Form5>(QString(), prompts);
 };
 
 TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
@@ -119,7 +120,9 @@ TEST_F(Form5Test, IsAFixedBlackWindowWithNamedControls)
     EXPECT_EQ(text("Label1"), "&Set Selection");
     EXPECT_EQ(text("Label2"), "&Create Folder");
     EXPECT_EQ(text("Label3"), "&Delete Folder");
-    EXPECT_EQ(text("Text1"), "Name of new folder");
+    // The new folder's box shows its name as a hint, with nothing to type over.
+    EXPECT_EQ(text("Text1"), "");
+    EXPECT_EQ(chooser().Text1->placeholderText(), "Name of new folder");
     EXPECT_EQ(text("Text2"), "Name of new folder");
     EXPECT_NE(chooser().findChild<DriveList*>("Drive1"), nullptr);
     EXPECT_NE(chooser().findChild<FolderList*>("Dir1"), nullptr);
@@ -233,10 +236,11 @@ TEST(SubfoldersTest, CreatesInAFolderGivenWithItsSeparator)
 struct FolderEditCase
 {
     const char* name;
-    bool create;           // "Create Folder", else "Delete Folder"
-    QStringList before;    // below the current folder "cur"
-    const char* typedName; // nullptr leaves the name box as it starts
-    QStringList after;     // below the temporary folder
+    bool create;                // "Create Folder", else "Delete Folder"
+    QStringList before;         // below the current folder "cur"
+    const char* typedName;      // nullptr leaves the name box as it starts
+    QStringList after;          // below the temporary folder
+    const char* says = nullptr; // the message shown, "{cur}" for the current folder
 };
 
 void PrintTo(const FolderEditCase& c, std::ostream* os)
@@ -263,13 +267,19 @@ TEST_P(Form5FolderEdit, ChangesOnlyWhatItMayAndRereadsTheList)
     EXPECT_EQ(tree(temp.path()), c.after);
     EXPECT_EQ(chooser().Dir1->path(), current);
     EXPECT_EQ(listedSubfolders(), QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+    if (!c.says) {
+        EXPECT_TRUE(prompts.shown.isEmpty());
+        return;
+    }
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, QString(c.says).replace("{cur}", current));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form5FolderEdit,
     ::testing::Values(
-        FolderEditCase{
-            "CreateWithTheNameAsItStarts", true, {}, nullptr, {"cur/", "cur/Name of new folder/"}},
+        // The box starts empty, showing its hint: no name, no folder.
+        FolderEditCase{"CreateWithTheBoxAsItStarts", true, {}, nullptr, {"cur/"}},
         FolderEditCase{"Create", true, {"old/"}, "TLE", {"cur/", "cur/TLE/", "cur/old/"}},
         FolderEditCase{"CreateExisting",
                        true,
@@ -283,10 +293,36 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        {"full/keep.txt"},
                        "full",
-                       {"cur/", "cur/full/", "cur/full/keep.txt"}},
+                       {"cur/", "cur/full/", "cur/full/keep.txt"},
+                       "The folder {cur}/full was not deleted, as it is not empty: only an empty "
+                       "folder can be deleted."},
+        FolderEditCase{"DeleteHoldingAHiddenFolder",
+                       false,
+                       {"full/.hidden/"},
+                       "full",
+                       {"cur/", "cur/full/", "cur/full/.hidden/"},
+                       "The folder {cur}/full was not deleted, as it is not empty: only an empty "
+                       "folder can be deleted."},
         FolderEditCase{"DeleteMissing", false, {"other/"}, "gone", {"cur/", "cur/other/"}},
         FolderEditCase{"DeleteEmptyNameKeepsTheCurrentFolder", false, {}, "", {"cur/"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Enter in a name box presses the label beside it.
+TEST_F(Form5Test, EnterInANameBoxDoesItsLabelsCommand)
+{
+    const QString current = folder("cur");
+    openAt(current);
+    chooser().Text1->setFocus();
+    QTest::keyClicks(chooser().Text1, "TLE");
+    QTest::keyClick(chooser().Text1, Qt::Key_Return);
+    EXPECT_EQ(tree(temp.path()), QStringList({"cur/", "cur/TLE/"}));
+    EXPECT_EQ(listedSubfolders(), QStringList({"TLE"}));
+
+    chooser().Text2->setText("TLE");
+    QTest::keyClick(chooser().Text2, Qt::Key_Enter);
+    EXPECT_EQ(tree(temp.path()), QStringList({"cur/"}));
+    EXPECT_TRUE(chooser().isVisible());
+}
 
 TEST_F(Form5Test, SetSelectionReportsTheFolderAndHidesKeepingIt)
 {

@@ -1,6 +1,8 @@
 #include "QuorvelConfig.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,13 +16,13 @@ QuorvelConfig loaded(const QByteArray& text)
     if (!ini.open(QIODevice::WriteOnly) || ini.write(text) != text.size())
         ADD_FAILURE() << "cannot write " << qPrintable(ini.fileName());
     ini.close();
-    return QuorvelConfig::load(ini.fileName());
+    return QuorvelConfig::load(ini.fileName(), QString());
 }
 } // namespace
 
 TEST(QuorvelConfig, DefaultsWithoutAFile)
 {
-    const QuorvelConfig config = QuorvelConfig::load("/no/such/folder/quorvel.ini");
+    const QuorvelConfig config = QuorvelConfig::load("/no/such/folder/quorvel.ini", QString());
     EXPECT_EQ(config.categoryAddress,
               "https://celestrak.org/NORAD/elements/gp.php?GROUP={category}&FORMAT=csv");
     EXPECT_EQ(config.combinedAddress,
@@ -108,7 +110,7 @@ TEST(QuorvelConfig, RefusesSettingsItCannotUseAndSaysWhich)
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QByteArray("[download]\n") + c.lines);
         ini.close();
-        const QuorvelConfig config = QuorvelConfig::load(path);
+        const QuorvelConfig config = QuorvelConfig::load(path, QString());
         EXPECT_EQ(config.categoryAddress, c.categoryAddress) << c.lines;
         EXPECT_EQ(config.sixDigitNumbers, c.numbers) << c.lines;
         if (!c.problem) {
@@ -123,7 +125,7 @@ TEST(QuorvelConfig, RefusesSettingsItCannotUseAndSaysWhich)
 
 TEST(QuorvelConfig, ListsFollowTheDownloadsUnlessTurnedOff)
 {
-    EXPECT_TRUE(QuorvelConfig::load("/no/such/folder/quorvel.ini").followDownloads);
+    EXPECT_TRUE(QuorvelConfig::load("/no/such/folder/quorvel.ini", QString()).followDownloads);
     const struct
     {
         QByteArray written;
@@ -204,7 +206,7 @@ TEST(QuorvelConfig, NamesEachValueItCannotUseAndTheValueUsed)
         QFile ini(path);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(c.text) == c.text.size());
         ini.close();
-        const QuorvelConfig config = QuorvelConfig::load(path);
+        const QuorvelConfig config = QuorvelConfig::load(path, QString());
         EXPECT_EQ(config.httpLimits().answerTimeoutMs, c.answerTimeoutMs) << c.text.toStdString();
         if (c.problem.isEmpty()) {
             EXPECT_TRUE(config.problems.isEmpty()) << c.text.toStdString();
@@ -230,11 +232,97 @@ TEST(QuorvelConfig, ReadsOnlyARegularFileOfASettingsFilesSize)
     file.close();
     for (const auto& [path, why] :
          {std::pair{pipe, "is not a regular file"}, std::pair{huge, "is larger than 1024 KiB"}}) {
-        const QuorvelConfig config = QuorvelConfig::load(path);
+        const QuorvelConfig config = QuorvelConfig::load(path, QString());
         EXPECT_EQ(config.httpLimits().answerTimeoutMs, 300'000);
         ASSERT_EQ(config.problems.size(), 1);
         EXPECT_TRUE(config.problems.front().startsWith(
             QStringLiteral("The settings file %1 %2").arg(path, why)))
             << qPrintable(config.problems.front());
     }
+}
+
+// The user's own quorvel.ini is read after the program folder's, and each key it sets counts
+// over the program folder's; a value of the user's that cannot be used leaves the program
+// folder's in use.
+TEST(QuorvelConfig, TheUsersFileGoesOverTheProgramFolders)
+{
+    const QByteArray programFile = "[download]\n"
+                                   "FileTimeoutSeconds=11\n"
+                                   "CombinedAddress=http://program.example/alldat\n"
+                                   "[pages]\n"
+                                   "PersonalTlePage=http://program.example/tle\n";
+    const QByteArray userFile = "[Download]\n"
+                                "filetimeoutseconds=22\n"
+                                "CombinedAddress=ftp://user.example/alldat\n"
+                                "[lists]\n"
+                                "FollowDownloads=off\n";
+    const QuorvelConfig defaults;
+    const struct
+    {
+        const char* what;
+        QByteArray program; // empty: no such file
+        QByteArray user;
+        int answerTimeoutMs;
+        QString combinedAddress;
+        QString personalTlePage;
+        bool followDownloads;
+        const char* problem; // "{user}" for the user's file, "{program}" for the other
+    } cases[] = {
+        {"program folder only", programFile, "", 11'000, "http://program.example/alldat",
+         "http://program.example/tle", true, nullptr},
+        {"user only", "", userFile, 22'000, defaults.combinedAddress, QString(), false,
+         "The setting CombinedAddress in {user} (\"ftp://user.example/alldat\") is not an http "
+         "or https address; the default address "},
+        {"both", programFile, userFile, 22'000, "http://program.example/alldat",
+         "http://program.example/tle", false,
+         "The setting CombinedAddress in {user} (\"ftp://user.example/alldat\") is not an http "
+         "or https address; the address http://program.example/alldat is used instead."},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir temp;
+        const QString programPath = temp.filePath("program/quorvel.ini");
+        const QString userPath = temp.filePath("config/quorvel/quorvel.ini");
+        for (const auto& [path, text] :
+             {std::pair{programPath, c.program}, std::pair{userPath, c.user}}) {
+            if (text.isEmpty())
+                continue;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile ini(path);
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(text) == text.size());
+        }
+        const QuorvelConfig config = QuorvelConfig::load(programPath, userPath);
+        EXPECT_EQ(config.userFile, userPath) << c.what;
+        EXPECT_EQ(config.httpLimits().answerTimeoutMs, c.answerTimeoutMs) << c.what;
+        EXPECT_EQ(config.combinedAddress, c.combinedAddress) << c.what;
+        EXPECT_EQ(config.personalTlePage, c.personalTlePage) << c.what;
+        EXPECT_EQ(config.followDownloads, c.followDownloads) << c.what;
+        if (!c.problem) {
+            EXPECT_TRUE(config.problems.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(config.problems.size(), 1) << c.what;
+        EXPECT_TRUE(config.problems.front().startsWith(
+            QString(c.problem).replace("{user}", userPath).replace("{program}", programPath)))
+            << c.what << ": " << qPrintable(config.problems.front());
+    }
+}
+
+// A user's file that cannot be read leaves the program folder's settings in use, and says so.
+TEST(QuorvelConfig, AUsersFileThatCannotBeReadLeavesTheProgramFolders)
+{
+    QTemporaryDir temp;
+    const QString programPath = temp.filePath("quorvel.ini");
+    QFile ini(programPath);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[download]\nFileTimeoutSeconds=11\n");
+    ini.close();
+    const QString userPath = temp.filePath("user.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(userPath).constData(), 0600), 0);
+    const QuorvelConfig config = QuorvelConfig::load(programPath, userPath);
+    EXPECT_EQ(config.httpLimits().answerTimeoutMs, 11'000);
+    ASSERT_EQ(config.problems.size(), 1);
+    EXPECT_EQ(config.problems.front(),
+              QStringLiteral("The settings file %1 is not a regular file, so it was not read; "
+                             "the settings of %2 are used.")
+                  .arg(userPath, programPath));
 }

@@ -15,6 +15,7 @@ QuorvelFixture::QuorvelFixture()
     services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath("cache/satoutput.html");
     services.ownSettingsFile = temp.filePath("config/quorvel/quorvel.conf");
+    services.config.userFile = temp.filePath("config/quorvel/quorvel.ini");
 }
 
 Downloads& QuorvelFixture::downloads()

@@ -2,8 +2,10 @@
 #include "SearchHitPrinting.h"
 #include "Twips.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -43,14 +45,54 @@ TEST(Form2Test, IsAMaximisedModelessWindowWithItsNamedControls)
     EXPECT_EQ(form->Command1->palette().color(QPalette::Button), QColor(0, 0, 192));
     for (QLabel* label : {form->Label1, form->Label2}) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-        EXPECT_FALSE(label->autoFillBackground());
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     }
+    // The count line draws its own background, in the window's colour.
+    EXPECT_TRUE(form->Label1->autoFillBackground());
+    EXPECT_EQ(form->Label1->palette().color(QPalette::Window),
+              form->palette().color(QPalette::Window));
+    EXPECT_FALSE(form->Label2->autoFillBackground());
 
     // Closed by the user, it is gone; the next search makes a new one.
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// Each drawing of the count line covers its whole place, so no earlier line, in whatever font,
+// shows through it; and the line it shows fits, set before or after the window shows.
+TEST(Form2Test, TheCountLineDrawsWholeOverWhateverWasThere)
+{
+    Form2 form;
+    const QString longLine = "Number of items found containing the search criterea \"" +
+                             QString("A LONG SEARCH TEXT ").repeated(3) + "\": 0";
+    const QString shortLine = "Number of items found containing the search criterea \"ZARYA\": 4";
+    const auto fits = [&form] {
+        return form.Label1->heightForWidth(form.Label1->width()) <= form.Label1->height();
+    };
+    form.setCountLine(longLine);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(fits());
+    const int longSize = form.Label1->font().pointSize();
+    form.setCountLine(shortLine);
+    EXPECT_TRUE(fits());
+    EXPECT_GE(form.Label1->font().pointSize(), longSize);
+
+    for (const QString& line : {longLine, shortLine}) {
+        form.setCountLine(line);
+        // What lay under the label before: a colour no drawing of the window uses.
+        QPixmap drawn(form.Label1->size());
+        drawn.fill(Qt::red);
+        form.Label1->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = drawn.toImage();
+        int leftOver = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                leftOver += image.pixelColor(x, y) == QColor(Qt::red);
+        }
+        EXPECT_EQ(leftOver, 0) << qPrintable(line);
+    }
 }
 
 TEST(Form2Test, LoadCentresTheListAndButtonOnTheScreenWidthAndAlignsTheLabelsWithTheList)

@@ -17,6 +17,12 @@ bool ScriptedPrompts::askYesNo(const QString& title, const QString& text)
     return nextAnswer();
 }
 
+bool ScriptedPrompts::askYesNoDefaultNo(const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("yesno"), title, text, true});
+    return nextAnswer();
+}
+
 bool ScriptedPrompts::askOkCancel(const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("okcancel"), title, text});

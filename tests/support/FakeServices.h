@@ -23,9 +23,11 @@ public:
         QString kind; // "yesno", "okcancel" or "inform"
         QString title;
         QString text;
+        bool defaultNo = false; // a Yes/No question whose default button is No
     };
 
     bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNoDefaultNo(const QString& title, const QString& text) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
     // While a prompt is "open" (from onPrompt): it is answered No, and takes no answer.

@@ -49,10 +49,24 @@ TEST_F(PickerWindowTest, SaysWhichCategoriesItSkipped)
     form.Command1->click();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "");
-    EXPECT_TRUE(prompts.shown[0].text.contains("alldat.tle, education.tle, engineering.tle"));
+    // Where it looked, and what it made.
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        "Pick files written: amateur2.tle.\n\nSkipped, as these files do not exist in " +
+        folder.programFolder().path() + ": alldat.tle, education.tle, engineering.tle"))
+        << qPrintable(prompts.shown[0].text);
     EXPECT_FALSE(prompts.shown[0].text.contains("amateur.tle"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.Command1->isEnabled());
+}
+
+TEST_F(PickerWindowTest, SaysWhenItWroteNoPickFile)
+{
+    form.Command1->click();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        "No pick file was written.\n\nSkipped, as these files do not exist in " +
+        folder.programFolder().path() + ": alldat.tle, amateur.tle,"))
+        << qPrintable(prompts.shown[0].text);
 }
 
 TEST_F(PickerWindowTest, ReportsAFailureNamingTheFileAndEnds)
