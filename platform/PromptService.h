@@ -10,6 +10,8 @@ public:
     virtual ~PromptService() = default;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // A Yes/No question where Enter answers No: for a step that is hard to take back.
+    virtual bool askYesNoDefaultNo(const QString& title, const QString& text) = 0;
     // An OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;

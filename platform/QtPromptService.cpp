@@ -21,10 +21,13 @@ void makeRoomForTitle(QMessageBox& box)
 QtPromptService::QtPromptService(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
 QMessageBox::StandardButton QtPromptService::ask(const QString& title, const QString& text,
-                                                 QMessageBox::StandardButtons buttons)
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle_ : title, text, buttons,
                     QApplication::activeWindow());
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     makeRoomForTitle(box);
     const QPointer<QMessageBox> outer = open_;
     open_ = &box;
@@ -43,6 +46,12 @@ void QtPromptService::dismissOpen()
 bool QtPromptService::askYesNo(const QString& title, const QString& text)
 {
     return ask(title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPromptService::askYesNoDefaultNo(const QString& title, const QString& text)
+{
+    return ask(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool QtPromptService::askOkCancel(const QString& title, const QString& text)

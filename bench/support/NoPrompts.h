@@ -8,6 +8,7 @@ class NoPrompts : public PromptService
 {
 public:
     bool askYesNo(const QString&, const QString&) override { return false; }
+    bool askYesNoDefaultNo(const QString&, const QString&) override { return false; }
     bool askOkCancel(const QString&, const QString&) override { return false; }
     void inform(const QString&, const QString&) override {}
     void dismissOpen() override {}

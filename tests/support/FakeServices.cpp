@@ -17,6 +17,12 @@ bool ScriptedPrompts::askYesNo(const QString& title, const QString& text)
     return nextAnswer();
 }
 
+bool ScriptedPrompts::askYesNoDefaultNo(const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("yesno-default-no"), title, text});
+    return nextAnswer();
+}
+
 bool ScriptedPrompts::askOkCancel(const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("okcancel"), title, text});

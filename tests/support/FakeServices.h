@@ -20,12 +20,13 @@ class ScriptedPrompts : public PromptService
 public:
     struct Shown
     {
-        QString kind; // "yesno", "okcancel" or "inform"
+        QString kind; // "yesno", "yesno-default-no", "okcancel" or "inform"
         QString title;
         QString text;
     };
 
     bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNoDefaultNo(const QString& title, const QString& text) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
     // While a prompt is "open" (from onPrompt): it is answered No, and takes no answer.
