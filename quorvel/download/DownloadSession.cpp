@@ -10,8 +10,20 @@
 #include "SatelliteListRebuild.h"
 
 DownloadSession::DownloadSession(QuorvelServices& services, DownloadStatus& status, QObject* parent)
-    : QObject(parent), services_(services), status_(status)
+    : QObject(parent), services_(services), status_(status), answers_(services.answerFolder),
+      timing_(answers_, *services.clock)
 {}
+
+DownloadAddresses DownloadSession::addresses() const
+{
+    return DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress);
+}
+
+std::optional<AnswerMemory::ErrorAnswer>
+DownloadSession::siteErrorFor(const DownloadChoices& choices) const
+{
+    return timing_.errorHolding(addresses().ofSelection(choices.selected));
+}
 
 bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter starter,
                             const QString& heading)
@@ -28,10 +40,8 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
                        .arg(closedQuestion_);
     closedQuestion_.clear();
     starter_ = starter;
-    run_ = new DownloadRun(
-        *services_.http, *services_.prompts,
-        DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress),
-        services_.config.sixDigitNumbers, status_, this);
+    run_ = new DownloadRun(*services_.http, *services_.prompts, timing_, addresses(),
+                           services_.config.sixDigitNumbers, status_, this);
     connect(run_, &DownloadRun::folderTextReplaced, this, &DownloadSession::folderTextReplaced);
     connect(run_, &DownloadRun::finished, this, &DownloadSession::runFinished);
     emit started(choices, starter);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "AnswerMemory.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
 #include "DownloadStarter.h"
+#include "SiteTiming.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
+class DownloadAddresses;
 class DownloadRun;
 class DownloadStatus;
 struct QuorvelServices;
@@ -36,6 +40,9 @@ public:
     // as No would, so that the download ends and the scheduler's may start, whose report then
     // says so. Whether there was one.
     bool closeOpenQuestion();
+    // The error answer of a site that `choices` would ask, within the two hours after which
+    // quorvel asks it again on its own: a scheduled download waits for their end.
+    std::optional<AnswerMemory::ErrorAnswer> siteErrorFor(const DownloadChoices& choices) const;
 
 signals:
     void started(const DownloadChoices& choices, DownloadStarter starter);
@@ -52,8 +59,13 @@ private:
     // the starter will see it.
     void listsFollow(const QMap<int, QString>& savedFiles);
 
+    // The addresses the settings of the day give.
+    DownloadAddresses addresses() const;
+
     QuorvelServices& services_;
     DownloadStatus& status_;
+    AnswerMemory answers_;
+    SiteTiming timing_;
     QPointer<DownloadRun> run_;
     DownloadStarter starter_ = DownloadStarter::Person;
     // The question closed for the next download, to be said in its report.

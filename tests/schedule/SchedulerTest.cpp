@@ -476,6 +476,7 @@ TEST_F(SchedulerTest, OnlyAnAnswerOfTheSitesCountsTheDayDone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(storePath());
+        forgetSiteAnswers();
         server.clearFaults();
         if (c.fault)
             server.setFault("/NORAD/elements/amateur.txt", *c.fault);
