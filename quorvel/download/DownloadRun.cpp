@@ -194,7 +194,7 @@ void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
                         const QString& installFolder, const QString& heading)
 {
     choices_ = choices;
-    unattended_ = starter == DownloadStarter::Schedule;
+    unattended_ = starter != DownloadStarter::Person;
     status_.show(focus());
     status_.setText(heading.isEmpty() ? QString() : heading + CrLf + CrLf);
     target_.emplace(installFolder, choices_.folder);

@@ -47,9 +47,10 @@ public:
 
     // Starts the run and returns at once; finished follows its last step. installFolder is the
     // sky-chart program's install folder as read ("Not Found" when nothing is stored); the
-    // report opens with `heading` unless it is empty. A run the scheduler started asks
+    // report opens with `heading` unless it is empty. A run no person started asks
     // nothing, fetches the combined file when it is selected (the user agreed to it when
-    // arming), and reports in the status window what a person's run shows in a message box.
+    // arming the schedule, or asked for it on the command line), and reports in the status window
+    // what a person's run shows in a message box.
     void start(const DownloadChoices& choices, DownloadStarter starter,
                const QString& installFolder, const QString& heading = QString());
     // How the run went so far; whole once finished is emitted.

@@ -9,10 +9,32 @@
 #include "QuorvelServices.h"
 #include "SatelliteListRebuild.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DownloadSession::DownloadSession(QuorvelServices& services, DownloadStatus& status, QObject* parent)
     : QObject(parent), services_(services), status_(status), answers_(services.answerFolder),
-      timing_(answers_, *services.clock)
-{}
+      timing_(answers_, *services.clock), runLock_(services.answerFolder + QStringLiteral(".lock"))
+{
+    // Only a lock whose owner has died is taken over, however long a run has taken.
+    runLock_.setStaleLockTime(0);
+}
+
+bool DownloadSession::isBusy()
+{
+    if (run_)
+        return true;
+    if (!takeRunLock())
+        return true;
+    runLock_.unlock();
+    return false;
+}
+
+bool DownloadSession::takeRunLock()
+{
+    QDir().mkpath(QFileInfo(runLock_.fileName()).path());
+    return runLock_.tryLock(0);
+}
 
 DownloadAddresses DownloadSession::addresses() const
 {
@@ -30,6 +52,20 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
 {
     if (run_)
         return false;
+    if (!takeRunLock()) {
+        qint64 owner = 0;
+        QString host;
+        QString program;
+        runLock_.getLockInfo(&owner, &host, &program);
+        status_.show(starter == DownloadStarter::Person ? DownloadStatus::Focus::Take
+                                                        : DownloadStatus::Focus::Leave);
+        // Ends in "completed", which lets the user close the window.
+        status_.setText(QStringLiteral("Another quorvel download is under way (process %1): "
+                                       "quorvel runs one download at a time, so this one did "
+                                       "not start. Try again once the other has completed")
+                            .arg(owner));
+        return false;
+    }
     QStringList opening = services_.config.problems;
     if (!heading.isEmpty())
         opening << heading;
@@ -53,6 +89,7 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
 void DownloadSession::abandon()
 {
     delete run_;
+    runLock_.unlock();
 }
 
 void DownloadSession::report(const QString& line)
@@ -75,6 +112,7 @@ void DownloadSession::runFinished()
     const DownloadOutcome outcome = run_->outcome();
     run_->deleteLater();
     run_ = nullptr;
+    runLock_.unlock();
     listsFollow(outcome.savedFiles);
     emit ended(outcome, starter_);
 }
@@ -89,7 +127,7 @@ void DownloadSession::listsFollow(const QMap<int, QString>& savedFiles)
         const QString message =
             QStringLiteral("The satellite lists did not all follow the files downloaded. ") +
             followed.report.message(QString());
-        if (starter_ == DownloadStarter::Schedule)
+        if (starter_ != DownloadStarter::Person)
             report(message);
         else
             services_.prompts->inform(QString(), message);

@@ -105,8 +105,9 @@ void Scheduler::sleep(bool holding)
     // Due, and waiting for the network, which says nothing when it is back.
     if (holding)
         waitMs = HoldingCheckMs;
-    // Due while a download runs: the end of that download checks again.
-    else if (waitMs == 0 && session_.isRunning())
+    // Due while a download runs: the end of that download checks again, or, for one of
+    // another quorvel's, the next coarse check.
+    else if (waitMs == 0 && session_.isBusy())
         waitMs = CoarseCheckMs;
     askedMs_ = waitMs;
     timer_->start(int(waitMs));
@@ -142,7 +143,7 @@ void Scheduler::check()
     // A question left open from a person's download holds nothing up: closed, it ends that
     // download, whose end checks again.
     session_.closeOpenQuestion();
-    if (schedule_.takeIfDue(now, session_.isRunning()))
+    if (schedule_.takeIfDue(now, session_.isBusy()))
         fire();
     sleep(false);
 }
