@@ -33,7 +33,11 @@ bool DownloadSession::isBusy()
 bool DownloadSession::takeRunLock()
 {
     QDir().mkpath(QFileInfo(runLock_.fileName()).path());
-    return runLock_.tryLock(0);
+    if (runLock_.tryLock(0))
+        return true;
+    // A cache folder that cannot be written keeps no lock: the downloads go on without one
+    // rather than never.
+    return runLock_.error() != QLockFile::LockFailedError;
 }
 
 DownloadAddresses DownloadSession::addresses() const
@@ -112,6 +116,7 @@ void DownloadSession::runFinished()
     const DownloadOutcome outcome = run_->outcome();
     run_->deleteLater();
     run_ = nullptr;
+    // Before the lists, whose failure a person is told of in a message box that may stay open.
     runLock_.unlock();
     listsFollow(outcome.savedFiles);
     emit ended(outcome, starter_);

@@ -62,6 +62,7 @@ signals:
 
 private:
     void runFinished();
+    // Whether this session may run: it holds the lock, or none can be kept.
     bool takeRunLock();
     // Makes the lists of the categories saved anew from the files saved; a failure is said where
     // the starter will see it.
