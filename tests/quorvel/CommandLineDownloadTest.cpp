@@ -1,5 +1,6 @@
 #include "CategoryCatalogue.h"
 #include "LocalHttpServer.h"
+#include "PrintedStatus.h"
 #include "ScheduleStore.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 // `quorvel --download`, the real program, run as a timer or ssh would run it: no display at all
@@ -291,3 +293,29 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "Version", Before::Nothing, {"--version"}, 1, 0, {}, 0, {"quorvel 2.0.0\n"}, {}}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
+// The lines go out as they come, with the system's line ends; which file the run is at goes,
+// where a terminal is watched, on a line of its own that the next output clears.
+TEST(PrintedStatusTest, PrintsTheLinesAsTheyComeAndTheProgressOnlyWhereAsked)
+{
+    QString printed;
+    QString progress;
+    QTextStream out(&printed);
+    QTextStream terminal(&progress);
+    PrintedStatus status(out, &terminal, 2);
+    status.setText("Heading\r\n\r\n");
+    EXPECT_EQ(progress, "");
+    status.append("Downloading \r\nhttp://site/amateur.txt");
+    EXPECT_EQ(printed, "Heading\n\nDownloading \nhttp://site/amateur.txt");
+    EXPECT_EQ(progress, "[file 1 of 2]");
+    status.append("\r\nFile download to amateur.tle complete.\r\n\r\n");
+    status.endProgress();
+    EXPECT_EQ(progress, "[file 1 of 2]\r\x1b[K[file 1 of 2]\r\x1b[K");
+
+    QString quiet;
+    QTextStream quietOut(&quiet);
+    PrintedStatus unwatched(quietOut, nullptr, 2);
+    unwatched.append("Downloading \r\nhttp://site/amateur.txt");
+    unwatched.endProgress();
+    EXPECT_EQ(quiet, "Downloading \nhttp://site/amateur.txt");
+}
