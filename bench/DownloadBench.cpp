@@ -1,6 +1,7 @@
 // A download run against one curl process, both fetching the 31 category files from the same
 // local server (a process of its own, so its buffers are not counted), and the run's peak
 // memory over the program's idle size.
+#include "AnswerMemory.h"
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "CategoryCatalogue.h"
@@ -13,6 +14,8 @@
 #include "NoPrompts.h"
 #include "ProcessStatus.h"
 #include "QtHttpClient.h"
+#include "SiteTiming.h"
+#include "SystemClock.h"
 #include "TimedMs.h"
 
 #include <QDir>
@@ -130,7 +133,12 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     choices.folder = folder;
     DiscardingStatus status;
     NoPrompts prompts;
-    DownloadRun run(client(), prompts,
+    // A memory of its own each run: every run asks the site.
+    QTemporaryDir answerFolder;
+    AnswerMemory answers(answerFolder.path());
+    SystemClock clock;
+    SiteTiming timing(answers, clock);
+    DownloadRun run(client(), prompts, timing,
                     DownloadAddresses(site.address() + CategoryForm, QString(), QString()),
                     TleWriter::SixDigitNumbers::Letter, status);
     QEventLoop loop;

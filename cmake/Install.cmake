@@ -126,4 +126,30 @@ Categories=Science;Astronomy;
     ")
 endforeach()
 
+# The systemd user timer of the download without a desktop, with the service it starts:
+#   systemctl --user enable --now quorvel-download.timer
+# Under /usr in the distribution's place for user units; under any other prefix where the
+# user's systemd looks too (~/.local/share/systemd/user for ~/.local). The service names its
+# launcher by its full path, known only at install time.
+install(CODE "
+    if(\"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr\")
+        set(units \"lib/systemd/user\")
+    else()
+        set(units \"${CMAKE_INSTALL_DATADIR}/systemd/user\")
+    endif()
+    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${units}\")
+    file(MAKE_DIRECTORY \"\${folder}\")
+    file(READ \"${CMAKE_SOURCE_DIR}/data/systemd/quorvel-download.service.in\" service)
+    string(REPLACE \"@QUORVEL_LAUNCHER@\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvel\"
+           service \"\${service}\")
+    message(STATUS \"Installing: \${folder}/quorvel-download.service\")
+    file(WRITE \"\${folder}/quorvel-download.service\" \"\${service}\")
+    message(STATUS \"Installing: \${folder}/quorvel-download.timer\")
+    file(COPY \"${CMAKE_SOURCE_DIR}/data/systemd/quorvel-download.timer\" DESTINATION \"\${folder}\"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+         \"\${CMAKE_INSTALL_PREFIX}/\${units}/quorvel-download.service\"
+         \"\${CMAKE_INSTALL_PREFIX}/\${units}/quorvel-download.timer\")
+")
+
 include(cmake/Package.cmake)

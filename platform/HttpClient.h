@@ -23,6 +23,9 @@ struct HttpResponse
     // For a redirect, the address the site points to; redirects are not followed, since the
     // site asks clients to stop at any answer but a file and have a person correct the address.
     QString movedTo;
+    // For an answer that is not a file, the start of its text: a site's notice says there why
+    // it refused.
+    QByteArray refusalText;
 };
 
 // How long and how much a fetch may take before it fails.

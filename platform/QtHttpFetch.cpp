@@ -5,6 +5,9 @@
 #include <QSslError>
 
 namespace {
+// A notice is a few lines; an error page may be long.
+constexpr qsizetype RefusalTextBytes = 2048;
+
 QString seconds(int milliseconds)
 {
     return QString::number(milliseconds / 1000.0) + QStringLiteral(" s");
@@ -263,6 +266,8 @@ void QtHttpFetch::replyFinished()
     } else {
         response.noConnection = noConnection_ || opensNoConnection(reply_->error());
         response.movedTo = movedToOf(*reply_);
+        if (response.status != 0)
+            response.refusalText = body_.left(RefusalTextBytes);
     }
     body_ = QByteArray();
     reply_->deleteLater();

@@ -1,14 +1,31 @@
+#include "CommandLineDownload.h"
 #include "DesktopAutostart.h"
+#include "DownloadCommandLine.h"
 #include "LargeBuffers.h"
 #include "QuorvelProgram.h"
 #include "SingleInstance.h"
 #include "UserLanguage.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     returnLargeBuffersToTheSystem();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Without a window, and so without a display: over ssh, from a timer.
+    if (DownloadCommandLine::isWanted(arguments)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        CommandLineDownload download(ProgramFolder::ofRunningExecutable(), out, err);
+        return download.run(arguments);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Ties the windows to the menu entry, on Wayland by the window's application id.

@@ -366,10 +366,6 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <translation>Download nach %1 fertig. Dateigröße: %2</translation>
     </message>
     <message>
-        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more</source>
-        <translation>Die Seite antwortete HTTP %1 für %2 und bittet Clients, nach einer Fehlerantwort aufzuhören; dieser Lauf lädt daher nichts mehr</translation>
-    </message>
-    <message>
         <source>No connection to the site could be opened, so this run fetches nothing more</source>
         <translation>Es konnte keine Verbindung zur Seite hergestellt werden; dieser Lauf lädt daher nichts mehr</translation>
     </message>
@@ -413,6 +409,58 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
         <source>%1; correct the address in %2</source>
         <translation>%1; korrigieren Sie die Adresse in %2</translation>
     </message>
+    <message>
+        <source>The site answered %1 for %2 at %3. Asking it again soon after an error answer can get this computer&apos;s address blocked by the site, and then no download works at all; quorvel asks it again on its own from %4.
+
+Ask the site again now anyway?</source>
+        <translation>Die Website antwortete %1 für %2 um %3. Eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt, und dann funktioniert kein Download mehr; quorvel fragt ab %4 von selbst wieder.
+
+Die Website trotzdem jetzt erneut fragen?</translation>
+    </message>
+    <message>
+        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
+        <translation>Das Schreiben von %1 aus der Antwort der Website von %2 ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
+        <translation>Die Website antwortete %1 für %2 um %3, daher fragt dieser Lauf sie nichts: Eine erneute Anfrage kurz nach einer Fehlerantwort kann die Adresse dieses Computers sperren lassen. quorvel fragt ab %4 von selbst wieder.</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: the site has had nothing new since a download at %2 (the site updates its data every 2 hours and is asked again from %3)</source>
+        <translation>%1 blieb unverändert: Die Website hat seit einem Download um %2 nichts Neues (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %3 wieder gefragt)</translation>
+    </message>
+    <message>
+        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
+        <translation>%1 aus der Antwort der Website von %2 geschrieben (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %3 wieder gefragt). Dateigröße: %4</translation>
+    </message>
+    <message>
+        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
+        <translation> Die Website kennt diese Adresse nicht: Korrigieren Sie CombinedAddress in %1 oder wählen Sie %2 ab.</translation>
+    </message>
+    <message>
+        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
+        <translation> Die Website kennt die Kategorie %1 nicht: Wählen Sie %2 ab oder korrigieren Sie CategoryAddress in %3.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
+        <translation>Die Website antwortete HTTP %1 für %2 und bittet Programme, nach einer Fehlerantwort aufzuhören, daher lädt dieser Lauf nichts mehr; quorvel fragt sie bis %3 nicht von selbst.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP 403 for %1: &quot;%2&quot;</source>
+        <translation>Die Website antwortete HTTP 403 für %1: „%2“</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is.</source>
+        <translation>%1 blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The site asks clients to stop after such an answer, so this run asks it nothing more; it is asked for %1 again from %2.</source>
+        <translation>Die Website bittet Programme, nach einer solchen Antwort aufzuhören, daher fragt dieser Lauf sie nichts mehr; nach %1 wird sie ab %2 wieder gefragt.</translation>
+    </message>
+    <message>
+        <source>The site has nothing new for %1: the status window says more.</source>
+        <translation>Die Website hat nichts Neues für %1: Das Statusfenster sagt mehr.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSession</name>
@@ -423,6 +471,10 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>The satellite lists did not all follow the files downloaded. </source>
         <translation>Die Satellitenlisten folgten nicht alle den heruntergeladenen Dateien. </translation>
+    </message>
+    <message>
+        <source>Another quorvel download is under way (process %1): quorvel runs one download at a time, so this one did not start. Try again once the other has completed</source>
+        <translation>Ein anderer quorvel-Download läuft (Prozess %1): quorvel lädt immer nur einmal zur Zeit herunter, daher wurde dieser nicht gestartet. Versuchen Sie es nach dem anderen erneut; dieser Lauf ist abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1207,10 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Scheduled download, started at %1</source>
         <translation>Geplanter Download, gestartet um %1</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
+        <translation>Die Website antwortete %1 für %2 um %3: Der geplante Download wartet bis %4, da eine erneute Anfrage kurz nach einer Fehlerantwort die Adresse dieses Computers sperren lassen kann.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <translation>Fichier téléchargé dans %1. Taille du fichier : %2</translation>
     </message>
     <message>
-        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more</source>
-        <translation>Le site a répondu HTTP %1 pour %2 et demande aux clients de s&apos;arrêter après une erreur : ce traitement ne télécharge plus rien</translation>
-    </message>
-    <message>
         <source>No connection to the site could be opened, so this run fetches nothing more</source>
         <translation>Aucune connexion au site n&apos;a pu être ouverte : ce traitement ne télécharge plus rien</translation>
     </message>
@@ -413,6 +409,58 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
         <source>%1; correct the address in %2</source>
         <translation>%1 ; corrigez l&apos;adresse dans %2</translation>
     </message>
+    <message>
+        <source>The site answered %1 for %2 at %3. Asking it again soon after an error answer can get this computer&apos;s address blocked by the site, and then no download works at all; quorvel asks it again on its own from %4.
+
+Ask the site again now anyway?</source>
+        <translation>Le site a répondu %1 pour %2 à %3. Le redemander peu après une réponse d&apos;erreur peut faire bloquer l&apos;adresse de cet ordinateur par le site, et alors plus aucun téléchargement ne fonctionne ; quorvel le redemande de lui-même à partir de %4.
+
+Redemander le site maintenant malgré tout ?</translation>
+    </message>
+    <message>
+        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
+        <translation>L&apos;écriture de %1 à partir de la réponse du site de %2 a échoué : %3</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
+        <translation>Le site a répondu %1 pour %2 à %3, ce téléchargement ne lui demande donc rien : redemander peu après une réponse d&apos;erreur peut faire bloquer l&apos;adresse de cet ordinateur. quorvel le redemande de lui-même à partir de %4.</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: the site has had nothing new since a download at %2 (the site updates its data every 2 hours and is asked again from %3)</source>
+        <translation>%1 a été laissé tel quel : le site n&apos;a rien de nouveau depuis un téléchargement à %2 (le site met ses données à jour toutes les 2 heures et sera redemandé à partir de %3)</translation>
+    </message>
+    <message>
+        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
+        <translation>%1 écrit à partir de la réponse du site de %2 (le site met ses données à jour toutes les 2 heures et sera redemandé à partir de %3). Taille du fichier : %4</translation>
+    </message>
+    <message>
+        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
+        <translation> Le site ne connaît pas cette adresse : corrigez CombinedAddress dans %1, ou désélectionnez %2.</translation>
+    </message>
+    <message>
+        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
+        <translation> Le site ne connaît pas la catégorie %1 : désélectionnez %2, ou corrigez CategoryAddress dans %3.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
+        <translation>Le site a répondu HTTP %1 pour %2 et demande aux clients de s&apos;arrêter après une réponse d&apos;erreur, ce téléchargement ne récupère donc plus rien ; quorvel ne lui demande rien de lui-même avant %3.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP 403 for %1: &quot;%2&quot;</source>
+        <translation>Le site a répondu HTTP 403 pour %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is.</source>
+        <translation>%1 a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The site asks clients to stop after such an answer, so this run asks it nothing more; it is asked for %1 again from %2.</source>
+        <translation>Le site demande aux clients de s&apos;arrêter après une telle réponse, ce téléchargement ne lui demande donc plus rien ; %1 lui sera redemandé à partir de %2.</translation>
+    </message>
+    <message>
+        <source>The site has nothing new for %1: the status window says more.</source>
+        <translation>Le site n&apos;a rien de nouveau pour %1 : la fenêtre d&apos;état en dit plus.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSession</name>
@@ -423,6 +471,10 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>The satellite lists did not all follow the files downloaded. </source>
         <translation>Les listes de satellites n&apos;ont pas toutes suivi les fichiers téléchargés. </translation>
+    </message>
+    <message>
+        <source>Another quorvel download is under way (process %1): quorvel runs one download at a time, so this one did not start. Try again once the other has completed</source>
+        <translation>Un autre téléchargement de quorvel est en cours (processus %1) : quorvel ne fait qu&apos;un téléchargement à la fois, celui-ci n&apos;a donc pas commencé. Réessayez après l&apos;autre ; ce lancement est terminé</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1207,10 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Scheduled download, started at %1</source>
         <translation>Téléchargement programmé, lancé à %1</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
+        <translation>Le site a répondu %1 pour %2 à %3 : le téléchargement programmé attend jusqu&apos;à %4, car redemander peu après une réponse d&apos;erreur peut faire bloquer l&apos;adresse de cet ordinateur.</translation>
     </message>
 </context>
 <context>

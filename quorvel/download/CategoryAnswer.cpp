@@ -80,20 +80,25 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
 
 QString CategoryAnswer::leftOutReport(const QString& fileName) const
 {
-    if (leftOut_.isEmpty())
+    return leftOutReport(leftOut_, fileName);
+}
+
+QString CategoryAnswer::leftOutReport(const QList<LeftOut>& objects, const QString& fileName)
+{
+    if (objects.isEmpty())
         return QString();
     QString report =
         QCoreApplication::translate("CategoryAnswer", "Objects left out of %1:").arg(fileName) +
         CrLf;
-    for (qsizetype i = 0; i < leftOut_.size() && i < LeftOutNamed; ++i) {
-        const LeftOut& object = leftOut_[i];
+    for (qsizetype i = 0; i < objects.size() && i < LeftOutNamed; ++i) {
+        const LeftOut& object = objects[i];
         report +=
             QStringLiteral("  %1 %2: %3").arg(object.number, object.name, object.reason) + CrLf;
     }
-    if (leftOut_.size() > LeftOutNamed)
+    if (objects.size() > LeftOutNamed)
         report +=
             QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
-                .arg(leftOut_.size() - LeftOutNamed)
+                .arg(objects.size() - LeftOutNamed)
                 .arg(fileName) +
             CrLf;
     return report;

@@ -36,6 +36,7 @@ public:
     // The status window's lines naming the objects left out of a file, the first 20 one a line
     // and the rest counted; none when nothing was left out.
     QString leftOutReport(const QString& fileName) const;
+    static QString leftOutReport(const QList<LeftOut>& leftOut, const QString& fileName);
 
 private:
     QString refusal_;

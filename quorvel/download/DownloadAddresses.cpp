@@ -24,6 +24,17 @@ QString DownloadAddresses::ofRow(int row) const
     return address;
 }
 
+QStringList DownloadAddresses::ofSelection(const QList<bool>& selected) const
+{
+    QStringList addresses;
+    for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row)
+        if (selected.value(row, false))
+            addresses << ofRow(row);
+    if (selected.value(CategoryCatalogue::CombinedRow, false))
+        addresses << combined_;
+    return addresses;
+}
+
 QString DownloadAddresses::combinedFolder() const
 {
     static const QRegularExpression queryOrFragment(QStringLiteral("[?#]"));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The addresses a download fetches, from the two configured forms. In the category form
 // {file} stands for a row's text file name ("amateur.txt") and {category} for the name the
@@ -18,6 +20,9 @@ public:
 
     QString ofRow(int row) const;
     QString combined() const { return combined_; }
+    // The addresses of the rows selected: the categories' in catalogue order, then the
+    // combined file's.
+    QStringList ofSelection(const QList<bool>& selected) const;
     // The folder the combined file is fetched from, for the question before it: its address
     // up to the last "/" of the path, without that "/" (the site itself when there is no path).
     QString combinedFolder() const;

@@ -14,6 +14,9 @@ struct DownloadOutcome
     // Some answer came from a site: the run was more than a network that was not there, or
     // that answered with a sign-in page of its own.
     bool reachedSite = false;
+    // An error answer of the site's, now or within its two hours, kept the run from asking it:
+    // a person must look into it.
+    bool siteError = false;
     // The first failure as the status window words it; empty when nothing failed.
     QString firstFailure;
 

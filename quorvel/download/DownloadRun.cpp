@@ -6,6 +6,8 @@
 #include "ElementData.h"
 #include "PromptService.h"
 #include "ReplaceFileContents.h"
+#include "SiteNotice.h"
+#include "SiteTiming.h"
 #include "TextLines.h"
 
 #include <QFile>
@@ -46,11 +48,11 @@ qsizetype elementSetsIn(const QString& path)
 }
 } // namespace
 
-DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                         TleWriter::SixDigitNumbers sixDigitNumbers, DownloadStatus& status,
-                         QObject* parent)
-    : QObject(parent), http_(http), prompts_(prompts), addresses_(std::move(addresses)),
-      sixDigitNumbers_(sixDigitNumbers), status_(status)
+DownloadRun::DownloadRun(HttpClient& http, PromptService& prompts, SiteTiming& timing,
+                         DownloadAddresses addresses, TleWriter::SixDigitNumbers sixDigitNumbers,
+                         DownloadStatus& status, QObject* parent)
+    : QObject(parent), http_(http), prompts_(prompts), timing_(timing),
+      addresses_(std::move(addresses)), sixDigitNumbers_(sixDigitNumbers), status_(status)
 {}
 
 DownloadRun::~DownloadRun() = default;
@@ -92,6 +94,15 @@ QString DownloadRun::combinedQuestion(const QString& folder)
               "being downloaded from a different site to all the other files, %1, do you wish "
               "to continue?")
         .arg(folder);
+}
+
+QString DownloadRun::askAgainQuestion(const AnswerMemory::ErrorAnswer& error)
+{
+    return tr("The site answered %1 for %2 at %3. Asking it again soon after an error answer can "
+              "get this computer's address blocked by the site, and then no download works at "
+              "all; quorvel asks it again on its own from %4.\n\nAsk the site again now anyway?")
+        .arg(error.words, error.fileName, SiteTiming::clockText(error.answeredAt),
+             SiteTiming::clockText(SiteTiming::askAgainAt(error.answeredAt)));
 }
 
 bool DownloadRun::asksToStop(const HttpResponse& response)
@@ -151,7 +162,8 @@ QString DownloadRun::refusalOf(const HttpResponse& response, const CategoryAnswe
 }
 
 DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Placement& placement,
-                                       const QString& address, const HttpResponse& response)
+                                       const QString& address, const HttpResponse& response,
+                                       const AnswerMemory::Entry* kept)
 {
     Stored stored;
     stored.path = placement.path;
@@ -167,9 +179,12 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     // site itself was not reached.
     const bool signInPage = response.ok && !answer.refusal().isEmpty() && isWebPage(response.body);
     outcome_.reachedSite = outcome_.reachedSite || (response.status != 0 && !signInPage);
-    stored.leftOut = answer.leftOutReport(name);
+    stored.leftOut =
+        kept ? CategoryAnswer::leftOutReport(kept->leftOut, name) : answer.leftOutReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
-        stored.failure = tr("Download of %1 from %2 failed: %3").arg(name, address, refusal);
+        stored.failure = kept ? tr("Writing %1 from the site's answer of %2 failed: %3")
+                                    .arg(name, SiteTiming::clockText(kept->answeredAt), refusal)
+                              : tr("Download of %1 from %2 failed: %3").arg(name, address, refusal);
     else if (const QString error = file->commit(durabilityOf(placement)); !error.isEmpty())
         stored.failure = tr("Saving %1 failed: %2").arg(placement.path, error);
     if (!stored.failure.isEmpty()) {
@@ -178,6 +193,12 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     }
     ++outcome_.saved;
     outcome_.savedFiles.insert(row, TargetFolder::onDisk(placement.path));
+    if (!kept) {
+        // Not keeping it only means the site is asked next time.
+        timing_.memory().keepFile(address, TargetFolder::onDisk(placement.path), timing_.now(),
+                                  answer.leftOut());
+        timing_.memory().forgetError(address);
+    }
     if (!placement.superseded.isEmpty())
         superseded_ << placement.superseded;
     return stored;
@@ -187,14 +208,150 @@ void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
                         const QString& installFolder, const QString& heading)
 {
     choices_ = choices;
-    unattended_ = starter == DownloadStarter::Schedule;
+    unattended_ = starter != DownloadStarter::Person;
     status_.show(focus());
     status_.setText(heading.isEmpty() ? QString() : heading + CrLf + CrLf);
     target_.emplace(installFolder, choices_.folder);
     if (target_->folderText() != choices_.folder)
         emit folderTextReplaced(target_->folderText());
     nextRow_ = CategoryCatalogue::FirstSiteRow;
+    const std::optional<AnswerMemory::ErrorAnswer> error =
+        timing_.errorHolding(addresses_.ofSelection(choices_.selected));
+    // The rows go on from the event loop: a run written wholly from kept answers still ends
+    // after start() has returned, as every run does.
+    if (!error) {
+        QTimer::singleShot(0, this, &DownloadRun::fetchNextRow);
+        return;
+    }
+    // No one to ask: the scheduler waits out the two hours, and a run started anyway asks
+    // nothing.
+    if (unattended_) {
+        holdBack(*error);
+        QTimer::singleShot(0, this, &DownloadRun::fetchNextRow);
+        return;
+    }
+    // Asked from the event loop, as every question of a run.
+    QTimer::singleShot(0, this, [this, error = *error] { askToAskAgain(error); });
+}
+
+void DownloadRun::askToAskAgain(const AnswerMemory::ErrorAnswer& error)
+{
+    const QPointer<DownloadRun> alive(this);
+    openQuestion_ = askAgainQuestion(error);
+    const bool agreed = prompts_.askYesNoDefaultNo(QString(), openQuestion_);
+    if (!alive)
+        return;
+    openQuestion_.clear();
+    if (!agreed)
+        holdBack(error);
     fetchNextRow();
+}
+
+void DownloadRun::holdBack(const AnswerMemory::ErrorAnswer& error)
+{
+    stopped_ = true;
+    outcome_.siteError = true;
+    status_.append(tr("The site answered %1 for %2 at %3, so this run asks it nothing: asking "
+                      "again soon after an error answer can get this computer's address "
+                      "blocked. quorvel asks it again on its own from %4.")
+                       .arg(error.words, error.fileName, SiteTiming::clockText(error.answeredAt),
+                            SiteTiming::clockText(SiteTiming::askAgainAt(error.answeredAt))) +
+                   CrLf + CrLf);
+    status_.showEnd();
+}
+
+std::optional<AnswerMemory::Entry> DownloadRun::keptInstead(const QString& address) const
+{
+    std::optional<AnswerMemory::Entry> entry = timing_.freshAnswer(address);
+    // A text that cannot be read whole is no answer: the site is asked.
+    if (entry && entry->hasText && !timing_.memory().text(address))
+        return std::nullopt;
+    return entry;
+}
+
+DownloadRun::Stored DownloadRun::writeKept(int row, const QString& name, const Placement& placement,
+                                           const QString& address, const AnswerMemory::Entry& entry,
+                                           const QDateTime& askAgainAt)
+{
+    const QString askAgain = SiteTiming::clockText(askAgainAt);
+    outcome_.reachedSite = true;
+    std::optional<QByteArray> text;
+    if (entry.hasText)
+        text = timing_.memory().text(address);
+    // Only the time is known, of a download by another program on this address: the file
+    // stays as it is.
+    if (!text) {
+        Stored left;
+        left.path = placement.path;
+        left.done = tr("%1 was left as it is: the site has had nothing new since a download at %2 "
+                       "(the site updates its data every 2 hours and is asked again from %3)")
+                        .arg(placement.path, SiteTiming::clockText(entry.answeredAt), askAgain);
+        return left;
+    }
+    HttpResponse kept;
+    kept.ok = true;
+    kept.status = 200;
+    kept.lengthChecked = true;
+    kept.body = std::move(*text);
+    Stored stored = store(row, name, placement, address, kept, &entry);
+    if (stored.failure.isEmpty())
+        stored.done = tr("%1 written from the site's answer of %2 (the site updates its data every "
+                         "2 hours and is asked again from %3). File size: %4")
+                          .arg(stored.path, SiteTiming::clockText(entry.answeredAt), askAgain,
+                               sizeOf(stored.path));
+    return stored;
+}
+
+QString DownloadRun::Stored::lines() const
+{
+    return (failure.isEmpty() ? done : failure) + CrLf + leftOut + CrLf;
+}
+
+void DownloadRun::siteRefused(int row, const QString& name, const Placement& placement,
+                              const QString& address, const HttpResponse& response)
+{
+    stopped_ = true;
+    const std::optional<SiteNotice> notice = SiteNotice::of(response.status, response.refusalText);
+    if (!notice) {
+        const AnswerMemory::ErrorAnswer error{timing_.now().toUTC(), response.status,
+                                              response.error, name};
+        timing_.memory().keepError(address, error);
+        outcome_.siteError = true;
+        QString advice;
+        if (response.status == 404)
+            advice =
+                row == CategoryCatalogue::CombinedRow
+                    ? tr(" The site does not know this address: correct CombinedAddress in "
+                         "%1, or deselect %2.")
+                          .arg(addresses_.settingsFile(), CategoryCatalogue::textFileName(row))
+                    : tr(" The site does not know the category %1: deselect %2, or correct "
+                         "CategoryAddress in %3.")
+                          .arg(CategoryCatalogue::categoryName(row),
+                               CategoryCatalogue::textFileName(row), addresses_.settingsFile());
+        status_.append(
+            tr("The site answered HTTP %1 for %2 and asks clients to stop after an error answer, "
+               "so this run fetches nothing more; quorvel asks it nothing on its own until %3.")
+                .arg(response.status)
+                .arg(name, SiteTiming::clockText(SiteTiming::askAgainAt(error.answeredAt))) +
+            advice + CrLf + CrLf);
+        return;
+    }
+    // Not a failure of the user's files: the site has nothing newer than what another program
+    // on this address fetched at that time.
+    const std::optional<AnswerMemory::Entry> entry = timing_.memory().entry(address);
+    const QDateTime askAgainAt = SiteTiming::askAgainAt(notice->lastDownload);
+    QString lines = tr("The site answered HTTP 403 for %1: \"%2\"").arg(name, notice->words) + CrLf;
+    if (entry && entry->hasText)
+        lines += writeKept(row, name, placement, address, *entry, askAgainAt).lines();
+    else
+        lines += tr("%1 was left as it is.").arg(placement.path) + CrLf + CrLf;
+    // Its text stays: it is still the freshest there is.
+    timing_.memory().keepTime(address, notice->lastDownload);
+    lines += tr("The site asks clients to stop after such an answer, so this run asks it nothing "
+                "more; it is asked for %1 again from %2.")
+                 .arg(name, SiteTiming::clockText(askAgainAt)) +
+             CrLf + CrLf;
+    status_.append(lines);
 }
 
 void DownloadRun::fetchNextRow()
@@ -203,12 +360,22 @@ void DownloadRun::fetchNextRow()
         if (!choices_.selected.value(nextRow_, false))
             continue;
         ++selected_;
+        const int row = nextRow_;
+        const QString address = addresses_.ofRow(row);
+        if (const std::optional<AnswerMemory::Entry> kept = keptInstead(address)) {
+            const Placement placement = placementOf(
+                target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
+            status_.append(writeKept(row, QFileInfo(placement.path).fileName(), placement, address,
+                                     *kept, SiteTiming::askAgainAt(kept->answeredAt))
+                               .lines());
+            status_.showEnd();
+            continue;
+        }
         if (stopped_) {
             ++notTried_;
             continue;
         }
-        const int row = nextRow_++;
-        const QString address = addresses_.ofRow(row);
+        ++nextRow_;
         status_.append(tr("Downloading ") + CrLf + address);
         status_.showEnd();
         transfer_ = http_.fetch(address, [this, row, address](const HttpResponse& response) {
@@ -235,6 +402,13 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
     const Placement placement =
         placementOf(target_->forSaving(), CategoryCatalogue::textFileName(row), choices_.extension);
     const QString name = QFileInfo(placement.path).fileName();
+    // The site's notice that it has nothing new is no failure, and says so itself.
+    if (SiteNotice::of(response.status, response.refusalText)) {
+        status_.append(CrLf);
+        siteRefused(row, name, placement, address, response);
+        fetchNextRow();
+        return;
+    }
     const Stored stored = store(row, name, placement, address, response);
     if (stored.failure.isEmpty())
         status_.append(CrLf +
@@ -244,13 +418,7 @@ void DownloadRun::rowFetched(int row, const QString& address, const HttpResponse
     else
         status_.append(CrLf + stored.failure + CrLf + stored.leftOut + CrLf);
     if (asksToStop(response)) {
-        stopped_ = true;
-        status_.append(tr("The site answered HTTP %1 for %2 and asks clients to "
-                          "stop after an error answer, so this run fetches "
-                          "nothing more")
-                           .arg(response.status)
-                           .arg(name) +
-                       CrLf + CrLf);
+        siteRefused(row, name, placement, address, response);
     } else if (response.noConnection) {
         stopped_ = true;
         status_.append(tr("No connection to the site could be opened, so this "
@@ -268,11 +436,19 @@ void DownloadRun::endPass()
     removeSuperseded();
     cleanUpFolder(target_->current());
 
-    if (stopped_ || !choices_.selected.value(CategoryCatalogue::CombinedRow, false)) {
+    if (!choices_.selected.value(CategoryCatalogue::CombinedRow, false)) {
         finish();
         return;
     }
-    // Asked from the event loop, not from inside the last fetch's hand-over.
+    // Asked or told from the event loop, not from inside the last fetch's hand-over.
+    if (const std::optional<AnswerMemory::Entry> kept = keptInstead(addresses_.combined())) {
+        QTimer::singleShot(0, this, [this, kept = *kept] { writeKeptCombined(kept); });
+        return;
+    }
+    if (stopped_) {
+        finish();
+        return;
+    }
     QTimer::singleShot(0, this, &DownloadRun::askForCombined);
 }
 
@@ -305,12 +481,44 @@ void DownloadRun::askForCombined()
     followProgress(CombinedName);
 }
 
+void DownloadRun::writeKeptCombined(const AnswerMemory::Entry& entry)
+{
+    const Placement placement = placementOf(target_->forSaving(), CombinedName, choices_.extension);
+    const Stored stored =
+        writeKept(CategoryCatalogue::CombinedRow, CombinedName, placement, addresses_.combined(),
+                  entry, SiteTiming::askAgainAt(entry.answeredAt));
+    combinedStored(stored);
+}
+
 void DownloadRun::combinedFetched(const QString& address, const HttpResponse& response)
 {
     status_.endProgress();
-    const Stored stored = store(CategoryCatalogue::CombinedRow, CombinedName,
-                                placementOf(target_->forSaving(), CombinedName, choices_.extension),
-                                address, response);
+    const Placement placement = placementOf(target_->forSaving(), CombinedName, choices_.extension);
+    if (asksToStop(response)) {
+        // The report is closed by now in a manual run: the site's answer goes into it again.
+        status_.show(focus());
+        status_.append(CrLf + CrLf);
+        siteRefused(CategoryCatalogue::CombinedRow, CombinedName, placement, address, response);
+        status_.showEnd();
+    }
+    if (SiteNotice::of(response.status, response.refusalText)) {
+        removeSuperseded();
+        const QPointer<DownloadRun> alive(this);
+        tell(tr("The site has nothing new for %1: the status window says more.").arg(CombinedName));
+        if (alive)
+            finish();
+        return;
+    }
+    Stored stored =
+        store(CategoryCatalogue::CombinedRow, CombinedName, placement, address, response);
+    if (stored.failure.isEmpty())
+        stored.done = tr("Download of %1 completed from %2 filesize of %3")
+                          .arg(CombinedName, address, sizeOf(stored.path));
+    combinedStored(stored);
+}
+
+void DownloadRun::combinedStored(const Stored& stored)
+{
     // The report is closed by now in a manual run: it opens again for the objects left out.
     if (!stored.leftOut.isEmpty()) {
         status_.show(focus());
@@ -320,8 +528,7 @@ void DownloadRun::combinedFetched(const QString& address, const HttpResponse& re
     QString message = stored.failure;
     if (message.isEmpty()) {
         removeSuperseded();
-        message = tr("Download of %1 completed from %2 filesize of %3")
-                      .arg(CombinedName, address, sizeOf(stored.path));
+        message = stored.done;
     }
     const QPointer<DownloadRun> alive(this);
     tell(message);

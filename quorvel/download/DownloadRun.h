@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerMemory.h"
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
@@ -19,6 +20,7 @@
 
 class CategoryAnswer;
 class PromptService;
+class SiteTiming;
 
 // One download: fetches the selected category files in catalogue order, saves each in the
 // target folder under the chosen extension (an OMM answer written as TLE text), reports every step
@@ -27,23 +29,29 @@ class PromptService;
 // answer but a whole file, as the site asks of clients, or when no connection opens, nothing more
 // is fetched.
 //
+// The site is asked only when it can have something new: a group it answered less than two
+// hours ago is written from the answer kept (see SiteTiming), in any folder and under either
+// extension, and after an error answer of the site's it is asked nothing for two hours, unless
+// the person who pressed "Download" says to ask anyway.
+//
 // The run follows the network's signals: it returns to the event loop while a fetch is under
 // way, so the windows take input meanwhile.
 class DownloadRun : public QObject
 {
     Q_OBJECT
 public:
-    DownloadRun(HttpClient& http, PromptService& prompts, DownloadAddresses addresses,
-                TleWriter::SixDigitNumbers sixDigitNumbers, DownloadStatus& status,
-                QObject* parent = nullptr);
+    DownloadRun(HttpClient& http, PromptService& prompts, SiteTiming& timing,
+                DownloadAddresses addresses, TleWriter::SixDigitNumbers sixDigitNumbers,
+                DownloadStatus& status, QObject* parent = nullptr);
     // Abandons a fetch under way: its file stays as it was.
     ~DownloadRun() override;
 
     // Starts the run and returns at once; finished follows its last step. installFolder is the
     // sky-chart program's install folder as read ("Not Found" when nothing is stored); the
-    // report opens with `heading` unless it is empty. A run the scheduler started asks
+    // report opens with `heading` unless it is empty. A run no person started asks
     // nothing, fetches the combined file when it is selected (the user agreed to it when
-    // arming), and reports in the status window what a person's run shows in a message box.
+    // arming the schedule, or asked for it on the command line), and reports in the status window
+    // what a person's run shows in a message box.
     void start(const DownloadChoices& choices, DownloadStarter starter,
                const QString& installFolder, const QString& heading = QString());
     // How the run went so far; whole once finished is emitted.
@@ -54,6 +62,8 @@ public:
 
     // The question before the combined file, naming the folder it comes from.
     static QString combinedQuestion(const QString& folder);
+    // The question before asking a site again within two hours of its error answer.
+    static QString askAgainQuestion(const AnswerMemory::ErrorAnswer& error);
 
 signals:
     // The run replaced the folder text (the home folder for an empty one).
@@ -98,12 +108,32 @@ private:
         QString path;
         // The objects of the answer left out of the file, named for the status window.
         QString leftOut;
+        // What became of the file when it did not fail, where a caller words it.
+        QString done;
+
+        // The status window's lines for it.
+        QString lines() const;
     };
     // Turns an answer into the file's text and saves it, or says why not: the one step between
     // fetching and saving, whichever file was fetched. name is the file as the user knows it,
-    // row its catalogue row.
+    // row its catalogue row. An answer fetched now is kept for the next runs; `kept` is the
+    // entry of one kept earlier whose text is the response's body.
     Stored store(int row, const QString& name, const Placement& placement, const QString& address,
-                 const HttpResponse& response);
+                 const HttpResponse& response, const AnswerMemory::Entry* kept = nullptr);
+    // The kept answer that stands for asking the site for address now: one the site can have
+    // nothing newer for, whose text is whole or which has none.
+    std::optional<AnswerMemory::Entry> keptInstead(const QString& address) const;
+    // Writes a file from the answer kept for address instead of asking the site, or says that
+    // the file stays as it is where only the answer's time is known.
+    Stored writeKept(int row, const QString& name, const Placement& placement,
+                     const QString& address, const AnswerMemory::Entry& entry,
+                     const QDateTime& askAgainAt);
+    // The site's answer was no file: remembered, said, and the run stops.
+    void siteRefused(int row, const QString& name, const Placement& placement,
+                     const QString& address, const HttpResponse& response);
+    // The run asks the site nothing, after its error answer within the two hours.
+    void holdBack(const AnswerMemory::ErrorAnswer& error);
+    void askToAskAgain(const AnswerMemory::ErrorAnswer& error);
 
     void fetchNextRow();
     // Shows how far the fetch under way of `file` comes, in the status window and to whoever
@@ -113,6 +143,9 @@ private:
     void endPass();
     void askForCombined();
     void combinedFetched(const QString& address, const HttpResponse& response);
+    void writeKeptCombined(const AnswerMemory::Entry& entry);
+    // Tells how the combined file went, and ends the run.
+    void combinedStored(const Stored& stored);
     // Removes the copies that the files saved take the place of.
     void removeSuperseded();
     void finish();
@@ -125,6 +158,7 @@ private:
 
     HttpClient& http_;
     PromptService& prompts_;
+    SiteTiming& timing_;
     DownloadAddresses addresses_;
     TleWriter::SixDigitNumbers sixDigitNumbers_;
     DownloadStatus& status_;

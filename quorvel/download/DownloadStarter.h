@@ -1,9 +1,10 @@
 #pragma once
 
 // Who started a download: a person, who may be asked and told things in message boxes, or the
-// scheduler, whose runs no one may be there to see.
+// scheduler or the command line, whose runs no one may be there to see.
 enum class DownloadStarter
 {
     Person,
     Schedule,
+    CommandLine,
 };

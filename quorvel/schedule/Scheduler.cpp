@@ -4,6 +4,7 @@
 #include "DownloadSession.h"
 #include "NetworkStatus.h"
 #include "ScheduleTexts.h"
+#include "SiteTiming.h"
 #include "WallClockWatch.h"
 
 #include <QCoreApplication>
@@ -105,8 +106,9 @@ void Scheduler::sleep(bool holding)
     // Due, and waiting for the network, which says nothing when it is back.
     if (holding)
         waitMs = HoldingCheckMs;
-    // Due while a download runs: the end of that download checks again.
-    else if (waitMs == 0 && session_.isRunning())
+    // Due while a download runs: the end of that download checks again, or, for one of
+    // another quorvel's, the next coarse check.
+    else if (waitMs == 0 && session_.isBusy())
         waitMs = CoarseCheckMs;
     askedMs_ = waitMs;
     timer_->start(int(waitMs));
@@ -126,6 +128,14 @@ void Scheduler::check()
         sleep(false);
         return;
     }
+    // Asked nothing on its own for two hours after an error answer, the site sees no request
+    // it would count against this computer's address.
+    if (holdForSite()) {
+        askedMs_ = std::clamp<qint64>(now.msecsTo(SiteTiming::askAgainAt(siteError_->answeredAt)),
+                                      1000, CoarseCheckMs);
+        timer_->start(int(askedMs_));
+        return;
+    }
     const std::optional<bool> network = network_ ? network_->reachable() : std::nullopt;
     if (resumeWatch_.holding(steady, network)) {
         sleep(true);
@@ -134,9 +144,20 @@ void Scheduler::check()
     // A question left open from a person's download holds nothing up: closed, it ends that
     // download, whose end checks again.
     session_.closeOpenQuestion();
-    if (schedule_.takeIfDue(now, session_.isRunning()))
+    if (schedule_.takeIfDue(now, session_.isBusy()))
         fire();
     sleep(false);
+}
+
+bool Scheduler::holdForSite()
+{
+    const std::optional<AnswerMemory::ErrorAnswer> error = session_.siteErrorFor(choices_);
+    const bool changed = error.has_value() != siteError_.has_value() ||
+                         (error && error->answeredAt != siteError_->answeredAt);
+    siteError_ = error;
+    if (changed)
+        emit this->changed();
+    return siteError_.has_value();
 }
 
 void Scheduler::fire()
@@ -175,6 +196,13 @@ void Scheduler::ranDaily(const DownloadOutcome& outcome)
 
 QString Scheduler::waitingText() const
 {
+    if (siteError_)
+        return tr("The site answered %1 for %2 at %3: the scheduled download waits until %4, "
+                  "since asking it again soon after an error answer can get this computer's "
+                  "address blocked.")
+            .arg(siteError_->words, siteError_->fileName,
+                 SiteTiming::clockText(siteError_->answeredAt),
+                 SiteTiming::clockText(SiteTiming::askAgainAt(siteError_->answeredAt)));
     if (holdingUntil_)
         return tr("The scheduled download is due and waits for the network, until "
                   "%1 at the latest.")

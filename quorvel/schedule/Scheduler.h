@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerMemory.h"
 #include "DailyRepeat.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
@@ -62,8 +63,9 @@ public:
     QTime dailyTime() const { return daily_.schedule().time; }
     QDate shownDate() const { return daily_.shownDate(); }
     // What the schedule waits for beyond its time, in words for the tray and the scheduler
-    // window: a try after a run that found no network, or the network after a resume, and
-    // when the next try is. Empty while it waits for nothing but its time.
+    // window: a try after a run that found no network, the network after a resume, or the end
+    // of the two hours after an error answer of the site's, and when the next try is. Empty
+    // while it waits for nothing but its time.
     QString waitingText() const;
     // Whether the daily schedule could not be kept in its file, and the file.
     bool storeFailed() const { return daily_.storeFailed(); }
@@ -83,6 +85,8 @@ private:
     // Sets the timer for the next check; `holding` whether a due run waits for the network.
     void sleep(bool holding);
     void fire();
+    // Keeps the site's error answer that holds the due run back; whether there is one.
+    bool holdForSite();
     // A download has ended, whoever started it: a schedule that came due meanwhile runs now.
     void downloadEnded(const DownloadOutcome& outcome, DownloadStarter starter);
     void ranDaily(const DownloadOutcome& outcome);
@@ -102,4 +106,6 @@ private:
     qint64 askedMs_ = 0;
     // A due run waits for the network, at the most until then.
     std::optional<QDateTime> holdingUntil_;
+    // A due run waits for the end of the two hours after this error answer of the site's.
+    std::optional<AnswerMemory::ErrorAnswer> siteError_;
 };

@@ -29,6 +29,8 @@ struct QuorvelServices
     // own where that cannot be written.
     ProgramFolder dataFolder{QString()};
     QString pageFile;
+    // Where the site's answers are kept from one download to the next (see AnswerMemory).
+    QString answerFolder;
     // quorvel's own settings file, which keeps a repeating schedule; empty keeps nothing.
     QString ownSettingsFile;
     QuorvelConfig config;

@@ -1,5 +1,6 @@
 #include "QuorvelProgram.h"
 
+#include "AnswerMemory.h"
 #include "DataFolder.h"
 #include "DesktopAutostart.h"
 #include "InformationPage.h"
@@ -34,6 +35,7 @@ QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
     services.programFolder = programFolder;
     services.dataFolder = DataFolder::of(programFolder);
     services.pageFile = InformationPage::defaultPath();
+    services.answerFolder = AnswerMemory::defaultFolder();
     services.ownSettingsFile = ScheduleStore::defaultPath();
     services.config = config_;
     return services;

@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "LocalHttpServer.h"
 #include "QtHttpClient.h"
+#include "SiteTiming.h"
 #include "TestCertificates.h"
 
 #include <QDir>
@@ -97,10 +98,13 @@ protected:
     void run(const QList<int>& rows, bool textExtension = false)
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts,
+        DownloadRun download(http, prompts, timing,
                              DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows, textExtension), installFolder);
+        // Each run here asks the site afresh: what the site's two hours change is tested
+        // apart.
+        clock.current = clock.current.addSecs(3 * SiteTiming::IntervalSecs);
     }
 
     QString address(const QString& textFileName) const
@@ -136,6 +140,9 @@ protected:
     QTemporaryDir temp;
     HttpLimits limits;
     ScriptedPrompts prompts;
+    ManualClock clock;
+    AnswerMemory answers{temp.filePath("answers")};
+    SiteTiming timing{answers, clock};
     RecordingStatus status;
     QString folder;
     QString folderText; // null: the target folder
@@ -317,10 +324,16 @@ TEST_P(DownloadFailure, KeepsTheEarlierFilesAndSaysWhy)
                        " failed: " + reason + "\r\n\r\n";
     if (c.stoppingAnswer != 0) {
         expected += QString("The site answered HTTP %1 for amateur.tle and asks clients to stop "
-                            "after an error answer, so this run fetches nothing more\r\n\r\n"
+                            "after an error answer, so this run fetches nothing more; quorvel "
+                            "asks it nothing on its own until 14:00.%2\r\n\r\n"
                             "1 of 2 selected downloads failed and 1 was not tried after it; the "
                             "run completed")
-                        .arg(c.stoppingAnswer);
+                        .arg(c.stoppingAnswer)
+                        .arg(c.stoppingAnswer == 404
+                                 ? " The site does not know the category amateur: deselect "
+                                   "amateur.txt, or correct CategoryAddress in " +
+                                       settingsFile + "."
+                                 : QString());
     } else {
         expected += "Downloading \r\n" + address("weather.txt") +
                     completedLine(folder + "weather.tle", "weather.txt") +
@@ -577,7 +590,7 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     put("weather.tle", "old weather");
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts,
+        DownloadRun download(http, prompts, timing,
                              DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
@@ -633,7 +646,7 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
 
     const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
         status.text.clear();
-        DownloadRun download(http, prompts,
+        DownloadRun download(http, prompts, timing,
                              DownloadAddresses(categoryForm, combinedAddress, settingsFile),
                              TleWriter::SixDigitNumbers::Letter, status);
         runToEnd(download, choicesOf(rows), installFolder);

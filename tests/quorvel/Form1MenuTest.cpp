@@ -86,7 +86,7 @@ TEST_F(Form1MenuTest, ClearFilesMovesEveryDatFileToTheTrashAfterYesWithNoTheDefa
     EXPECT_EQ(programFiles(), QStringList({"keep.txt"}));
     EXPECT_EQ(trashed(), QStringList({"OTHER.DAT", "datafile.dat", "lookup.dat", "tempfile.dat"}));
     ASSERT_EQ(prompts.shown.size(), 3);
-    EXPECT_EQ(prompts.shown[0].kind, "yesno");
+    EXPECT_EQ(prompts.shown[0].kind, "yesno-default-no");
     EXPECT_TRUE(prompts.shown[0].defaultNo);
     EXPECT_EQ(prompts.shown[0].title, "Destroy all DAT files?");
     EXPECT_EQ(prompts.shown[0].text, "Are you sure?");

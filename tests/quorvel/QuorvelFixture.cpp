@@ -14,6 +14,7 @@ QuorvelFixture::QuorvelFixture()
     services.programFolder = ProgramFolder(temp.filePath("program"));
     services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath("cache/satoutput.html");
+    services.answerFolder = temp.filePath("cache/answers");
     services.ownSettingsFile = temp.filePath("config/quorvel/quorvel.conf");
     services.config.userFile = temp.filePath("config/quorvel/quorvel.ini");
 }
@@ -23,6 +24,11 @@ Downloads& QuorvelFixture::downloads()
     if (!downloads_)
         downloads_ = std::make_unique<Downloads>(services);
     return *downloads_;
+}
+
+void QuorvelFixture::forgetSiteAnswers()
+{
+    QDir(services.answerFolder).removeRecursively();
 }
 
 Downloads& QuorvelFixture::restartDownloads()

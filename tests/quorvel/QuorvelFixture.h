@@ -20,6 +20,9 @@ protected:
     // The program starts again: its downloads and schedule are made anew, taking up a stored
     // daily schedule. Windows made over the earlier ones must be gone.
     Downloads& restartDownloads();
+    // Forgets the site's answers kept so far, so that the next run asks the site afresh: for
+    // tests that run the same download in cases one after the other, at the same time of day.
+    void forgetSiteAnswers();
 
     QTemporaryDir temp;
     MemorySettingsStore settings;

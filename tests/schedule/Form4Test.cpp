@@ -253,6 +253,7 @@ TEST_F(Form4Test, AScheduledRunAsksNothingAndReportsInTheStatusWindowAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = server.requests().size();
+        forgetSiteAnswers();
         prompts.shown.clear();
         prompts.answers = {c.combinedAgreed, true};
         clock.current = at(12, 0, 0);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
@@ -476,6 +477,7 @@ TEST_F(SchedulerTest, OnlyAnAnswerOfTheSitesCountsTheDayDone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(storePath());
+        forgetSiteAnswers();
         server.clearFaults();
         if (c.fault)
             server.setFault("/NORAD/elements/amateur.txt", *c.fault);
@@ -521,6 +523,30 @@ TEST_F(SchedulerTest, AQuestionLeftOpenFromAPersonsDownloadHoldsNothingUp)
                                        "alldat"))
         << qPrintable(status.text);
     EXPECT_FALSE(scheduler->isArmed());
+}
+
+// A download of another quorvel of the user's (the command line's, from a timer) holds the run
+// lock: a person's download does not start and says why, and the scheduled one waits for the
+// lock, then runs.
+TEST_F(SchedulerTest, ADownloadOfAnotherQuorvelHoldsThisOnesBack)
+{
+    start();
+    arm(false);
+    QLockFile otherRun(services.answerFolder + ".lock");
+    ASSERT_TRUE(QDir().mkpath(services.answerFolder));
+    ASSERT_TRUE(otherRun.tryLock(0));
+
+    EXPECT_FALSE(session.start(amateur(target()), DownloadStarter::Person));
+    EXPECT_TRUE(status.text.startsWith("Another quorvel download is under way (process "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("Try again once the other has completed"));
+    EXPECT_FALSE(tickAt(at(1, 12, 1, 0)));
+    EXPECT_TRUE(scheduler->isArmed());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    otherRun.unlock();
+    EXPECT_TRUE(tickAt(at(1, 12, 1, 20)));
+    EXPECT_EQ(server.requests(), QStringList({"/NORAD/elements/amateur.txt"}));
 }
 
 // Two quorvels that share the schedule file, whatever else they do not share (their runtime

@@ -99,6 +99,34 @@ void LocalHttpServer::clearFaults()
     faults_.clear();
 }
 
+void LocalHttpServer::keepTwoHourRule(std::function<QDateTime()> now)
+{
+    now_ = std::move(now);
+}
+
+void LocalHttpServer::servedElsewhere(const QString& target, const QDateTime& when)
+{
+    served_.insert(fileNameFor(target), when);
+}
+
+std::optional<QByteArray> LocalHttpServer::twoHourNotice(const QString& target)
+{
+    if (!now_)
+        return std::nullopt;
+    QString group;
+    const QString name = fileNameFor(target, &group);
+    const QDateTime now = now_();
+    const auto served = served_.constFind(name);
+    if (served == served_.constEnd() || served->secsTo(now) >= 2 * 60 * 60) {
+        served_.insert(name, now);
+        return std::nullopt;
+    }
+    return "GP data has not updated since your last successful\r\ndownload of GROUP=" +
+           group.toLatin1() + " at " +
+           served->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
+           " UTC.\r\nData is updated once every 2 hours.\r\n";
+}
+
 void LocalHttpServer::accept()
 {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
@@ -152,6 +180,9 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
         case Fault::ServerError:
             socket->write(errorPage(500, "Internal Server Error"));
             return true;
+        case Fault::Unavailable:
+            socket->write(errorPage(503, "Service Unavailable"));
+            return true;
         case Fault::MovedPermanently:
             socket->write(redirect(301, "Moved Permanently", target));
             return true;
@@ -196,6 +227,10 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
     }
     const QString served = target.startsWith(MovedPrefix) ? target.mid(MovedPrefix.size()) : target;
     if (const QByteArray* file = fileFor(served)) {
+        if (const std::optional<QByteArray> notice = twoHourNotice(served)) {
+            socket->write(response(403, "Forbidden", *notice, notice->size()));
+            return true;
+        }
         socket->write(response(200, "OK", *file, file->size()));
         return true;
     }
@@ -262,24 +297,35 @@ bool LocalHttpServer::answerWithFile(QTcpSocket* socket, Fault fault, const QByt
     return false;
 }
 
-QByteArray* LocalHttpServer::fileFor(const QString& target)
+QString LocalHttpServer::fileNameFor(const QString& target, QString* group)
 {
     QString name;
+    QString siteGroup;
     static const QString elements = QStringLiteral("/NORAD/elements/");
     if (target == QLatin1String("/files/SPACE/ALLDAT.TLE")) {
         name = QStringLiteral("alldat.txt");
+        siteGroup = QStringLiteral("active");
     } else if (target.startsWith(elements + QLatin1String("gp.php?"))) {
         const QUrlQuery query(target.mid(target.indexOf(QLatin1Char('?')) + 1));
-        const QString group = query.queryItemValue(QStringLiteral("GROUP"));
-        if (group == QLatin1String("last-30-days"))
+        siteGroup = query.queryItemValue(QStringLiteral("GROUP"));
+        if (siteGroup == QLatin1String("last-30-days"))
             name = QStringLiteral("tle-new.txt");
-        else if (group == QLatin1String("active"))
+        else if (siteGroup == QLatin1String("active"))
             name = QStringLiteral("alldat.txt");
         else
-            name = group + QLatin1String(".txt");
+            name = siteGroup + QLatin1String(".txt");
     } else if (target.startsWith(elements)) {
         name = target.mid(elements.size());
+        siteGroup = name.section(QLatin1Char('.'), 0, 0);
     }
+    if (group)
+        *group = siteGroup;
+    return name;
+}
+
+QByteArray* LocalHttpServer::fileFor(const QString& target)
+{
+    const QString name = fileNameFor(target);
     static const QRegularExpression plainName(QStringLiteral("^[a-z0-9-]+\\.txt$"));
     if (!plainName.match(name).hasMatch())
         return nullptr;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QSslCertificate;
 class QSslKey;
@@ -18,7 +21,9 @@ class QTcpSocket;
 //   /NORAD/elements/gp.php?GROUP=<group>&FORMAT=tle <group>.txt ("last-30-days" is tle-new.txt,
 //                                                  "active" the combined file alldat.txt)
 //   /files/SPACE/ALLDAT.TLE                        alldat.txt
-// A redirect points to the target below /moved, which serves the same file.
+// A redirect points to the target below /moved, which serves the same file. With the catalogue
+// site's two-hour rule on, a second request for a file within two hours of serving it is
+// refused with the site's notice.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -29,6 +34,7 @@ public:
         Forbidden,         // 403 with an error page
         TooManyRequests,   // 429 with an error page
         ServerError,       // 500 with an error page
+        Unavailable,       // 503 with an error page
         MovedPermanently,  // 301 to an address that serves the file
         Found,             // 302 to an address that serves the file
         TemporaryRedirect, // 307 to an address that serves the file
@@ -66,6 +72,13 @@ public:
     void setFault(const QString& target, Fault fault);
     void clearFaults();
 
+    // Keeps the catalogue site's rule on the clock given: the same file is served once in two
+    // hours, and a request within them gets HTTP 403 with the site's notice that it has not
+    // updated since that download.
+    void keepTwoHourRule(std::function<QDateTime()> now);
+    // Another program on the same address fetched the file at target at `when`.
+    void servedElsewhere(const QString& target, const QDateTime& when);
+
     // The targets asked for, in order, and the User-Agent each request named.
     QStringList requests() const { return requests_; }
     QStringList userAgents() const { return userAgents_; }
@@ -78,6 +91,10 @@ private:
     // The answers made of a part or the whole of a file; false as answer's.
     bool answerWithFile(QTcpSocket* socket, Fault fault, const QByteArray& file);
     QByteArray* fileFor(const QString& target);
+    // The name of the file target serves, and the group the site files it under.
+    static QString fileNameFor(const QString& target, QString* group = nullptr);
+    // The notice of the two-hour rule when it refuses target now.
+    std::optional<QByteArray> twoHourNotice(const QString& target);
 
     QString folder_;
     std::unique_ptr<QTcpServer> server_;
@@ -85,4 +102,7 @@ private:
     QHash<QString, QByteArray> files_;
     QStringList requests_;
     QStringList userAgents_;
+    std::function<QDateTime()> now_;
+    // When each file was last served, by name.
+    QHash<QString, QDateTime> served_;
 };

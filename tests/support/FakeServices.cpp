@@ -19,7 +19,7 @@ bool ScriptedPrompts::askYesNo(const QString& title, const QString& text)
 
 bool ScriptedPrompts::askYesNoDefaultNo(const QString& title, const QString& text)
 {
-    shown.append({QStringLiteral("yesno"), title, text, true});
+    shown.append({QStringLiteral("yesno-default-no"), title, text, true});
     return nextAnswer();
 }
 

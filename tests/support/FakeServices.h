@@ -20,7 +20,7 @@ class ScriptedPrompts : public PromptService
 public:
     struct Shown
     {
-        QString kind; // "yesno", "okcancel" or "inform"
+        QString kind; // "yesno", "yesno-default-no", "okcancel" or "inform"
         QString title;
         QString text;
         bool defaultNo = false; // a Yes/No question whose default button is No

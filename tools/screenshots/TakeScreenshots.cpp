@@ -138,6 +138,7 @@ int main(int argc, char** argv)
     services.programFolder = ProgramFolder(program);
     services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath(QStringLiteral("satoutput.html"));
+    services.answerFolder = temp.filePath(QStringLiteral("answers"));
     services.config.categoryAddress = server.address() + QStringLiteral("/NORAD/elements/{file}");
 
     Downloads downloads(services);
