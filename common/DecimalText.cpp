@@ -1,25 +1,6 @@
 #include "DecimalText.h"
 
-#include <limits>
-
-#include <array>
-
 namespace {
-constexpr int MostScaledDigits = 18;
-constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-std::uint64_t powerOfTen(int exponent)
-{
-    return PowersOfTen[static_cast<size_t>(exponent)];
-}
 // An exponent past this is no field's value; it also keeps the arithmetic on ints small.
 constexpr int MostExponent = 999;
 
@@ -38,7 +19,7 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 }
 } // namespace
 
-std::optional<DecimalText> DecimalText::read(QByteArrayView text)
+std::optional<DecimalText> DecimalText::readAnyForm(QByteArrayView text)
 {
     text = trimmedBlanks(text);
     DecimalText number;
@@ -96,38 +77,11 @@ std::optional<DecimalText> DecimalText::read(QByteArrayView text)
     }
     if (at != text.size())
         return std::nullopt;
-    // Trailing zeros move into the exponent, so that the digits are the significant ones.
-    int trailingZeros = 0;
-    while (number.count_ > 0 && number.digits_ % 10 == 0) {
-        number.digits_ /= 10;
-        --number.count_;
-        ++trailingZeros;
-    }
-    number.exponent_ = exponent - digitsAfterPoint + trailingZeros + droppedBeforePoint;
-    if (number.count_ == 0)
-        number.exponent_ = 0;
+    number.exponent_ = exponent - digitsAfterPoint + droppedBeforePoint;
+    number.moveTrailingZerosToExponent();
     if (number.exponent_ > MostExponent || number.exponent_ < -2 * MostExponent)
         return std::nullopt;
     return number;
-}
-
-std::optional<qint64> DecimalText::scaled(int decimals) const
-{
-    if (isZero())
-        return 0;
-    // The magnitude times 10^decimals keeps this many of the digits.
-    const int kept = count_ + exponent_ + decimals;
-    if (kept > MostScaledDigits)
-        return std::nullopt;
-    if (kept < 0)
-        return 0;
-    if (kept >= count_)
-        return static_cast<qint64>(digits_ * powerOfTen(kept - count_));
-    // Half away from zero: the first digit dropped decides, as the magnitude is rounded.
-    // One division by a power known only at run time, which is slow; the one by ten is not.
-    const std::uint64_t withFirstDropped = digits_ / powerOfTen(count_ - kept - 1);
-    const bool up = withFirstDropped % 10 >= 5;
-    return static_cast<qint64>(withFirstDropped / 10 + (up ? 1 : 0));
 }
 
 DecimalText::Mantissa DecimalText::fiveDigitMantissa() const

@@ -55,7 +55,9 @@ void put(Line& line, int column, char c)
 }
 
 // Reads each value of a record for the field it is written in, and keeps the first reason one
-// cannot be.
+// cannot be. Each reader returns one named value on every path, which the compiler builds where
+// the caller wants it: an optional returned as several different values is copied through memory
+// and read back before the copy has landed, a stall on each of the many values of an answer.
 class RecordValues
 {
 public:
@@ -66,10 +68,8 @@ public:
     std::optional<DecimalText> number(OmmKey key)
     {
         const std::optional<QByteArray>& text = present(key);
-        if (!text)
-            return std::nullopt;
-        std::optional<DecimalText> value = DecimalText::read(*text);
-        if (!value)
+        std::optional<DecimalText> value = text ? DecimalText::read(*text) : std::nullopt;
+        if (text && !value)
             refuse(QCoreApplication::translate("TleWriter", "its %1 \"%2\" is not a number")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), QString::fromUtf8(*text)));
         return value;
@@ -79,14 +79,12 @@ public:
     std::optional<qint64> count(OmmKey key)
     {
         const std::optional<DecimalText> value = number(key);
-        if (!value)
-            return std::nullopt;
-        const std::optional<qint64> whole = value->scaled(0);
-        if (value->negative() || !value->isInteger() || !whole) {
+        std::optional<qint64> whole = value ? value->scaled(0) : std::nullopt;
+        if (value && (value->negative() || !value->isInteger() || !whole)) {
             refuse(QCoreApplication::translate("TleWriter",
                                                "its %1 %2 is not a whole number of 0 or more")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key)));
-            return std::nullopt;
+            whole.reset();
         }
         return whole;
     }
@@ -95,13 +93,11 @@ public:
     std::optional<qint64> fixed(OmmKey key, int decimals, qint64 limit, const QString& range)
     {
         const std::optional<DecimalText> value = number(key);
-        if (!value)
-            return std::nullopt;
-        const std::optional<qint64> scaled = value->scaled(decimals);
-        if ((value->negative() && !value->isZero()) || !scaled || *scaled >= limit) {
+        std::optional<qint64> scaled = value ? value->scaled(decimals) : std::nullopt;
+        if (value && ((value->negative() && !value->isZero()) || !scaled || *scaled >= limit)) {
             refuse(QCoreApplication::translate("TleWriter", "its %1 %2 is outside %3")
                        .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key), range));
-            return std::nullopt;
+            scaled.reset();
         }
         return scaled;
     }

@@ -386,3 +386,44 @@ TEST(DecimalText, ReadsOnlyDecimalText)
     EXPECT_EQ(DecimalText::read("0.000120")->scaled(4), 1);
     EXPECT_EQ(DecimalText::read("1e30")->scaled(0), std::nullopt);
 }
+
+// Plain texts are read by a shorter loop than texts with an exponent; appending "e0" takes the
+// same value the other way, and both must agree in everything a field is written from.
+TEST(DecimalText, PlainTextReadsAsTheSameValueWithAnExponent)
+{
+    for (const QByteArray text : {"0",
+                                  "-0",
+                                  "+0",
+                                  "000",
+                                  "0.0",
+                                  ".0",
+                                  "5.",
+                                  ".5",
+                                  "-.00001234",
+                                  "+12.09330803",
+                                  "83.1653",
+                                  ".6171497",
+                                  "10000",
+                                  "100.000",
+                                  "0.000120",
+                                  "99999.999995",
+                                  "-0.0000000001",
+                                  "123456789012345678",
+                                  "-123456789012345678",
+                                  "1234567890123456789",
+                                  "0.99999949999"}) {
+        const std::optional<DecimalText> plain = DecimalText::read(text);
+        const std::optional<DecimalText> withExponent = DecimalText::read(text + "e0");
+        ASSERT_TRUE(plain && withExponent) << text.constData();
+        EXPECT_EQ(plain->negative(), withExponent->negative()) << text.constData();
+        EXPECT_EQ(plain->isZero(), withExponent->isZero()) << text.constData();
+        EXPECT_EQ(plain->isInteger(), withExponent->isInteger()) << text.constData();
+        for (int decimals = 0; decimals <= 12; ++decimals)
+            EXPECT_EQ(plain->scaled(decimals), withExponent->scaled(decimals))
+                << text.constData() << " to " << decimals << " decimals";
+        EXPECT_EQ(plain->fiveDigitMantissa().digits, withExponent->fiveDigitMantissa().digits)
+            << text.constData();
+        EXPECT_EQ(plain->fiveDigitMantissa().exponent, withExponent->fiveDigitMantissa().exponent)
+            << text.constData();
+    }
+}
