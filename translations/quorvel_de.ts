@@ -461,6 +461,14 @@ Die Website trotzdem jetzt erneut fragen?</translation>
         <source>The site has nothing new for %1: the status window says more.</source>
         <translation>Die Website hat nichts Neues für %1: Das Statusfenster sagt mehr.</translation>
     </message>
+    <message>
+        <source>%1 of %2 selected downloads were not tried; the rest completed</source>
+        <translation>%1 von %2 ausgewählten Downloads wurden nicht versucht; der Rest ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>None of the selected downloads was tried; the run completed</source>
+        <translation>Keiner der ausgewählten Downloads wurde versucht; der Lauf ist abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSession</name>

@@ -461,6 +461,14 @@ Redemander le site maintenant malgré tout ?</translation>
         <source>The site has nothing new for %1: the status window says more.</source>
         <translation>Le site n&apos;a rien de nouveau pour %1 : la fenêtre d&apos;état en dit plus.</translation>
     </message>
+    <message>
+        <source>%1 of %2 selected downloads were not tried; the rest completed</source>
+        <translation>%1 des %2 téléchargements choisis n&apos;ont pas été tentés ; le reste est terminé</translation>
+    </message>
+    <message>
+        <source>None of the selected downloads was tried; the run completed</source>
+        <translation>Aucun des téléchargements choisis n&apos;a été tenté ; le téléchargement est terminé</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSession</name>

@@ -10,6 +10,7 @@ struct DownloadOutcome
     int saved = 0;
     // The category files saved, by catalogue row: their paths on disk.
     QMap<int, QString> savedFiles;
+    // The files that are not current: those that failed and those not tried after a stop.
     int failed = 0;
     // Some answer came from a site: the run was more than a network that was not there, or
     // that answered with a sign-in page of its own.

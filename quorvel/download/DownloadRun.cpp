@@ -61,6 +61,13 @@ QString DownloadRun::finalLine(int selected, int failed, int notTried)
 {
     if (failed == 0 && notTried == 0)
         return tr("All selected downloads completed");
+    // Held back by an error answer of the site's before any file was asked for.
+    if (failed == 0)
+        return notTried < selected
+                   ? tr("%1 of %2 selected downloads were not tried; the rest completed")
+                         .arg(notTried)
+                         .arg(selected)
+                   : tr("None of the selected downloads was tried; the run completed");
     if (notTried > 0) {
         // Files the run never asked for are not blamed on the site. Whole clauses, so that a
         // translation can put them in its own order; the line still ends in "completed".
@@ -572,7 +579,8 @@ void DownloadRun::removeSuperseded()
 void DownloadRun::finish()
 {
     transfer_.reset();
-    outcome_.failed = failed_;
+    // Whoever started the run goes by the files that did not become current, tried or not.
+    outcome_.failed = failed_ + notTried_;
     emit finished();
 }
 

@@ -303,7 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  {},
+                 // The user's own settings file, by its full path.
                  {"The site does not know the category amateur: deselect amateur.txt, or "
-                  "correct CategoryAddress in quorvel.ini."},
+                  "correct CategoryAddress in /",
+                  "/config/quorvel/quorvel.ini."},
                  {}}),
     [](const ::testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
