@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+        UserLanguage::install(
+            UserLanguage::translationsFolderOf(ProgramFolder::ofRunningExecutable().path()));
         QTextStream out(stdout);
         QTextStream err(stderr);
         CommandLineDownload download(ProgramFolder::ofRunningExecutable(), out, err);

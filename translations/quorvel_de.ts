@@ -126,6 +126,76 @@
     </message>
 </context>
 <context>
+    <name>CommandLineDownload</name>
+    <message>
+        <source>quorvel: %1
+Try &quot;quorvel --help&quot;.
+</source>
+        <translation>quorvel: %1
+Siehe „quorvel --help“.
+</translation>
+    </message>
+    <message>
+        <source>quorvel: %1
+</source>
+        <translation>quorvel: %1
+</translation>
+    </message>
+    <message>
+        <source>quorvel: the daily download stored in %1 is not used: %2.
+</source>
+        <translation>quorvel: Der in %1 gespeicherte tägliche Download wird nicht verwendet: %2.
+</translation>
+    </message>
+    <message>
+        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, or set a daily download in quorvel&apos;s scheduler.</source>
+        <translation>Nichts herunterzuladen: Geben Sie --category NAME (mehrfach für mehr), --all oder --combined an, oder richten Sie im Zeitplan von quorvel einen täglichen Download ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is no folder and cannot be made one.</source>
+        <translation>%1 ist kein Ordner und kann keiner werden.</translation>
+    </message>
+    <message>
+        <source>Download from the command line, started at %1 on %2</source>
+        <translation>Download von der Kommandozeile, gestartet um %1 am %2</translation>
+    </message>
+    <message>
+        <source>quorvel: another quorvel download is under way; try again when it has ended.
+</source>
+        <translation>quorvel: Ein anderer quorvel-Download läuft; versuchen Sie es erneut, wenn er beendet ist.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%1 of %n files asked for are current.
+</source>
+        <translation>
+            <numerusform>
+Aktuell: %1 von %n angeforderten Datei.
+</numerusform>
+            <numerusform>
+Aktuell: %1 von %n angeforderten Dateien.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>quorvel: the site answered an error; it is asked nothing for 2 hours. Look into it before the next run (see above).
+</source>
+        <translation>quorvel: Die Website hat mit einem Fehler geantwortet; sie wird 2 Stunden lang nicht gefragt. Sehen Sie vor dem nächsten Lauf nach (siehe oben).
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>quorvel: %1 of %n files failed; the first: %2
+</source>
+        <translation>
+            <numerusform>quorvel: Fehlgeschlagen: %1 von %n Datei: %2
+</numerusform>
+            <numerusform>quorvel: Fehlgeschlagen: %1 von %n Dateien; die erste: %2
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DailyRepeat</name>
     <message>
         <source>another quorvel that is running (process %1) runs the daily download kept in %2; set it there, or end that quorvel first</source>
@@ -269,6 +339,86 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <message>
         <source>Download progress</source>
         <translation>Downloadfortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadCommandLine</name>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
+        <translation>Es gibt keine Kategorie „%1“; die Kategorien sind die der Dateiliste ohne „.txt“, etwa amateur oder tle-new.</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
+        <translation>--extension ist tle oder txt, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>The options download only with --download.</source>
+        <translation>Die Optionen laden nur mit --download herunter.</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
+                          [--folder DIR] [--extension tle|txt]
+       quorvel --help | --version
+
+Downloads the catalogue site&apos;s category files once, with no window and no display,
+by the same rules as a download from the main window: a group the site answered less
+than 2 hours ago is written from that answer, and after an error answer the site is
+asked nothing for 2 hours.
+
+  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
+                    may be given again
+  --all             every category
+  --combined        the combined file alldat as well
+                    (none of these: the files of the daily download set in quorvel)
+  --folder DIR      where the files go (default: the daily download&apos;s folder, else
+                    the folder the main window shows)
+  --extension EXT   tle or txt (default: the daily download&apos;s, else tle)
+
+The status lines go to standard output, problems to standard error.
+Exit status: 0 every file asked for is current, 1 some failed, 2 usage error,
+3 the site answered an error and was asked nothing more (look into it),
+4 another quorvel download is under way.
+</source>
+        <translation>Aufruf: quorvel --download [--category NAME]... [--all] [--combined]
+                           [--folder ORDNER] [--extension tle|txt]
+        quorvel --help | --version
+
+Lädt die Kategoriedateien der Katalogseite einmal herunter, ohne Fenster und ohne Bildschirm,
+nach denselben Regeln wie ein Download aus dem Hauptfenster: Eine Gruppe, auf die die Website
+vor weniger als 2 Stunden geantwortet hat, wird aus dieser Antwort geschrieben, und nach einer
+Fehlerantwort wird die Website 2 Stunden lang nicht gefragt.
+
+  --category NAME    eine Kategorie der Dateiliste ohne „.txt“ (amateur, tle-new ...);
+                     kann mehrfach angegeben werden
+  --all              alle Kategorien
+  --combined         zusätzlich die kombinierte Datei alldat
+                     (keine davon: die Dateien des in quorvel eingestellten täglichen
+                     Downloads)
+  --folder ORDNER    wohin die Dateien kommen (Vorgabe: der Ordner des täglichen Downloads,
+                     sonst der Ordner, den das Hauptfenster zeigt)
+  --extension EXT    tle oder txt (Vorgabe: die des täglichen Downloads, sonst tle)
+
+Die Statuszeilen gehen auf die Standardausgabe, Probleme auf die Standardfehlerausgabe.
+Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen,
+2 Aufruffehler, 3 die Website hat mit einem Fehler geantwortet und wurde nichts mehr gefragt
+(bitte nachsehen), 4 ein anderer quorvel-Download läuft.
+</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1227,13 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
 </context>
 <context>
+    <name>PrintedStatus</name>
+    <message>
+        <source>[file %1 of %2]</source>
+        <translation>[Datei %1 von %2]</translation>
+    </message>
+</context>
+<context>
     <name>QtHttpClient</name>
     <message>
         <source>the address is not a valid URL</source>
@@ -1219,6 +1376,13 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <message>
         <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
         <translation>Die Website antwortete %1 für %2 um %3: Der geplante Download wartet bis %4, da eine erneute Anfrage kurz nach einer Fehlerantwort die Adresse dieses Computers sperren lassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardErrorPrompts</name>
+    <message>
+        <source>(answered No: no one is there to ask)</source>
+        <translation>(mit Nein beantwortet: niemand ist da, der antworten kann)</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,76 @@
     </message>
 </context>
 <context>
+    <name>CommandLineDownload</name>
+    <message>
+        <source>quorvel: %1
+Try &quot;quorvel --help&quot;.
+</source>
+        <translation>quorvel : %1
+Essayez « quorvel --help ».
+</translation>
+    </message>
+    <message>
+        <source>quorvel: %1
+</source>
+        <translation>quorvel : %1
+</translation>
+    </message>
+    <message>
+        <source>quorvel: the daily download stored in %1 is not used: %2.
+</source>
+        <translation>quorvel : le téléchargement quotidien enregistré dans %1 n&apos;est pas utilisé : %2.
+</translation>
+    </message>
+    <message>
+        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, or set a daily download in quorvel&apos;s scheduler.</source>
+        <translation>Rien à télécharger : indiquez --category NOM (répété pour en avoir plus), --all ou --combined, ou réglez un téléchargement quotidien dans la programmation de quorvel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is no folder and cannot be made one.</source>
+        <translation>%1 n&apos;est pas un dossier et ne peut pas en devenir un.</translation>
+    </message>
+    <message>
+        <source>Download from the command line, started at %1 on %2</source>
+        <translation>Téléchargement en ligne de commande, lancé à %1 le %2</translation>
+    </message>
+    <message>
+        <source>quorvel: another quorvel download is under way; try again when it has ended.
+</source>
+        <translation>quorvel : un autre téléchargement de quorvel est en cours ; réessayez quand il sera terminé.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%1 of %n files asked for are current.
+</source>
+        <translation>
+            <numerusform>
+À jour : %1 fichier demandé sur %n.
+</numerusform>
+            <numerusform>
+À jour : %1 des %n fichiers demandés.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>quorvel: the site answered an error; it is asked nothing for 2 hours. Look into it before the next run (see above).
+</source>
+        <translation>quorvel : le site a répondu par une erreur ; il n&apos;est plus interrogé pendant 2 heures. Examinez-la avant la prochaine exécution (voir plus haut).
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>quorvel: %1 of %n files failed; the first: %2
+</source>
+        <translation>
+            <numerusform>quorvel : échec : %1 fichier sur %n : %2
+</numerusform>
+            <numerusform>quorvel : échec : %1 des %n fichiers ; le premier : %2
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DailyRepeat</name>
     <message>
         <source>another quorvel that is running (process %1) runs the daily download kept in %2; set it there, or end that quorvel first</source>
@@ -269,6 +339,86 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     <message>
         <source>Download progress</source>
         <translation>Progression du téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadCommandLine</name>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 ne prend pas de valeur.</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
+        <translation>Il n&apos;y a pas de catégorie « %1 » ; les catégories sont celles de la liste des fichiers sans « .txt », comme amateur ou tle-new.</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
+        <translation>--extension vaut tle ou txt, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>The options download only with --download.</source>
+        <translation>Les options ne téléchargent qu&apos;avec --download.</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
+                          [--folder DIR] [--extension tle|txt]
+       quorvel --help | --version
+
+Downloads the catalogue site&apos;s category files once, with no window and no display,
+by the same rules as a download from the main window: a group the site answered less
+than 2 hours ago is written from that answer, and after an error answer the site is
+asked nothing for 2 hours.
+
+  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
+                    may be given again
+  --all             every category
+  --combined        the combined file alldat as well
+                    (none of these: the files of the daily download set in quorvel)
+  --folder DIR      where the files go (default: the daily download&apos;s folder, else
+                    the folder the main window shows)
+  --extension EXT   tle or txt (default: the daily download&apos;s, else tle)
+
+The status lines go to standard output, problems to standard error.
+Exit status: 0 every file asked for is current, 1 some failed, 2 usage error,
+3 the site answered an error and was asked nothing more (look into it),
+4 another quorvel download is under way.
+</source>
+        <translation>Usage : quorvel --download [--category NOM]... [--all] [--combined]
+                           [--folder DOSSIER] [--extension tle|txt]
+        quorvel --help | --version
+
+Télécharge une fois les fichiers de catégorie du site du catalogue, sans fenêtre ni écran,
+selon les mêmes règles qu&apos;un téléchargement depuis la fenêtre principale : un groupe auquel
+le site a répondu il y a moins de 2 heures est écrit à partir de cette réponse, et après
+une réponse d&apos;erreur le site n&apos;est plus interrogé pendant 2 heures.
+
+  --category NOM     une catégorie de la liste des fichiers sans « .txt » (amateur,
+                     tle-new ...) ; peut être répétée
+  --all              toutes les catégories
+  --combined         le fichier combiné alldat en plus
+                     (aucune de ces options : les fichiers du téléchargement quotidien
+                     réglé dans quorvel)
+  --folder DOSSIER   où vont les fichiers (par défaut : le dossier du téléchargement
+                     quotidien, sinon celui qu&apos;affiche la fenêtre principale)
+  --extension EXT    tle ou txt (par défaut : celle du téléchargement quotidien, sinon tle)
+
+Les lignes d&apos;état vont sur la sortie standard, les problèmes sur l&apos;erreur standard.
+Code de sortie : 0 tous les fichiers demandés sont à jour, 1 certains ont échoué,
+2 erreur d&apos;utilisation, 3 le site a répondu par une erreur et n&apos;a plus été interrogé
+(à examiner), 4 un autre téléchargement de quorvel est en cours.
+</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1227,13 @@ Redemander le site maintenant malgré tout ?</translation>
     </message>
 </context>
 <context>
+    <name>PrintedStatus</name>
+    <message>
+        <source>[file %1 of %2]</source>
+        <translation>[fichier %1 sur %2]</translation>
+    </message>
+</context>
+<context>
     <name>QtHttpClient</name>
     <message>
         <source>the address is not a valid URL</source>
@@ -1219,6 +1376,13 @@ Redemander le site maintenant malgré tout ?</translation>
     <message>
         <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
         <translation>Le site a répondu %1 pour %2 à %3 : le téléchargement programmé attend jusqu&apos;à %4, car redemander peu après une réponse d&apos;erreur peut faire bloquer l&apos;adresse de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardErrorPrompts</name>
+    <message>
+        <source>(answered No: no one is there to ask)</source>
+        <translation>(réponse Non : personne n&apos;est là pour répondre)</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,13 @@ int CommandLineDownload::run(const QStringList& arguments)
         out_ << DownloadCommandLine::helpText();
         return Current;
     case DownloadCommandLine::Action::Version:
+        // The name and the number: nothing in it to translate.
         out_ << QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion());
         return Current;
     case DownloadCommandLine::Action::UsageError:
-        err_ << QStringLiteral("quorvel: %1\nTry \"quorvel --help\".\n").arg(command.error);
+        err_ << QCoreApplication::translate("CommandLineDownload",
+                                            "quorvel: %1\nTry \"quorvel --help\".\n")
+                    .arg(command.error);
         return UsageError;
     case DownloadCommandLine::Action::Download:
         break;
@@ -53,7 +56,7 @@ int CommandLineDownload::run(const QStringList& arguments)
     QString error;
     const std::optional<DownloadChoices> choices = choicesOf(command, &error);
     if (!choices) {
-        err_ << QStringLiteral("quorvel: %1\n").arg(error);
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(error);
         return UsageError;
     }
     return download(*choices);
@@ -66,7 +69,9 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
     const std::optional<RepeatingSchedule> stored =
         ScheduleStore(services_.ownSettingsFile).load(&fault);
     if (!fault.isEmpty())
-        err_ << QStringLiteral("quorvel: the daily download stored in %1 is not used: %2.\n")
+        err_ << QCoreApplication::translate(
+                    "CommandLineDownload",
+                    "quorvel: the daily download stored in %1 is not used: %2.\n")
                     .arg(services_.ownSettingsFile, fault);
     DownloadChoices choices;
     if (command.selected)
@@ -74,9 +79,10 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
     else if (stored)
         choices.selected = stored->choices.selected;
     else {
-        *error = QStringLiteral("Nothing to download: pass --category NAME (again for more), "
-                                "--all or --combined, or set a daily download in quorvel's "
-                                "scheduler.");
+        *error = QCoreApplication::translate(
+            "CommandLineDownload", "Nothing to download: pass --category NAME (again for more), "
+                                   "--all or --combined, or set a daily download in quorvel's "
+                                   "scheduler.");
         return std::nullopt;
     }
     if (command.folder)
@@ -92,7 +98,8 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
     // A folder that is a file, or whose parent is missing, could take no file: said at once.
     const QFileInfo folder(TargetFolder::onDisk(choices.folder));
     if (folder.exists() ? !folder.isDir() : !QFileInfo(folder.absolutePath()).isDir()) {
-        *error = QStringLiteral("The folder %1 is no folder and cannot be made one.")
+        *error = QCoreApplication::translate("CommandLineDownload",
+                                             "The folder %1 is no folder and cannot be made one.")
                      .arg(choices.folder);
         return std::nullopt;
     }
@@ -108,7 +115,7 @@ int CommandLineDownload::download(const DownloadChoices& choices)
         progress.emplace(stderr);
     PrintedStatus status(out_, progress ? &*progress : nullptr, files);
     for (const QString& problem : std::as_const(config_.problems))
-        err_ << QStringLiteral("quorvel: ") << problem << '\n';
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(problem);
     err_.flush();
 
     DownloadSession session(services_, status);
@@ -118,11 +125,16 @@ int CommandLineDownload::download(const DownloadChoices& choices)
         outcome = ended;
         loop.quit();
     });
-    const QString heading = QStringLiteral("Download from the command line, started at ") +
-                            clock_.now().toString(QStringLiteral("HH:mm:ss 'on' d/M/yyyy"));
+    const QDateTime now = clock_.now();
+    const QString heading =
+        QCoreApplication::translate("CommandLineDownload",
+                                    "Download from the command line, started at %1 on %2")
+            .arg(now.toString(QStringLiteral("HH:mm:ss")),
+                 now.toString(QStringLiteral("d/M/yyyy")));
     if (!session.start(choices, DownloadStarter::CommandLine, heading)) {
-        err_ << QStringLiteral("quorvel: another quorvel download is under way; try again when "
-                               "it has ended.\n");
+        err_ << QCoreApplication::translate(
+            "CommandLineDownload", "quorvel: another quorvel download is under way; try again when "
+                                   "it has ended.\n");
         return RunUnderWay;
     }
     if (session.isRunning())
@@ -130,17 +142,21 @@ int CommandLineDownload::download(const DownloadChoices& choices)
     status.endProgress();
 
     const int current = files - outcome.failed;
-    out_ << QStringLiteral("\n%1 of %2 files asked for are current.\n").arg(current).arg(files);
+    out_ << QCoreApplication::translate("CommandLineDownload",
+                                        "\n%1 of %n files asked for are current.\n", nullptr, files)
+                .arg(current);
     out_.flush();
     if (outcome.siteError) {
-        err_ << QStringLiteral("quorvel: the site answered an error; it is asked nothing for 2 "
-                               "hours. Look into it before the next run (see above).\n");
+        err_ << QCoreApplication::translate(
+            "CommandLineDownload", "quorvel: the site answered an error; it is asked nothing for 2 "
+                                   "hours. Look into it before the next run (see above).\n");
         return SiteError;
     }
     if (outcome.failed > 0) {
-        err_ << QStringLiteral("quorvel: %1 of %2 files failed; the first: %3\n")
+        err_ << QCoreApplication::translate("CommandLineDownload",
+                                            "quorvel: %1 of %n files failed; the first: %2\n",
+                                            nullptr, files)
                     .arg(outcome.failed)
-                    .arg(files)
                     .arg(outcome.firstFailure);
         return SomeFailed;
     }

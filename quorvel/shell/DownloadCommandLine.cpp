@@ -2,6 +2,8 @@
 
 #include "CategoryCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString Download = QStringLiteral("--download");
 const QString Help = QStringLiteral("--help");
@@ -54,10 +56,14 @@ DownloadCommandLine DownloadCommandLine::parse(const QStringList& arguments)
                                 option == QLatin1String("--extension");
         if (takesValue && !value) {
             if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("%1 needs a value.").arg(option));
+                return usageError(
+                    QCoreApplication::translate("DownloadCommandLine", "%1 needs a value.")
+                        .arg(option));
             value = arguments[++i];
         } else if (!takesValue && value) {
-            return usageError(QStringLiteral("%1 takes no value.").arg(option));
+            return usageError(
+                QCoreApplication::translate("DownloadCommandLine", "%1 takes no value.")
+                    .arg(option));
         }
 
         if (option == Help || option == QLatin1String("-h")) {
@@ -73,10 +79,12 @@ DownloadCommandLine DownloadCommandLine::parse(const QStringList& arguments)
         } else if (option == QLatin1String("--category")) {
             const int row = rowOfCategory(*value);
             if (row < 0)
-                return usageError(QStringLiteral("There is no category \"%1\"; the categories "
-                                                 "are those of the file list without \".txt\", "
-                                                 "such as amateur or tle-new.")
-                                      .arg(*value));
+                return usageError(
+                    QCoreApplication::translate("DownloadCommandLine",
+                                                "There is no category \"%1\"; the categories "
+                                                "are those of the file list without \".txt\", "
+                                                "such as amateur or tle-new.")
+                        .arg(*value));
             selectionOf(command)[row] = true;
         } else if (option == QLatin1String("--all")) {
             for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount;
@@ -86,7 +94,8 @@ DownloadCommandLine DownloadCommandLine::parse(const QStringList& arguments)
             selectionOf(command)[CategoryCatalogue::CombinedRow] = true;
         } else if (option == QLatin1String("--folder")) {
             if (value->isEmpty())
-                return usageError(QStringLiteral("--folder needs a folder."));
+                return usageError(
+                    QCoreApplication::translate("DownloadCommandLine", "--folder needs a folder."));
             command.folder = *value;
         } else if (option == QLatin1String("--extension")) {
             if (*value == QLatin1String("tle"))
@@ -95,19 +104,25 @@ DownloadCommandLine DownloadCommandLine::parse(const QStringList& arguments)
                 command.extension = FileExtension::Txt;
             else
                 return usageError(
-                    QStringLiteral("--extension is tle or txt, not \"%1\".").arg(*value));
+                    QCoreApplication::translate("DownloadCommandLine",
+                                                "--extension is tle or txt, not \"%1\".")
+                        .arg(*value));
         } else {
-            return usageError(QStringLiteral("Unknown option \"%1\".").arg(arguments[i]));
+            return usageError(
+                QCoreApplication::translate("DownloadCommandLine", "Unknown option \"%1\".")
+                    .arg(arguments[i]));
         }
     }
     if (!download)
-        return usageError(QStringLiteral("The options download only with --download."));
+        return usageError(QCoreApplication::translate(
+            "DownloadCommandLine", "The options download only with --download."));
     return command;
 }
 
 QString DownloadCommandLine::helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "DownloadCommandLine",
         "Usage: quorvel --download [--category NAME]... [--all] [--combined]\n"
         "                          [--folder DIR] [--extension tle|txt]\n"
         "       quorvel --help | --version\n"

@@ -1,8 +1,6 @@
 #include "PrintedStatus.h"
 
-namespace {
-const QString Downloading = QStringLiteral("Downloading ");
-}
+#include <QCoreApplication>
 
 PrintedStatus::PrintedStatus(QTextStream& out, QTextStream* progress, int files)
     : out_(out), progress_(progress), files_(files)
@@ -22,10 +20,16 @@ void PrintedStatus::append(const QString& text)
     out_.flush();
     if (!progress_)
         return;
-    started_ += int(text.count(Downloading));
+    // The download's own line for a file it starts, in the language it writes it; the line
+    // break tells it from other lines that begin with the same word in a translation.
+    const QString starting =
+        QCoreApplication::translate("DownloadRun", "Downloading ") + QLatin1String("\r\n");
+    started_ += int(text.count(starting));
     if (started_ == 0)
         return;
-    *progress_ << QStringLiteral("[file %1 of %2]").arg(started_).arg(files_);
+    *progress_ << QCoreApplication::translate("PrintedStatus", "[file %1 of %2]")
+                      .arg(started_)
+                      .arg(files_);
     progress_->flush();
     progressShown_ = true;
 }

@@ -1,8 +1,13 @@
 #include "StandardErrorPrompts.h"
 
+#include <QCoreApplication>
+
 bool StandardErrorPrompts::answerNo(const QString& text)
 {
-    err_ << text << QStringLiteral("\n(answered No: no one is there to ask)\n");
+    err_ << text << '\n'
+         << QCoreApplication::translate("StandardErrorPrompts",
+                                        "(answered No: no one is there to ask)")
+         << '\n';
     err_.flush();
     return false;
 }
