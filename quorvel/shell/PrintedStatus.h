@@ -20,8 +20,8 @@ public:
     void showEnd() override {}
     void close() override {}
 
-    // Clears the progress line, for the last words.
-    void endProgress();
+    // Clears the progress line: when a file's fetch ends, and for the last words.
+    void endProgress() override;
 
 private:
     QTextStream& out_;
