@@ -89,12 +89,14 @@ void Form6::showEvent(QShowEvent* event)
 
 bool Form6::event(QEvent* event)
 {
-    const bool handled = QWidget::event(event);
     // Sized around the text on each activation, and again when the window manager's frame
-    // becomes known, which comes with a move or an exposure after the window has shown.
+    // becomes known, which comes with a move or an exposure after the window has shown. Told
+    // apart before the event is handled: handling another may delete the window (Close).
+    const bool activated = event->type() == QEvent::WindowActivate;
     const bool frameMayBeNew = event->type() == QEvent::Move || event->type() == QEvent::Expose;
-    if (isVisible() && (event->type() == QEvent::WindowActivate ||
-                        (frameMayBeNew && FixedLayout::frameMargins(this) != laidOutWithFrame_)))
+    const bool handled = QWidget::event(event);
+    if ((activated || frameMayBeNew) && isVisible() &&
+        (activated || FixedLayout::frameMargins(this) != laidOutWithFrame_))
         layOut();
     return handled;
 }
