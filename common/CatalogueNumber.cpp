@@ -12,7 +12,9 @@ constexpr int FourDigits = 10000;
 
 bool CatalogueNumber::writtenWithLetter(QStringView field)
 {
-    return !field.isEmpty() && Letters.contains(field.front());
+    // The capitals but I and O, tested without a search: each set's report tests its numbers.
+    const char16_t first = field.isEmpty() ? u' ' : field.front().unicode();
+    return first >= u'A' && first <= u'Z' && first != u'I' && first != u'O';
 }
 
 std::optional<int> CatalogueNumber::read(QStringView field)

@@ -2,6 +2,8 @@
 
 #include "TleNumber.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -9,23 +11,27 @@ constexpr int SecondsPerDay = 86400;
 constexpr double DaysInALeapYearAndOne = 367;
 constexpr qint64 JulianDayOf1970 = 2440588;
 
-void appendTwoDigits(QString& out, int value)
+char* putTwoDigits(char* to, int value)
 {
-    out += QLatin1Char(static_cast<char>('0' + value / 10));
-    out += QLatin1Char(static_cast<char>('0' + value % 10));
+    *to++ = static_cast<char>('0' + value / 10);
+    *to++ = static_cast<char>('0' + value % 10);
+    return to;
 }
 
-void appendDate(QString& out, const QDate& date)
+// "dd/MM/yyyy" written at `to`, for a buffer of at least DateSize; returns where it ends. A large
+// catalogue dates 30,000 sets: written as bytes, a date costs the one string made of them.
+constexpr int DateSize = 32;
+char* putDate(char* to, const QDate& date)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    appendTwoDigits(out, day);
-    out += QLatin1Char('/');
-    appendTwoDigits(out, month);
-    out += QLatin1Char('/');
-    out += QString::number(year);
+    to = putTwoDigits(to, day);
+    *to++ = '/';
+    to = putTwoDigits(to, month);
+    *to++ = '/';
+    return std::to_chars(to, to + DateSize - 6, year).ptr;
 }
 } // namespace
 
@@ -36,10 +42,8 @@ int TleEpoch::fullYear(int twoDigitYear)
 
 QString TleEpoch::dateText(const QDate& date)
 {
-    QString text;
-    text.reserve(10);
-    appendDate(text, date);
-    return text;
+    std::array<char, DateSize> text{};
+    return QString::fromLatin1(text.data(), putDate(text.data(), date) - text.data());
 }
 
 std::optional<TleEpoch> TleEpoch::read(QStringView epochSlot)
@@ -59,17 +63,17 @@ QString TleEpoch::utcText() const
     // Only day 0 lies before 1 January.
     const qint64 days = seconds >= 0 ? seconds / SecondsPerDay : -1;
     const auto secondOfDay = static_cast<int>(seconds - days * SecondsPerDay);
-    QString text;
-    text.reserve(23);
-    appendDate(text, QDate(year_, 1, 1).addDays(days));
-    text += QLatin1Char(' ');
-    appendTwoDigits(text, secondOfDay / 3600);
-    text += QLatin1Char(':');
-    appendTwoDigits(text, secondOfDay / 60 % 60);
-    text += QLatin1Char(':');
-    appendTwoDigits(text, secondOfDay % 60);
-    text += QLatin1String(" UTC");
-    return text;
+    std::array<char, DateSize + 16> text{};
+    char* to = putDate(text.data(), QDate(year_, 1, 1).addDays(days));
+    *to++ = ' ';
+    to = putTwoDigits(to, secondOfDay / 3600);
+    *to++ = ':';
+    to = putTwoDigits(to, secondOfDay / 60 % 60);
+    *to++ = ':';
+    to = putTwoDigits(to, secondOfDay % 60);
+    for (const char c : {' ', 'U', 'T', 'C'})
+        *to++ = c;
+    return QString::fromLatin1(text.data(), to - text.data());
 }
 
 double TleEpoch::ageDays(const QDateTime& now) const

@@ -8,9 +8,9 @@ namespace {
 struct TimeTarget
 {
     std::string benchmark;
-    double limitMs;
-    // When set, the limit is the time this other benchmark took in the same run.
-    std::string limitBenchmark;
+    // A time in milliseconds, or a ratio to the time the other benchmark took in the same run.
+    double limit;
+    std::string otherBenchmark;
 };
 
 std::vector<TimeTarget>& timeTargets()
@@ -31,10 +31,10 @@ void BenchTargets::timeUnder(const std::string& benchmarkName, double limitMs)
     timeTargets().push_back({benchmarkName, limitMs, std::string()});
 }
 
-void BenchTargets::timeUnderBenchmark(const std::string& benchmarkName,
-                                      const std::string& limitBenchmarkName)
+void BenchTargets::timeRatioUnder(const std::string& benchmarkName,
+                                  const std::string& otherBenchmarkName, double limitRatio)
 {
-    timeTargets().push_back({benchmarkName, 0, limitBenchmarkName});
+    timeTargets().push_back({benchmarkName, limitRatio, otherBenchmarkName});
 }
 
 void BenchTargets::printFigure(const std::string& name, double measured, const std::string& unit,
@@ -60,16 +60,18 @@ void BenchTargets::printTimeFigures()
 {
     for (const TimeTarget& target : timeTargets()) {
         const auto found = measuredMs().find(target.benchmark);
-        if (found == measuredMs().end()) {
-            printNotRun(target.benchmark, "ms", target.limitMs);
+        if (target.otherBenchmark.empty()) {
+            if (found == measuredMs().end())
+                printNotRun(target.benchmark, "ms", target.limit);
+            else
+                printFigure(target.benchmark, found->second, "ms", target.limit);
             continue;
         }
-        if (target.limitBenchmark.empty()) {
-            printFigure(target.benchmark, found->second, "ms", target.limitMs);
-            continue;
-        }
-        const auto limit = measuredMs().find(target.limitBenchmark);
-        printFigure(target.benchmark + " (limit: " + target.limitBenchmark + ")", found->second,
-                    "ms", limit == measuredMs().end() ? 0 : limit->second);
+        const std::string name = target.benchmark + " / " + target.otherBenchmark + " time";
+        const auto other = measuredMs().find(target.otherBenchmark);
+        if (found == measuredMs().end() || other == measuredMs().end())
+            printNotRun(name, "x", target.limit);
+        else
+            printFigure(name, found->second / other->second, "x", target.limit);
     }
 }
