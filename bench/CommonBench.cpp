@@ -4,8 +4,8 @@
 #include "CollapseAdjacentDuplicates.h"
 #include "Median.h"
 #include "OmmReader.h"
+#include "ProcessorMs.h"
 #include "TextLines.h"
-#include "TimedMs.h"
 #include "TleDecoder.h"
 #include "TleSet.h"
 #include "TleTrustReport.h"
@@ -124,11 +124,11 @@ BENCHMARK(TrustReportOfEverySet)->Unit(benchmark::kMillisecond);
 // The breakdown and the trust report of every set with the suite's French and German
 // translations installed, against both in English: their words are translated once for all the
 // sets, so no language costs more than another. Each round times English and then each language
-// side by side, and the figure is the median of the rounds' ratios, which a machine busy with
-// other work moves least.
+// side by side, by the processor time they take, and the figure is the median of the rounds'
+// ratios: a machine busy with other work moves that least.
 void TranslatedAgainstEnglish(benchmark::State& state)
 {
-    constexpr int Rounds = 15;
+    constexpr int Rounds = 31;
     const std::vector<TleSet> sets = everySet();
     const struct
     {
@@ -157,13 +157,13 @@ void TranslatedAgainstEnglish(benchmark::State& state)
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
             for (const auto& work : works) {
-                const double englishMs = timedMs(work.run);
+                const double englishMs = processorMs(work.run);
                 for (size_t i = 0; i < translators.size(); ++i) {
                     QCoreApplication::installTranslator(translators[i].get());
                     // Measured in the language, not in words kept from before it came.
                     const bool translated =
                         DecodeTle(QString(), sets.front().line1, QString()) != english;
-                    const double translatedMs = timedMs(work.run);
+                    const double translatedMs = processorMs(work.run);
                     QCoreApplication::removeTranslator(translators[i].get());
                     if (!translated) {
                         state.SkipWithError("the breakdown stayed in English");
