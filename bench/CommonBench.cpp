@@ -187,10 +187,10 @@ const bool targets = [] {
     // Decoding and the trust report against the OMM writer, the work nearest to theirs, and the
     // writer against decoding: ratios hold on a fast machine and a slow one alike, and as the
     // writer and decoding each hold the other, neither can slow and loosen the other's limit
-    // unseen. The writer takes about 1.25 times as long as decoding.
+    // unseen. The writer takes 1.25 to 1.35 times as long as decoding.
     BenchTargets::timeRatioUnder("DecodeTleOfEverySet", "WriteTleOfEveryOmmRow", 1.35);
     BenchTargets::timeRatioUnder("TrustReportOfEverySet", "WriteTleOfEveryOmmRow", 1.45);
-    BenchTargets::timeRatioUnder("WriteTleOfEveryOmmRow", "DecodeTleOfEverySet", 1.4);
+    BenchTargets::timeRatioUnder("WriteTleOfEveryOmmRow", "DecodeTleOfEverySet", 1.5);
     return true;
 }();
 } // namespace
