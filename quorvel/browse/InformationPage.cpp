@@ -63,6 +63,17 @@ QByteArray InformationPage::blankPage()
     return QByteArrayLiteral("<BODY BGCOLOR = black>\r\n</BODY>\r\n");
 }
 
+QByteArray InformationPage::noNotesPage()
+{
+    const QString hint = QCoreApplication::translate(
+        "InformationPage",
+        "No notes are stored on this selection. Notes are written in the notes editor Ostrel: "
+        "press Escape to open it with the selected satellite's name, write the notes and press "
+        "AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, "
+        "Readme tells more.");
+    return Head + RowStart + colourTag("silver") + hint.toHtmlEscaped().toUtf8() + RowEnd + Foot;
+}
+
 InformationPage::Built InformationPage::build(const QStringList& selectedEntries,
                                               const QStringList& notes)
 {
