@@ -71,7 +71,9 @@ QByteArray InformationPage::noNotesPage()
         "press Escape to open it with the selected satellite's name, write the notes and press "
         "AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, "
         "Readme tells more.");
-    return Head + RowStart + colourTag("silver") + hint.toHtmlEscaped().toUtf8() + RowEnd + Foot;
+    // A text row, as a title's notes are shown, in a colour of its own.
+    return Head + RowStart + colourTag("silver") + "<LI>" + hint.toHtmlEscaped().toUtf8() + RowEnd +
+           Foot;
 }
 
 InformationPage::Built InformationPage::build(const QStringList& selectedEntries,
