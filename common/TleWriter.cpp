@@ -279,8 +279,8 @@ void appendSet(QByteArray& out, QByteArrayView name, Line& line1, Line& line2)
     const qsizetype start = out.size();
     out.resize(start + name.size() + padding + 2 + 2 * (LineLength + 2));
     char* to = out.data() + start;
-    std::memcpy(to, name.data(), static_cast<size_t>(name.size()));
-    to += name.size();
+    // A copy, not memcpy: a name of nothing has no data to point at.
+    to = std::copy(name.begin(), name.end(), to);
     std::memset(to, ' ', static_cast<size_t>(padding));
     to += padding;
     *to++ = '\r';
