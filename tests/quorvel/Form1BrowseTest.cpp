@@ -255,15 +255,16 @@ TEST_F(Form1BrowseTest, ASelectionWithoutNotesSaysHowNotesComeIn)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return form.wb1->toPlainText().contains("No notes are stored on this selection.");
     }));
-    EXPECT_TRUE(form.wb1->toPlainText().contains("press Escape")) << qPrintable(
-        form.wb1->toPlainText());
+    EXPECT_TRUE(form.wb1->toPlainText().contains("press Escape"))
+        << qPrintable(form.wb1->toPlainText());
     EXPECT_EQ(form.Label1->text(), "");
 
     ASSERT_TRUE(database.AppendRecord("37820 TIANGONG 1", "First Chinese station").ok());
     form.List2->item(rowOf("37820 TIANGONG 1              "))->setSelected(true);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return form.wb1->toPlainText().contains("First Chinese station"); }));
-    EXPECT_FALSE(form.wb1->toPlainText().contains("No notes")) << qPrintable(form.wb1->toPlainText());
+    EXPECT_FALSE(form.wb1->toPlainText().contains("No notes"))
+        << qPrintable(form.wb1->toPlainText());
 
     form.List2->clearSelection();
     EXPECT_FALSE(page().contains("No notes"));
