@@ -13,14 +13,12 @@ class TleEpoch
 public:
     // Two-digit years 57-99 are 1957-1999 (no set is older), 00-56 are 2000-2056.
     static int fullYear(int twoDigitYear);
-    // A date as "dd/MM/yyyy", the form every date of the breakdown takes.
-    static QString dateText(const QDate& date);
 
     // Empty unless the slot is a two-digit year followed by a day of 0 up to 366.99...
     static std::optional<TleEpoch> read(QStringView epochSlot);
 
-    // "26/12/2003 12:25:40 UTC", to the nearest second.
-    QString utcText() const;
+    // The moment, in UTC, to the nearest second.
+    QDateTime utcMoment() const;
     // Days from the epoch to now; negative for an epoch still to come.
     double ageDays(const QDateTime& now) const;
 
