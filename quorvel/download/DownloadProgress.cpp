@@ -1,16 +1,9 @@
 #include "DownloadProgress.h"
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <algorithm>
+#include "LocaleText.h"
 
-namespace {
-// In the same words whatever the user's language: "512 bytes", "1.2 MB".
-QString sizeText(qint64 bytes)
-{
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
-} // namespace
+#include <QCoreApplication>
+#include <algorithm>
 
 int DownloadProgress::percent() const
 {
@@ -23,9 +16,9 @@ QString DownloadProgress::bytesText() const
 {
     if (percent() < 0)
         return QCoreApplication::translate("DownloadProgress", "%1 received")
-            .arg(sizeText(received));
+            .arg(LocaleText::current().bytes(received));
     return QCoreApplication::translate("DownloadProgress", "%1 of %2")
-        .arg(sizeText(received), sizeText(total));
+        .arg(LocaleText::current().bytes(received), LocaleText::current().bytes(total));
 }
 
 QString DownloadProgress::tipLine() const
@@ -34,8 +27,6 @@ QString DownloadProgress::tipLine() const
     if (share < 0)
         return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2")
             .arg(file, bytesText());
-    return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2%, %3")
-        .arg(file)
-        .arg(share)
-        .arg(bytesText());
+    return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2, %3")
+        .arg(file, LocaleText::current().percent(share), bytesText());
 }

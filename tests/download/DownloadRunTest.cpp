@@ -472,7 +472,7 @@ TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
     put("amateur.tle", "old tle");
     run({Amateur});
 
-    EXPECT_TRUE(status.text.endsWith(" failed: the file is larger than 1024 bytes\r\n\r\n"
+    EXPECT_TRUE(status.text.endsWith(" failed: the file is larger than 1\u00A0kB\r\n\r\n"
                                      "The selected download failed; the run completed"));
     EXPECT_EQ(files(), QStringList({"amateur.tle"}));
     EXPECT_EQ(read("amateur.tle"), "old tle");
