@@ -65,10 +65,13 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
                               .arg(formName, read.fault);
     else if (rows > 0 && answer.sets_ == 0)
         answer.refusal_ =
-            QCoreApplication::translate("CategoryAnswer",
-                                        "none of the %1 objects of the answer (OMM %2) can be "
-                                        "written as an element set")
-                .arg(rows)
+            (rows == 1 ? QCoreApplication::translate("CategoryAnswer",
+                                                     "the one object of the answer (OMM %1) "
+                                                     "cannot be written as an element set")
+                       : QCoreApplication::translate("CategoryAnswer",
+                                                     "none of the %n objects of the answer (OMM "
+                                                     "%1) can be written as an element set",
+                                                     nullptr, int(rows)))
                 .arg(formName);
     if (!answer.refusal_.isEmpty()) {
         answer.sets_ = 0;
@@ -92,14 +95,18 @@ QString CategoryAnswer::leftOutReport(const QList<LeftOut>& objects, const QStri
         CrLf;
     for (qsizetype i = 0; i < objects.size() && i < LeftOutNamed; ++i) {
         const LeftOut& object = objects[i];
-        report +=
-            QStringLiteral("  %1 %2: %3").arg(object.number, object.name, object.reason) + CrLf;
+        report += QCoreApplication::translate("CategoryAnswer", "  %1 %2: %3",
+                                              "a catalogue number, a name and why it was left out")
+                      .arg(object.number, object.name, object.reason) +
+                  CrLf;
     }
-    if (objects.size() > LeftOutNamed)
-        report +=
-            QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
-                .arg(objects.size() - LeftOutNamed)
-                .arg(fileName) +
-            CrLf;
+    if (const qsizetype more = objects.size() - LeftOutNamed; more > 0)
+        report += (more == 1 ? QCoreApplication::translate("CategoryAnswer",
+                                                           "  and 1 more object left out of %1")
+                             : QCoreApplication::translate("CategoryAnswer",
+                                                           "  and %n more objects left out of %1",
+                                                           nullptr, int(more)))
+                      .arg(fileName) +
+                  CrLf;
     return report;
 }

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -171,6 +172,14 @@ void Form4::createControls()
     // Made after the calendar, so it stands on top of it.
     Command2 = button(tr("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
+    // Too low for two lines, a longer word for today ("Aujourd'hui") grows to the right, over
+    // the calendar's heading between its arrow and the month's name.
+    const QStyle* style = Command2->style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Command2) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Command2));
+    const int needed =
+        Command2->fontMetrics().horizontalAdvance(QString(Command2->text()).remove(u'&')) + padding;
+    Command2->resize(qMax(Command2->width(), needed), Command2->height());
     Label10 = label(QString(), "Label10", this);
     Twips::place(Label10, 120, 6330, 7095, NoticeHeight);
     Label10->setWordWrap(true);
