@@ -100,6 +100,8 @@ LocaleText::LocaleText(const QLocale& locale) : locale_(locale), numbers_(locale
     datePieces_ = piecesOf(datePattern_);
     shortDatePieces_ = piecesOf(shortDatePattern_);
     clockPieces_ = piecesOf(clockPattern_);
+    for (const Piece& piece : clockPieces_)
+        clockHasDayHalf_ = clockHasDayHalf_ || piece.field.toLower() == QLatin1Char('a');
     for (int month = 1; month <= 12; ++month) {
         shortMonths_.at(month - 1) = locale.monthName(month, QLocale::ShortFormat);
         longMonths_.at(month - 1) = locale.monthName(month, QLocale::LongFormat);
@@ -138,6 +140,8 @@ LocaleText::LocaleText(const QLocale& locale) : locale_(locale), numbers_(locale
         fastDates_ = fastDates_ && date == locale.toString(probe.date(), datePattern_) &&
                      clock == locale.toString(probe.time(), clockPattern_);
     }
+    // Signs of more than a few characters would not fit the buffer the numbers are made in.
+    fastNumbers_ = point_.size() <= 3 && group_.size() <= 3 && minus_.size() <= 3;
     for (const auto& [value, decimals] : {std::pair{1000.0, 0}, std::pair{10000.0, 1},
                                           std::pair{-1234567.891, 3}, std::pair{0.5, 2}}) {
         QString fast;
@@ -273,9 +277,12 @@ std::optional<QDate> LocaleText::readDate(const QString& text) const
 void LocaleText::appendPieces(QString& out, const Pattern& pieces, const QDate& date,
                               const QTime& time) const
 {
-    bool twelveHours = false;
-    for (const Piece& piece : pieces)
-        twelveHours = twelveHours || piece.field.toLower() == QLatin1Char('a');
+    const bool twelveHours = &pieces == &clockPieces_ && clockHasDayHalf_;
+    // The date's parts at once: each of day(), month() and year() works them all out anew.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     for (const Piece& piece : pieces) {
         const char field = piece.field.toLatin1();
         const int width = piece.width;
@@ -285,18 +292,18 @@ void LocaleText::appendPieces(QString& out, const Pattern& pieces, const QDate& 
             break;
         case 'd':
             if (width <= 2)
-                appendPadded(out, date.day(), width);
+                appendPadded(out, quint64(day), width);
             else
                 out += (width == 3 ? shortDays_ : longDays_).at(date.dayOfWeek() - 1);
             break;
         case 'M':
             if (width <= 2)
-                appendPadded(out, date.month(), width);
+                appendPadded(out, quint64(month), width);
             else
-                out += (width == 3 ? shortMonths_ : longMonths_).at(date.month() - 1);
+                out += (width == 3 ? shortMonths_ : longMonths_).at(size_t(month - 1));
             break;
         case 'y':
-            appendPadded(out, width == 2 ? date.year() % 100 : date.year(), width == 2 ? 2 : 4);
+            appendPadded(out, quint64(width == 2 ? year % 100 : year), width == 2 ? 2 : 4);
             break;
         case 'H':
             appendPadded(out, time.hour(), width);
@@ -351,7 +358,9 @@ QString LocaleText::clock(const QTime& time) const
 QString LocaleText::moment(const QDateTime& moment) const
 {
     QString text;
-    appendMoment(text, moment);
+    appendDate(text, moment.date());
+    text += QLatin1Char(' ');
+    appendClock(text, moment.time());
     return text;
 }
 
@@ -369,13 +378,6 @@ void LocaleText::appendClock(QString& out, const QTime& time) const
         appendPieces(out, clockPieces_, QDate(), time);
     else
         out += locale_.toString(time, clockPattern_);
-}
-
-void LocaleText::appendMoment(QString& out, const QDateTime& moment) const
-{
-    appendDate(out, moment.date());
-    out += QLatin1Char(' ');
-    appendClock(out, moment.time());
 }
 
 QString LocaleText::count(qint64 value) const
@@ -400,39 +402,40 @@ bool LocaleText::appendFast(QString& out, double value, int decimals) const
 {
     if (decimals < 0 || decimals >= int(Scales.size()) || !std::isfinite(value))
         return false;
-    const qint64 scale = Scales.at(size_t(decimals));
+    const auto scale = quint64(Scales.at(size_t(decimals)));
     const double scaledValue = std::fabs(value) * double(scale);
     if (scaledValue > LargestExact)
         return false;
-    const auto scaled = quint64(std::llround(scaledValue));
-    if (value < 0 && scaled != 0)
-        out += minus_;
-    appendGroupedDigits(out, scaled / quint64(scale));
-    if (decimals > 0) {
-        out += point_;
-        appendPadded(out, scaled % quint64(scale), decimals);
+    quint64 scaled = quint64(std::llround(scaledValue));
+    const bool negative = value < 0 && scaled != 0;
+    // Written backwards into a buffer and appended at once: a report over every element set
+    // writes several numbers for each.
+    std::array<QChar, 64> text{};
+    QChar* at = text.data() + text.size();
+    const auto put = [&at](const QString& signs) {
+        for (qsizetype k = signs.size(); k > 0; --k)
+            *--at = signs[k - 1];
+    };
+    for (int place = 0; place < decimals; ++place) {
+        *--at = QChar(u'0' + char16_t(scaled % 10));
+        scaled /= 10;
     }
-    return true;
-}
-
-void LocaleText::appendGroupedDigits(QString& out, quint64 whole) const
-{
+    if (decimals > 0)
+        put(point_);
     int digits = 1;
-    for (quint64 rest = whole / 10; rest > 0; rest /= 10)
+    for (quint64 rest = scaled / 10; rest > 0; rest /= 10)
         ++digits;
-    if (groupFromDigits_ == 0 || digits < groupFromDigits_) {
-        appendPadded(out, whole, 1);
-        return;
+    const bool grouped = groupFromDigits_ > 0 && digits >= groupFromDigits_;
+    for (int place = 0; place < digits; ++place) {
+        if (grouped && place > 0 && place % 3 == 0)
+            put(group_);
+        *--at = QChar(u'0' + char16_t(scaled % 10));
+        scaled /= 10;
     }
-    // The leading group, then each further group of three behind its separator.
-    quint64 divisor = 1;
-    for (int k = 0; k < (digits - 1) / 3 * 3; ++k)
-        divisor *= 10;
-    appendPadded(out, whole / divisor, 1);
-    for (divisor /= 1000; divisor > 0; divisor /= 1000) {
-        out += group_;
-        appendPadded(out, whole / divisor % 1000, 3);
-    }
+    if (negative)
+        put(minus_);
+    out.append(at, text.data() + text.size() - at);
+    return true;
 }
 
 QString LocaleText::bytes(qint64 bytes) const

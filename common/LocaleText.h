@@ -51,7 +51,6 @@ public:
 
     void appendDate(QString& out, const QDate& date) const;
     void appendClock(QString& out, const QTime& time) const;
-    void appendMoment(QString& out, const QDateTime& moment) const;
     void appendDecimal(QString& out, double value, int decimals) const;
 
     // The pattern a date is shown in, as QLocale writes patterns ("dd.MM.yyyy"), and the
@@ -83,7 +82,6 @@ private:
     QRegularExpression readerOf(const Pattern& pieces) const;
     void appendPieces(QString& out, const Pattern& pieces, const QDate& date,
                       const QTime& time) const;
-    void appendGroupedDigits(QString& out, quint64 whole) const;
     bool appendFast(QString& out, double value, int decimals) const;
 
     QLocale locale_;
@@ -97,6 +95,8 @@ private:
     Pattern shortDatePieces_;
     QList<DateReader> dateReaders_;
     Pattern clockPieces_;
+    // Whether the clock shows AM and PM, and so its hours 1 to 12.
+    bool clockHasDayHalf_ = false;
     std::array<QString, 12> shortMonths_;
     std::array<QString, 12> longMonths_;
     std::array<QString, 7> shortDays_;

@@ -26,13 +26,13 @@ std::optional<TleEpoch> TleEpoch::read(QStringView epochSlot)
     return TleEpoch(fullYear(*year), *day);
 }
 
-QDateTime TleEpoch::utcMoment() const
+std::pair<QDate, QTime> TleEpoch::utcDayAndTime() const
 {
     const qint64 seconds = std::llround((dayOfYear_ - 1) * SecondsPerDay);
     // Only day 0 lies before 1 January.
     const qint64 days = seconds >= 0 ? seconds / SecondsPerDay : -1;
     const auto secondOfDay = static_cast<int>(seconds - days * SecondsPerDay);
-    return QDateTime(QDate(year_, 1, 1).addDays(days), QTime(0, 0).addSecs(secondOfDay), Qt::UTC);
+    return {QDate(year_, 1, 1).addDays(days), QTime::fromMSecsSinceStartOfDay(secondOfDay * 1000)};
 }
 
 double TleEpoch::ageDays(const QDateTime& now) const

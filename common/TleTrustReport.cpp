@@ -95,7 +95,10 @@ void appendEpoch(QString& out, QStringView line1, const QDateTime& now, const Lo
         TleEpoch::read(wholeField(line1, QLatin1Char('1'), TleField::UDD));
     out += QCoreApplication::translate("TleTrustReport", "Epoch: ");
     if (epoch) {
-        forms.appendMoment(out, epoch->utcMoment());
+        const auto [day, time] = epoch->utcDayAndTime();
+        forms.appendDate(out, day);
+        out += QLatin1Char(' ');
+        forms.appendClock(out, time);
         out += QLatin1String(" UTC");
     } else {
         out += unknown();

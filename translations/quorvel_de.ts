@@ -468,9 +468,12 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
 </context>
 <context>
     <name>DownloadProgress</name>
-    <message>
+    <message numerus="yes">
         <source>%1 received</source>
-        <translation>%1 empfangen</translation>
+        <translation>
+            <numerusform>%1 empfangen</numerusform>
+            <numerusform>%1 empfangen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -468,9 +468,12 @@ Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont
 </context>
 <context>
     <name>DownloadProgress</name>
-    <message>
+    <message numerus="yes">
         <source>%1 received</source>
-        <translation>%1 reçus</translation>
+        <translation>
+            <numerusform>%1 reçu</numerusform>
+            <numerusform>%1 reçus</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 
 int DownloadProgress::percent() const
 {
@@ -14,9 +15,12 @@ int DownloadProgress::percent() const
 
 QString DownloadProgress::bytesText() const
 {
-    if (percent() < 0)
-        return QCoreApplication::translate("DownloadProgress", "%1 received")
+    if (percent() < 0) {
+        // The word agrees with the size: "1 octet reçu", "336 octets reçus".
+        const int count = received > INT_MAX ? INT_MAX : int(received);
+        return QCoreApplication::translate("DownloadProgress", "%1 received", nullptr, count)
             .arg(LocaleText::current().bytes(received));
+    }
     return QCoreApplication::translate("DownloadProgress", "%1 of %2")
         .arg(LocaleText::current().bytes(received), LocaleText::current().bytes(total));
 }
