@@ -5,7 +5,7 @@
     <name>ArmingCheck</name>
     <message>
         <source>The download time &quot;%1&quot; is not a time written hours:minutes:seconds on the 24-hour clock, such as 14:05:09, nor hours:minutes, such as 14:05.</source>
-        <translation>L’heure «&#x202f;%1&#x202f;» n’est pas une heure sur 24 heures écrite heures:minutes:secondes, comme 14:05:09, ni heures:minutes, comme 14:05.</translation>
+        <translation>L’heure «&#x202f;%1&#x202f;» n’est ni une heure sur 24 heures écrite heures:minutes:secondes, comme 14:05:09, ni une heure écrite heures:minutes, comme 14:05.</translation>
     </message>
     <message>
         <source>The download date and time have already passed: it is now %1 on %2. Please set a time still to come.</source>
