@@ -51,33 +51,34 @@ TEST(TleTrustReport, IssSetLineByLine)
 // plural as a native speaker writes it.
 TEST(TleTrustReport, ReadsAsTheReadersLanguageWritesIt)
 {
+    const struct
     {
-        const ScopedLanguage french(QStringLiteral("fr_FR"));
-        ASSERT_TRUE(french.translated());
-        EXPECT_EQ(TleTrustReport::of(IssLine1, IssLine2, Now),
-                  QString::fromUtf8("Somme de contrôle de la ligne 1\u00A0: valide\r\n"
-                                    "Somme de contrôle de la ligne 2\u00A0: valide\r\n"
-                                    "Numéro de catalogue\u00A0: 25544\r\n"
-                                    "Époque\u00A0: 20/01/2018 21:33:15 UTC\r\n"
-                                    "Âge\u00A0: 4,1\u00A0jours\r\n"
-                                    "Période\u00A0: 92,663\u00A0min\r\n"
-                                    "Demi-grand axe\u00A0: 6\u202F783,15\u00A0km\r\n"
-                                    "Altitude de l’apogée\u00A0: 407,49\u00A0km\r\n"
-                                    "Altitude du périgée\u00A0: 402,54\u00A0km"));
-    }
-    {
-        const ScopedLanguage german(QStringLiteral("de_DE"));
-        ASSERT_TRUE(german.translated());
-        EXPECT_EQ(TleTrustReport::of(IssLine1, IssLine2, Now),
-                  QString::fromUtf8("Prüfsumme von Zeile 1: gültig\r\n"
-                                    "Prüfsumme von Zeile 2: gültig\r\n"
-                                    "Katalognummer: 25544\r\n"
-                                    "Epoche: 20.01.2018 21:33:15 UTC\r\n"
-                                    "Alter: 4,1\u00A0Tage\r\n"
-                                    "Umlaufzeit: 92,663\u00A0min\r\n"
-                                    "Große Halbachse: 6.783,15\u00A0km\r\n"
-                                    "Apogäumshöhe: 407,49\u00A0km\r\n"
-                                    "Perigäumshöhe: 402,54\u00A0km"));
+        const char* locale;
+        const char* report;
+    } languages[] = {
+        {"fr_FR", "Somme de contrôle de la ligne 1\u00A0: valide\r\n"
+                  "Somme de contrôle de la ligne 2\u00A0: valide\r\n"
+                  "Numéro de catalogue\u00A0: 25544\r\n"
+                  "Époque\u00A0: 20/01/2018 21:33:15 UTC\r\n"
+                  "Âge\u00A0: 4,1\u00A0jours\r\n"
+                  "Période\u00A0: 92,663\u00A0min\r\n"
+                  "Demi-grand axe\u00A0: 6\u202F783,15\u00A0km\r\n"
+                  "Altitude de l’apogée\u00A0: 407,49\u00A0km\r\n"
+                  "Altitude du périgée\u00A0: 402,54\u00A0km"},
+        {"de_DE", "Prüfsumme von Zeile 1: gültig\r\n"
+                  "Prüfsumme von Zeile 2: gültig\r\n"
+                  "Katalognummer: 25544\r\n"
+                  "Epoche: 20.01.2018 21:33:15 UTC\r\n"
+                  "Alter: 4,1\u00A0Tage\r\n"
+                  "Umlaufzeit: 92,663\u00A0min\r\n"
+                  "Große Halbachse: 6.783,15\u00A0km\r\n"
+                  "Apogäumshöhe: 407,49\u00A0km\r\n"
+                  "Perigäumshöhe: 402,54\u00A0km"},
+    };
+    for (const auto& language : languages) {
+        const ScopedLanguage speaking(QString::fromLatin1(language.locale));
+        ASSERT_TRUE(speaking.translated()) << language.locale;
+        EXPECT_EQ(TleTrustReport::of(IssLine1, IssLine2, Now), QString::fromUtf8(language.report));
     }
     // The set's epoch is 20.89808844 January 2018.
     const struct
