@@ -246,3 +246,14 @@ TEST_F(TranslatedWindowsTest, TheReadmeNamesTheButtonsAsTheWindowsShowThem)
                 << qPrintable(language) << ": " << qPrintable(shown(button));
     }
 }
+
+// The tray menu's Close ends the program as Exit Program does, and says so in the same word.
+TEST_F(TranslatedWindowsTest, TheTraysCloseSaysWhatExitProgramSays)
+{
+    for (const QString& language : {QStringLiteral("fr"), QStringLiteral("de")}) {
+        speak(language);
+        Form1 form1(services, downloads());
+        EXPECT_EQ(form1.actClose->text(), form1.Command3->text().remove(QLatin1Char('&')))
+            << qPrintable(language);
+    }
+}
