@@ -20,7 +20,8 @@ class LocaleText
 {
 public:
     // The forms of the user's locale as it is now (QLocale's default, the desktop's unless a
-    // program set another), kept for the thread until that locale changes.
+    // program set another), kept for the thread until that locale changes: the reference holds
+    // until the next call after QLocale::setDefault().
     static const LocaleText& current();
 
     explicit LocaleText(const QLocale& locale);
@@ -53,11 +54,9 @@ public:
     void appendClock(QString& out, const QTime& time) const;
     void appendDecimal(QString& out, double value, int decimals) const;
 
-    // The pattern a date is shown in, as QLocale writes patterns ("dd.MM.yyyy"), and the
-    // locale's own short pattern, which may have a two-digit year ("dd.MM.yy"): a typed date
-    // is read in either.
+    // The patterns dates and times are shown in, as QLocale writes patterns ("dd.MM.yyyy",
+    // "HH:mm:ss", "HH:mm").
     const QString& datePattern() const { return datePattern_; }
-    const QString& shortDatePattern() const { return shortDatePattern_; }
     const QString& clockPattern() const { return clockPattern_; }
     const QString& timePattern() const { return timePattern_; }
     const QLocale& locale() const { return locale_; }
@@ -88,6 +87,7 @@ private:
     // The locale numbers are written in: under C, with no groups, as "C" has it.
     QLocale numbers_;
     QString datePattern_;
+    // The locale's own short pattern, which may have a two-digit year ("dd.MM.yy").
     QString shortDatePattern_;
     QString timePattern_;
     QString clockPattern_;
