@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementFolders.h"
 #include "ProgramFolder.h"
 
 #include <QWidget>
@@ -10,8 +11,9 @@ class QPushButton;
 
 namespace picker {
 
-// The picker's one window: "Pick" picks the satellites of the element files in the program
-// folder into their pick files. A failure is reported and ends the program.
+// The picker's one window: "Pick" picks the satellites of the element files in the element
+// folders into their pick files in the program folder. A failure is reported and ends the
+// program.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -21,7 +23,8 @@ public:
     // The window's title: as the menu entry names the program in the user's language.
     static QString caption() { return tr("Picker"); }
 
-    Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent = nullptr);
+    Form1(ElementFolders elementFolders, ProgramFolder folder, PromptService& prompts,
+          QWidget* parent = nullptr);
 
     QPushButton* Command1;
     // The work list lies outside the client area, never seen. The run keeps the lines in memory,
@@ -31,6 +34,7 @@ public:
 private:
     void Command1_Click();
 
+    ElementFolders elementFolders_;
     ProgramFolder folder_;
     PromptService& prompts_;
 };

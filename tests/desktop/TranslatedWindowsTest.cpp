@@ -165,7 +165,8 @@ TEST_F(TranslatedWindowsTest, NoCaptionIsLeftInEnglish)
          }},
         {"picker",
          [this] {
-             picker::Form1 pick(services.programFolder, prompts);
+             picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                                services.programFolder, prompts);
              return captionsOf(&pick);
          }},
         {"mervane",
@@ -216,7 +217,8 @@ TEST_F(TranslatedWindowsTest, ToolWindowsAreTitledAsTheirMenuEntries)
     ASSERT_EQ(mervaneNames.size(), 2);
     for (const QString& language : {QStringLiteral("fr"), QStringLiteral("de")}) {
         speak(language);
-        const picker::Form1 pick(services.programFolder, prompts);
+        const picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                                 services.programFolder, prompts);
         const mervane::Form1 titles(services.programFolder, prompts);
         EXPECT_EQ(pick.windowTitle(), pickerNames.value(language));
         EXPECT_EQ(titles.windowTitle(), mervaneNames.value(language));
