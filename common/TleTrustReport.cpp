@@ -147,10 +147,9 @@ void appendOrbit(QString& out, QStringView line2, const LocaleText& forms)
         motion && eccentricity && inclination
             ? TleOrbit::fromMeanElements(*motion, *eccentricity, *inclination)
             : std::nullopt;
-    // A number is never parted from its unit.
-    const QString km = QStringLiteral("\u00A0km");
+    const QString km = QStringLiteral(" km");
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Period: "), orbit,
-                  &TleOrbit::periodMinutes, 3, QStringLiteral("\u00A0min"), forms);
+                  &TleOrbit::periodMinutes, 3, QStringLiteral(" min"), forms);
     out += CrLf;
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Semi-major axis: "), orbit,
                   &TleOrbit::semiMajorAxisKm, 2, km, forms);

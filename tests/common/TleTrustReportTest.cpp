@@ -41,10 +41,10 @@ TEST(TleTrustReport, IssSetLineByLine)
                                                            "Catalogue number: 25544\r\n"
                                                            "Epoch: 20/1/2018 21:33:15 UTC\r\n"
                                                            "Age: 4.1 days\r\n"
-                                                           "Period: 92.663\u00A0min\r\n"
-                                                           "Semi-major axis: 6783.15\u00A0km\r\n"
-                                                           "Apogee height: 407.49\u00A0km\r\n"
-                                                           "Perigee height: 402.54\u00A0km");
+                                                           "Period: 92.663 min\r\n"
+                                                           "Semi-major axis: 6783.15 km\r\n"
+                                                           "Apogee height: 407.49 km\r\n"
+                                                           "Perigee height: 402.54 km");
 }
 
 // In French and German the numbers and dates take the reader's forms, and the days their
@@ -61,19 +61,19 @@ TEST(TleTrustReport, ReadsAsTheReadersLanguageWritesIt)
                   "Numéro de catalogue\u00A0: 25544\r\n"
                   "Époque\u00A0: 20/01/2018 21:33:15 UTC\r\n"
                   "Âge\u00A0: 4,1\u00A0jours\r\n"
-                  "Période\u00A0: 92,663\u00A0min\r\n"
-                  "Demi-grand axe\u00A0: 6\u202F783,15\u00A0km\r\n"
-                  "Altitude de l’apogée\u00A0: 407,49\u00A0km\r\n"
-                  "Altitude du périgée\u00A0: 402,54\u00A0km"},
+                  "Période\u00A0: 92,663 min\r\n"
+                  "Demi-grand axe\u00A0: 6\u202F783,15 km\r\n"
+                  "Altitude de l’apogée\u00A0: 407,49 km\r\n"
+                  "Altitude du périgée\u00A0: 402,54 km"},
         {"de_DE", "Prüfsumme von Zeile 1: gültig\r\n"
                   "Prüfsumme von Zeile 2: gültig\r\n"
                   "Katalognummer: 25544\r\n"
                   "Epoche: 20.01.2018 21:33:15 UTC\r\n"
                   "Alter: 4,1\u00A0Tage\r\n"
-                  "Umlaufzeit: 92,663\u00A0min\r\n"
-                  "Große Halbachse: 6.783,15\u00A0km\r\n"
-                  "Apogäumshöhe: 407,49\u00A0km\r\n"
-                  "Perigäumshöhe: 402,54\u00A0km"},
+                  "Umlaufzeit: 92,663 min\r\n"
+                  "Große Halbachse: 6.783,15 km\r\n"
+                  "Apogäumshöhe: 407,49 km\r\n"
+                  "Perigäumshöhe: 402,54 km"},
     };
     for (const auto& language : languages) {
         const ScopedLanguage speaking(QString::fromLatin1(language.locale));
@@ -140,49 +140,49 @@ INSTANTIATE_TEST_SUITE_P(
                   Now,
                   {"Checksum of line 1: wrong, the line says 3 but its digits give 2",
                    "Checksum of line 2: wrong, the line says 7 but its digits give 4",
-                   "Period: 92.663\u00A0min"}},
+                   "Period: 92.663 min"}},
         // A minus sign in the drag term counts 1 towards the check digit.
         TrustCase{"MolniyaWithMinusSigns",
                   MolniyaLine1,
                   MolniyaLine2,
                   Now,
                   {"Checksum of line 1: valid", "Catalogue number: 7276",
-                   "Period: 587.490\u00A0min", "Semi-major axis: 23235.96\u00A0km",
-                   "Apogee height: 32722.66\u00A0km", "Perigee height: 992.99\u00A0km"}},
+                   "Period: 587.490 min", "Semi-major axis: 23235.96 km",
+                   "Apogee height: 32722.66 km", "Perigee height: 992.99 km"}},
         TrustCase{"Geostationary",
                   GeoLine1,
                   GeoLine2,
                   Now,
                   {"Checksum of line 1: valid", "Checksum of line 2: valid",
-                   "Period: 1436.100\u00A0min", "Semi-major axis: 42164.81\u00A0km",
-                   "Apogee height: 35826.95\u00A0km", "Perigee height: 35746.39\u00A0km"}},
+                   "Period: 1436.100 min", "Semi-major axis: 42164.81 km",
+                   "Apogee height: 35826.95 km", "Perigee height: 35746.39 km"}},
         TrustCase{"NearCircular",
                   MadeLine1,
                   MadeLine2,
                   Now,
-                  {"Checksum of line 2: valid", "Period: 101.348\u00A0min",
-                   "Semi-major axis: 7200.65\u00A0km", "Apogee height: 822.51\u00A0km",
-                   "Perigee height: 822.51\u00A0km"}},
+                  {"Checksum of line 2: valid", "Period: 101.348 min",
+                   "Semi-major axis: 7200.65 km", "Apogee height: 822.51 km",
+                   "Perigee height: 822.51 km"}},
         // A set that has the satellite dip below the surface still shows what it says.
         TrustCase{"PerigeeBelowTheSurface",
                   MadeLine1,
                   "2 40000  51.6000 123.4567 0500000 100.0000 260.0000 16.40000000 12341",
                   Now,
-                  {"Checksum of line 2: valid", "Period: 87.816\u00A0min",
-                   "Apogee height: 493.56\u00A0km", "Perigee height: -160.89\u00A0km"}},
+                  {"Checksum of line 2: valid", "Period: 87.816 min",
+                   "Apogee height: 493.56 km", "Perigee height: -160.89 km"}},
         TrustCase{"AlphaFive",
                   "1 A0001U 20001A   18020.00000000  .00000100  00000-0  10000-3 0  9990",
                   "2 A0001  97.5000 123.4567 0001000 100.0000 260.0000 14.80000000 12345",
                   Now,
                   {"Checksum of line 1: valid", "Checksum of line 2: valid",
-                   "Catalogue number: 100001 (written A0001)", "Period: 97.235\u00A0min",
-                   "Apogee height: 627.05\u00A0km", "Perigee height: 625.65\u00A0km"}},
+                   "Catalogue number: 100001 (written A0001)", "Period: 97.235 min",
+                   "Apogee height: 627.05 km", "Perigee height: 625.65 km"}},
         TrustCase{"MismatchedNumbers",
                   "1 25544U 20001A   18020.00000000  .00000100  00000-0  10000-3 0  9999",
                   "2 25545  51.6424 123.4567 0003646 100.0000 260.0000 15.54190080 12344",
                   Now,
                   {"Catalogue number: line 1 says 25544, line 2 says 25545; they differ",
-                   "Period: 92.663\u00A0min"}},
+                   "Period: 92.663 min"}},
         TrustCase{"Year57Is1957",
                   withEpoch("57001.00000000", '5'),
                   MadeLine2,

@@ -198,9 +198,9 @@ TEST_F(Form1BrowseTest, TheBreakdownMenuShowsTheSatellitesElementLines)
     EXPECT_TRUE(text.contains("\nCommon Satellite Name: ISS (ZARYA)\n"));
     EXPECT_TRUE(
         text.contains("\nRevolution Number at Epoch:  9561\n\nChecksum of line 1: valid\n"));
-    EXPECT_TRUE(text.endsWith("\nAge: 15.1 days, old\nPeriod: 92.663\u00A0min\n"
-                              "Semi-major axis: 6783.15\u00A0km\nApogee height: 407.49\u00A0km\n"
-                              "Perigee height: 402.54\u00A0km"));
+    EXPECT_TRUE(text.endsWith("\nAge: 15.1 days, old\nPeriod: 92.663 min\n"
+                              "Semi-major axis: 6783.15 km\nApogee height: 407.49 km\n"
+                              "Perigee height: 402.54 km"));
     EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
     EXPECT_TRUE(prompts.shown.isEmpty());
 
