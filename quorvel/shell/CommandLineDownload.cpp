@@ -1,9 +1,9 @@
 #include "CommandLineDownload.h"
 
-#include "AnswerMemory.h"
 #include "CategoryCatalogue.h"
-#include "DataFolder.h"
+#include "Clock.h"
 #include "DownloadSession.h"
+#include "DownloadWording.h"
 #include "EllReg.h"
 #include "PrintedStatus.h"
 #include "ScheduleStore.h"
@@ -18,21 +18,9 @@
 
 CommandLineDownload::CommandLineDownload(const ProgramFolder& programFolder, QTextStream& out,
                                          QTextStream& err)
-    : out_(out), err_(err),
-      config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")),
-                                  QuorvelConfig::userPath())),
-      http_(config_.httpLimits()), prompts_(err)
-{
-    services_.settings = &settings_;
-    services_.http = &http_;
-    services_.prompts = &prompts_;
-    services_.clock = &clock_;
-    services_.programFolder = programFolder;
-    services_.dataFolder = DataFolder::of(programFolder);
-    services_.answerFolder = AnswerMemory::defaultFolder();
-    services_.ownSettingsFile = ScheduleStore::defaultPath();
-    services_.config = config_;
-}
+    : out_(out), err_(err), system_(programFolder, SystemServices::Windows::None),
+      services_(system_.services())
+{}
 
 int CommandLineDownload::run(const QStringList& arguments)
 {
@@ -40,16 +28,16 @@ int CommandLineDownload::run(const QStringList& arguments)
     switch (command.action) {
     case DownloadCommandLine::Action::Help:
         out_ << DownloadCommandLine::helpText();
-        return Current;
+        return int(ExitStatus::Current);
     case DownloadCommandLine::Action::Version:
         // The name and the number: nothing in it to translate.
         out_ << QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion());
-        return Current;
+        return int(ExitStatus::Current);
     case DownloadCommandLine::Action::UsageError:
         err_ << QCoreApplication::translate("CommandLineDownload",
                                             "quorvel: %1\nTry \"quorvel --help\".\n")
                     .arg(command.error);
-        return UsageError;
+        return int(ExitStatus::UsageError);
     case DownloadCommandLine::Action::Download:
         break;
     }
@@ -57,9 +45,9 @@ int CommandLineDownload::run(const QStringList& arguments)
     const std::optional<DownloadChoices> choices = choicesOf(command, &error);
     if (!choices) {
         err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(error);
-        return UsageError;
+        return int(ExitStatus::UsageError);
     }
-    return download(*choices);
+    return int(download(*choices));
 }
 
 std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadCommandLine& command,
@@ -106,15 +94,14 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
     return choices;
 }
 
-int CommandLineDownload::download(const DownloadChoices& choices)
+ExitStatus CommandLineDownload::download(const DownloadChoices& choices)
 {
-    const int files = int(choices.selected.count(true));
     // Progress only where a person watches a terminal; a log or a journal gets the lines alone.
     std::optional<QTextStream> progress;
     if (::isatty(STDERR_FILENO))
         progress.emplace(stderr);
-    PrintedStatus status(out_, progress ? &*progress : nullptr, files);
-    for (const QString& problem : std::as_const(config_.problems))
+    PrintedStatus status(out_, progress ? &*progress : nullptr);
+    for (const QString& problem : std::as_const(services_.config.problems))
         err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(problem);
     err_.flush();
 
@@ -125,40 +112,26 @@ int CommandLineDownload::download(const DownloadChoices& choices)
         outcome = ended;
         loop.quit();
     });
-    const QDateTime now = clock_.now();
+    const QDateTime now = services_.clock->now();
     const QString heading =
         QCoreApplication::translate("CommandLineDownload",
                                     "Download from the command line, started at %1 on %2")
             .arg(now.toString(QStringLiteral("HH:mm:ss")),
                  now.toString(QStringLiteral("d/M/yyyy")));
     if (!session.start(choices, DownloadStarter::CommandLine, heading)) {
-        err_ << QCoreApplication::translate(
-            "CommandLineDownload", "quorvel: another quorvel download is under way; try again when "
-                                   "it has ended.\n");
-        return RunUnderWay;
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n")
+                    .arg(DownloadWording::anotherRunOnCommandLine());
+        return ExitStatus::RunUnderWay;
     }
     if (session.isRunning())
         loop.exec();
     status.endProgress();
 
-    const int current = files - outcome.failed;
-    out_ << QCoreApplication::translate("CommandLineDownload",
-                                        "\n%1 of %n files asked for are current.\n", nullptr, files)
-                .arg(current);
+    out_ << QStringLiteral("\n") << DownloadWording::currentCount(outcome) << QStringLiteral("\n");
     out_.flush();
-    if (outcome.siteError) {
-        err_ << QCoreApplication::translate(
-            "CommandLineDownload", "quorvel: the site answered an error; it is asked nothing for 2 "
-                                   "hours. Look into it before the next run (see above).\n");
-        return SiteError;
-    }
-    if (outcome.failed > 0) {
-        err_ << QCoreApplication::translate("CommandLineDownload",
-                                            "quorvel: %1 of %n files failed; the first: %2\n",
-                                            nullptr, files)
-                    .arg(outcome.failed)
-                    .arg(outcome.firstFailure);
-        return SomeFailed;
-    }
-    return Current;
+    if (const QString problem =
+            DownloadWording(services_.config.userFile).commandLineProblem(outcome);
+        !problem.isEmpty())
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(problem);
+    return exitStatusOf(outcome);
 }

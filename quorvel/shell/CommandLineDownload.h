@@ -2,12 +2,8 @@
 
 #include "DownloadChoices.h"
 #include "DownloadCommandLine.h"
-#include "NativeSettingsStore.h"
-#include "QtHttpClient.h"
-#include "QuorvelConfig.h"
-#include "QuorvelServices.h"
-#include "StandardErrorPrompts.h"
-#include "SystemClock.h"
+#include "ExitStatus.h"
+#include "SystemServices.h"
 
 #include <QTextStream>
 #include <optional>
@@ -18,15 +14,6 @@
 class CommandLineDownload
 {
 public:
-    enum ExitStatus
-    {
-        Current = 0,     // every file asked for is current
-        SomeFailed = 1,  // some file is not
-        UsageError = 2,  // the arguments could not be used
-        SiteError = 3,   // the site answered an error and was asked nothing more
-        RunUnderWay = 4, // another quorvel download is under way
-    };
-
     CommandLineDownload(const ProgramFolder& programFolder, QTextStream& out, QTextStream& err);
     CommandLineDownload(const CommandLineDownload&) = delete;
     CommandLineDownload& operator=(const CommandLineDownload&) = delete;
@@ -38,14 +25,10 @@ private:
     // The choices of the command, filled in from the stored daily download and the defaults;
     // nothing when they cannot be, which `error` says.
     std::optional<DownloadChoices> choicesOf(const DownloadCommandLine& command, QString* error);
-    int download(const DownloadChoices& choices);
+    ExitStatus download(const DownloadChoices& choices);
 
     QTextStream& out_;
     QTextStream& err_;
-    QuorvelConfig config_;
-    NativeSettingsStore settings_;
-    QtHttpClient http_;
-    StandardErrorPrompts prompts_;
-    SystemClock clock_;
-    QuorvelServices services_;
+    SystemServices system_;
+    QuorvelServices& services_;
 };

@@ -1,10 +1,15 @@
-#include "DownloadRun.h"
+#include "QStringPrinting.h"
 #include "DownloadChoices.h"
+#include "DownloadPrompts.h"
+#include "DownloadSession.h"
 #include "DownloadStatus.h"
+#include "EllReg.h"
 #include "FakeServices.h"
 #include "LocalHttpServer.h"
 #include "QtHttpClient.h"
-#include "SiteTiming.h"
+#include "QuorvelServices.h"
+#include "RecordingStatus.h"
+#include "SiteLedger.h"
 #include "TestCertificates.h"
 
 #include <QDir>
@@ -35,33 +40,6 @@ QString sizeOf(const QString& name)
     return QString::number(fixture(name).size());
 }
 
-// Starts a person's run and waits until it has ended.
-void runToEnd(DownloadRun& run, const DownloadChoices& choices, const QString& installFolder)
-{
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&run, &DownloadRun::finished, &loop, [&] {
-        ended = true;
-        loop.quit();
-    });
-    run.start(choices, DownloadStarter::Person, installFolder);
-    if (!ended)
-        loop.exec();
-}
-
-// The status text exactly as the run wrote it, and the window operations in order.
-class RecordingStatus : public DownloadStatus
-{
-public:
-    void show(Focus) override { events << "show"; }
-    void setText(const QString& value) override { text = value; }
-    void append(const QString& value) override { text += value; }
-    void showEnd() override {}
-    void close() override { events << "close"; }
-
-    QString text;
-    QStringList events;
-};
 } // namespace
 
 class DownloadRunTest : public ::testing::Test
@@ -95,16 +73,46 @@ protected:
         return choices;
     }
 
+    // quorvel's services for a person's download with the client given.
+    QuorvelServices servicesWith(HttpClient& http)
+    {
+        QuorvelServices services;
+        services.settings = &settings;
+        services.http = &http;
+        services.prompts = &prompts;
+        services.clock = &clock;
+        services.answerFolder = temp.filePath("answers");
+        services.config.categoryAddress = categoryForm;
+        services.config.combinedAddress = combinedAddress;
+        services.config.userFile = settingsFile;
+        services.config.followDownloads = false;
+        return services;
+    }
+
+    // A person's download, as the main window starts it, to its end and the message boxes
+    // after it.
+    void runWith(HttpClient& http, const QList<int>& rows, bool textExtension = false)
+    {
+        if (installFolder != "Not Found")
+            settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, installFolder);
+        QuorvelServices services = servicesWith(http);
+        DownloadSession session(services, status);
+        DownloadPrompts asker(session, prompts, settingsFile);
+        bool ended = false;
+        QObject::connect(&session, &DownloadSession::ended, [&ended] { ended = true; });
+        ASSERT_TRUE(session.start(choicesOf(rows, textExtension), DownloadStarter::Person));
+        ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20'000));
+        QCoreApplication::processEvents();
+        // Each run here asks the site afresh: what the site's two hours change is tested
+        // apart.
+        clock.current = clock.current.addSecs(3 * SiteLedger::IntervalSecs);
+        clock.steady += 3 * SiteLedger::IntervalSecs * 1000;
+    }
+
     void run(const QList<int>& rows, bool textExtension = false)
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows, textExtension), installFolder);
-        // Each run here asks the site afresh: what the site's two hours change is tested
-        // apart.
-        clock.current = clock.current.addSecs(3 * SiteTiming::IntervalSecs);
+        runWith(http, rows, textExtension);
     }
 
     QString address(const QString& textFileName) const
@@ -141,8 +149,7 @@ protected:
     HttpLimits limits;
     ScriptedPrompts prompts;
     ManualClock clock;
-    AnswerMemory answers{temp.filePath("answers")};
-    SiteTiming timing{answers, clock};
+    MemorySettingsStore settings;
     RecordingStatus status;
     QString folder;
     QString folderText; // null: the target folder
@@ -210,7 +217,8 @@ TEST_F(DownloadRunTest, CombinedFileAfterTheQuestion)
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[1].kind, "inform");
     EXPECT_EQ(prompts.shown[1].title, "");
-    EXPECT_EQ(prompts.shown[1].text, "Download of alldat.txt completed from " + combinedAddress +
+    // The file as it was written, whatever its extension.
+    EXPECT_EQ(prompts.shown[1].text, "Download of alldat.tle completed from " + combinedAddress +
                                          " filesize of " + sizeOf("alldat.txt"));
     EXPECT_EQ(server.requests(), QStringList({"/files/SPACE/ALLDAT.TLE"}));
 }
@@ -478,15 +486,16 @@ TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
     EXPECT_EQ(read("amateur.tle"), "old tle");
 }
 
-TEST_F(DownloadRunTest, AnEmptyAnswerIsAnEmptyFileThatTheCleanUpRemoves)
+TEST_F(DownloadRunTest, AnEmptyCategoryKeepsNoFile)
 {
     server.setFault("/NORAD/elements/amateur.txt", Fault::EmptyBody);
     put("amateur.tle", "old tle");
+    put("amateur.txt", "");
     run({Amateur});
 
-    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") + "\r\nFile download to " +
-                               folder +
-                               "amateur.tle complete. File size: 0\r\n\r\n"
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                               "\r\nThe site lists no element sets for amateur, so no file "
+                               "amateur.tle is kept.\r\n\r\n"
                                "All selected downloads completed");
     EXPECT_TRUE(files().isEmpty());
 }
@@ -556,7 +565,7 @@ TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
         ASSERT_EQ(prompts.shown.size(), 2);
         EXPECT_EQ(prompts.shown[1].kind, "inform");
         EXPECT_EQ(prompts.shown[1].text,
-                  "Download of alldat.txt from " + combinedAddress + " failed: " + reason);
+                  "Download of alldat.tle from " + combinedAddress + " failed: " + reason);
         EXPECT_EQ(files(), QStringList({"alldat.tle", "alldat.txt"}));
         EXPECT_EQ(read("alldat.tle"), "old");
     }
@@ -590,11 +599,11 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     put("weather.tle", "old weather");
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
+        QuorvelServices services = servicesWith(http);
+        DownloadSession session(services, status);
+        ASSERT_TRUE(session.start(choicesOf({Amateur, Weather}), DownloadStarter::Person));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
+        session.abandon();
     }
     QTest::qWait(2200); // past the answer's deadline: nothing of the run is left to act
 
@@ -644,13 +653,6 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     categoryForm = server.address() + "/NORAD/elements/{file}";
     put("weather.tle", "old weather");
 
-    const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
-        status.text.clear();
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows), installFolder);
-    };
     QtHttpClient trusting(limits, {certificates->authority});
     runWith(trusting, {Amateur});
     EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
@@ -659,6 +661,7 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
 
     QtHttpClient systemTrust(limits);
+    status.text.clear();
     runWith(systemTrust, {Weather});
     EXPECT_TRUE(status.text.contains(" failed: the site's certificate is not trusted: "))
         << qPrintable(status.text);
