@@ -2,6 +2,7 @@
 
 #include "FileOutcome.h"
 #include "SiteHold.h"
+#include "TargetFolder.h"
 
 #include <QList>
 #include <QMap>
@@ -24,6 +25,8 @@ struct DownloadOutcome
         // What the site was asked cannot be kept (see ledgerFolder), and no person said to ask
         // anyway.
         NoLedger,
+        // The files cannot be saved where they go (see folderProblem): nothing is asked.
+        FolderUnusable,
     };
 
     QList<FileOutcome> files;
@@ -32,6 +35,7 @@ struct DownloadOutcome
     std::optional<SiteHold> hold;
     // The folder of the site's ledger, where it cannot be written.
     QString ledgerFolder;
+    std::optional<FolderProblem> folderProblem;
     // Some answer came from a site: the run was more than a network that was not there, or
     // that answered with a sign-in page of its own.
     bool reachedSite = false;

@@ -65,14 +65,16 @@ void DownloadRun::start(const DownloadChoices& choices, DownloadStarter starter,
     target_.emplace(installFolder, choices_.folder);
     if (target_->folderText() != choices_.folder)
         emit folderTextReplaced(target_->folderText());
+    // A folder that can take no file asks the site nothing: its answers would be lost, and
+    // the site's two hours with them.
+    outcome_.folderProblem = TargetFolder::problemOf(target_->forSaving(), false);
     // The categories in catalogue order, and the combined file last.
     for (int row = CategoryCatalogue::FirstSiteRow; row <= CategoryCatalogue::RowCount; ++row) {
         const int asked = row % CategoryCatalogue::RowCount;
         if (!choices_.selected.value(asked, false))
             continue;
-        const QString address = asked == CategoryCatalogue::CombinedRow
-                                    ? addresses_.combined()
-                                    : addresses_.ofRow(asked);
+        const QString address = asked == CategoryCatalogue::CombinedRow ? addresses_.combined()
+                                                                        : addresses_.ofRow(asked);
         files_.append(Planned{asked, address, SiteKey::of(address)});
     }
     // A run made wholly of kept answers still ends after start() has returned, as every run
@@ -128,6 +130,13 @@ void DownloadRun::goOn()
             endPass();
         const Placement placement = placementOf(file.row);
         FileOutcome record = recordOf(file, placement);
+        if (outcome_.folderProblem) {
+            if (outcome_.stop == DownloadOutcome::Stop::None)
+                stop(DownloadOutcome::Stop::FolderUnusable);
+            record.why = FileOutcome::Why::RunStopped;
+            done(record);
+            continue;
+        }
         const SiteLedger::Group group = ledger_.group(file.key);
         const std::optional<SiteHold> hold = ledger_.hold(file.key.site);
         bool refused = false;

@@ -154,16 +154,19 @@ void DownloadSession::runFinished()
     run_->deleteLater();
     run_ = nullptr;
     runLock_.unlock();
-    listsFollow(outcome.writtenFiles());
+    const QString listsProblem = listsFollow(outcome.writtenFiles());
     emit ended(outcome, starter_);
+    if (!listsProblem.isEmpty())
+        emit listsNotFollowed(listsProblem);
 }
 
-void DownloadSession::listsFollow(const QMap<int, QString>& writtenFiles)
+QString DownloadSession::listsFollow(const QMap<int, QString>& writtenFiles)
 {
     if (!followDownloads_ || writtenFiles.isEmpty())
-        return;
+        return QString();
     const SatelliteListRebuild::Result followed = SatelliteListRebuild::run(
         services_.dataFolder.file(CategoryCatalogue::ListFolder), writtenFiles);
+    QString problem;
     if (followed.report.failed()) {
         const QString message =
             tr("The satellite lists did not all follow the files downloaded. ") +
@@ -171,8 +174,9 @@ void DownloadSession::listsFollow(const QMap<int, QString>& writtenFiles)
         if (starter_ != DownloadStarter::Person)
             report(message);
         else
-            emit listsNotFollowed(message);
+            problem = message;
     }
     if (!followed.rewritten.isEmpty())
         emit listsRewritten(followed.rewritten);
+    return problem;
 }

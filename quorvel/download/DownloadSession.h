@@ -87,9 +87,10 @@ private:
     };
     Lock takeRunLock();
     void runFinished();
-    // Makes the lists of the categories written anew from the files written; a failure is said
-    // where the starter will see it.
-    void listsFollow(const QMap<int, QString>& writtenFiles);
+    // Makes the lists of the categories written anew from the files written. A failure is said
+    // in the report of a run no one may watch; for a person's it is returned, to be told once
+    // the run has ended.
+    QString listsFollow(const QMap<int, QString>& writtenFiles);
     // The settings of the day: quorvel.ini as it is now.
     QuorvelConfig settingsNow() const;
     static DownloadAddresses addressesOf(const QuorvelConfig& config);

@@ -163,8 +163,24 @@ QString DownloadWording::stopLines(const DownloadOutcome& outcome) const
                   "Make the folder writable.")
                    .arg(outcome.ledgerFolder) +
                CrLf + CrLf;
+    case DownloadOutcome::Stop::FolderUnusable:
+        return folderProblem(*outcome.folderProblem) + QLatin1Char(' ') +
+               tr("This run asks the site nothing.") + CrLf + CrLf;
     case DownloadOutcome::Stop::None:
         break;
+    }
+    return QString();
+}
+
+QString DownloadWording::folderProblem(const FolderProblem& problem)
+{
+    switch (problem.kind) {
+    case FolderProblem::Kind::NotAFolder:
+        return tr("%1 is not a folder, so no file can be saved there.").arg(problem.folder);
+    case FolderProblem::Kind::CannotBeMade:
+        return tr("The folder %1 cannot be made: %2.").arg(problem.folder, problem.why);
+    case FolderProblem::Kind::CannotBeWritten:
+        return tr("The folder %1 cannot be written: %2.").arg(problem.folder, problem.why);
     }
     return QString();
 }

@@ -42,6 +42,8 @@ public:
     // Another run, of this quorvel or another one of the user's, holds the run lock.
     static QString anotherRun(qint64 process);
     static QString anotherRunOnCommandLine();
+    // Why files cannot be saved in a folder.
+    static QString folderProblem(const FolderProblem& problem);
     // The opening line after a question the run before left open was closed as No.
     static QString closedQuestion(const DownloadQuestion& question);
 

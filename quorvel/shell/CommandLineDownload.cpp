@@ -11,9 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <unistd.h>
 
 CommandLineDownload::CommandLineDownload(const ProgramFolder& programFolder, QTextStream& out,
@@ -22,35 +20,38 @@ CommandLineDownload::CommandLineDownload(const ProgramFolder& programFolder, QTe
       services_(system_.services())
 {}
 
-int CommandLineDownload::run(const QStringList& arguments)
+int CommandLineDownload::run(const CommandLine& command)
 {
-    const DownloadCommandLine command = DownloadCommandLine::parse(arguments);
     switch (command.action) {
-    case DownloadCommandLine::Action::Help:
-        out_ << DownloadCommandLine::helpText();
+    case CommandLine::Action::Help:
+        out_ << CommandLine::helpText();
         return int(ExitStatus::Current);
-    case DownloadCommandLine::Action::Version:
+    case CommandLine::Action::Version:
         // The name and the number: nothing in it to translate.
         out_ << QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion());
         return int(ExitStatus::Current);
-    case DownloadCommandLine::Action::UsageError:
-        err_ << QCoreApplication::translate("CommandLineDownload",
-                                            "quorvel: %1\nTry \"quorvel --help\".\n")
-                    .arg(command.error);
-        return int(ExitStatus::UsageError);
-    case DownloadCommandLine::Action::Download:
+    case CommandLine::Action::UsageError:
+        return usageError(command.faultText());
+    case CommandLine::Action::Windows:
+    case CommandLine::Action::Download:
         break;
     }
     QString error;
     const std::optional<DownloadChoices> choices = choicesOf(command, &error);
-    if (!choices) {
-        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(error);
-        return int(ExitStatus::UsageError);
-    }
+    if (!choices)
+        return usageError(error);
     return int(download(*choices));
 }
 
-std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadCommandLine& command,
+int CommandLineDownload::usageError(const QString& error)
+{
+    err_ << QCoreApplication::translate("CommandLineDownload",
+                                        "quorvel: %1\nTry \"quorvel --help\".\n")
+                .arg(error);
+    return int(ExitStatus::UsageError);
+}
+
+std::optional<DownloadChoices> CommandLineDownload::choicesOf(const CommandLine& command,
                                                               QString* error)
 {
     QString fault;
@@ -61,34 +62,77 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
                     "CommandLineDownload",
                     "quorvel: the daily download stored in %1 is not used: %2.\n")
                     .arg(services_.ownSettingsFile, fault);
+    const QuorvelConfig& config = services_.config;
+    // A machine without a desktop sets its daily download in quorvel.ini.
+    const bool fromSettings =
+        !command.selected && !stored && (!config.dailyCategories.isEmpty() || config.dailyCombined);
     DownloadChoices choices;
-    if (command.selected)
+    if (command.selected) {
         choices.selected = *command.selected;
-    else if (stored)
+    } else if (stored) {
         choices.selected = stored->choices.selected;
-    else {
+    } else if (fromSettings) {
+        choices.selected = QList<bool>(CategoryCatalogue::RowCount, false);
+        choices.selected[CategoryCatalogue::CombinedRow] = config.dailyCombined;
+        for (const QString& name : config.dailyCategories) {
+            const int row = CategoryCatalogue::rowOfCategory(name);
+            if (name == QLatin1String("all")) {
+                for (int site = CategoryCatalogue::FirstSiteRow; site < CategoryCatalogue::RowCount;
+                     ++site)
+                    choices.selected[site] = true;
+                continue;
+            }
+            if (row < 0) {
+                *error = QCoreApplication::translate(
+                             "CommandLineDownload",
+                             "The setting Categories in %1 names \"%2\", which is no category; "
+                             "the categories are those of the file list without \".txt\", such "
+                             "as amateur or tle-new, or all.")
+                             .arg(config.userFile, name);
+                return std::nullopt;
+            }
+            choices.selected[row] = true;
+        }
+    } else {
         *error = QCoreApplication::translate(
-            "CommandLineDownload", "Nothing to download: pass --category NAME (again for more), "
-                                   "--all or --combined, or set a daily download in quorvel's "
-                                   "scheduler.");
+                     "CommandLineDownload",
+                     "Nothing to download: pass --category NAME (again for more), --all or "
+                     "--combined, set a daily download in quorvel's scheduler, or write the "
+                     "categories under [daily] Categories= in %1.")
+                     .arg(config.userFile);
         return std::nullopt;
     }
     if (command.folder)
         choices.folder = *command.folder;
     else if (stored)
         choices.folder = stored->choices.folder;
+    else if (fromSettings && !config.dailyFolder.isEmpty())
+        choices.folder = config.dailyFolder;
     else
         choices.folder =
             TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
-    choices.extension =
-        command.extension.value_or(stored ? stored->choices.extension : FileExtension::Tle);
-
-    // A folder that is a file, or whose parent is missing, could take no file: said at once.
-    const QFileInfo folder(TargetFolder::onDisk(choices.folder));
-    if (folder.exists() ? !folder.isDir() : !QFileInfo(folder.absolutePath()).isDir()) {
-        *error = QCoreApplication::translate("CommandLineDownload",
-                                             "The folder %1 is no folder and cannot be made one.")
-                     .arg(choices.folder);
+    choices.extension = FileExtension::Tle;
+    if (command.extension) {
+        choices.extension = *command.extension;
+    } else if (stored) {
+        choices.extension = stored->choices.extension;
+    } else if (fromSettings && !config.dailyExtension.isEmpty()) {
+        if (config.dailyExtension != QLatin1String("tle") &&
+            config.dailyExtension != QLatin1String("txt")) {
+            *error = QCoreApplication::translate("CommandLineDownload",
+                                                 "The setting Extension in %1 is tle or txt, not "
+                                                 "\"%2\".")
+                         .arg(config.userFile, config.dailyExtension);
+            return std::nullopt;
+        }
+        choices.extension =
+            config.dailyExtension == QLatin1String("txt") ? FileExtension::Txt : FileExtension::Tle;
+    }
+    // Made with its missing parents, and tried, before the site is asked: an answer that cannot
+    // be saved would cost the user the site's two hours.
+    if (const std::optional<FolderProblem> problem =
+            TargetFolder::problemOf(choices.folder, true)) {
+        *error = DownloadWording::folderProblem(*problem);
         return std::nullopt;
     }
     return choices;

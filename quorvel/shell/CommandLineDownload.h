@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DownloadChoices.h"
-#include "DownloadCommandLine.h"
 #include "ExitStatus.h"
 #include "SystemServices.h"
 
@@ -18,13 +18,15 @@ public:
     CommandLineDownload(const CommandLineDownload&) = delete;
     CommandLineDownload& operator=(const CommandLineDownload&) = delete;
 
-    // Does what the arguments (the program's name left out) ask, and returns the exit status.
-    int run(const QStringList& arguments);
+    // Does what the command line asks, and returns the exit status.
+    int run(const CommandLine& command);
 
 private:
     // The choices of the command, filled in from the stored daily download and the defaults;
     // nothing when they cannot be, which `error` says.
-    std::optional<DownloadChoices> choicesOf(const DownloadCommandLine& command, QString* error);
+    std::optional<DownloadChoices> choicesOf(const CommandLine& command, QString* error);
+    // Says what was wrong on standard error; the exit status for it.
+    int usageError(const QString& error);
     ExitStatus download(const DownloadChoices& choices);
 
     QTextStream& out_;

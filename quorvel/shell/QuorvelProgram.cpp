@@ -1,6 +1,5 @@
 #include "QuorvelProgram.h"
 
-#include "DesktopAutostart.h"
 #include "openwin.h"
 
 #include <QApplication>
@@ -16,12 +15,12 @@ QuorvelProgram::QuorvelProgram(const ProgramFolder& programFolder)
         qWarning().noquote() << problem;
 }
 
-void QuorvelProgram::start(const QStringList& arguments)
+void QuorvelProgram::start(bool inTray)
 {
     QObject::connect(&form1_, &Form1::programEnded, qApp, &QApplication::quit,
                      Qt::QueuedConnection);
     downloads_.resumeStoredSchedule();
-    if (arguments.contains(DesktopAutostart::TrayFlag)) {
+    if (inTray) {
         // Started with the desktop: no one is there to press on past the splash.
         form1_.startInTray();
         return;

@@ -13,10 +13,10 @@ public:
     QuorvelProgram(const QuorvelProgram&) = delete;
     QuorvelProgram& operator=(const QuorvelProgram&) = delete;
 
-    // Opens the program with the splash, taking up a stored daily schedule; with the desktop's
-    // start flag among the arguments, straight into the tray. The application quits when the
-    // program ends, or when a key on the splash ends it before the main window opens.
-    void start(const QStringList& arguments);
+    // Opens the program with the splash, taking up a stored daily schedule; started by the
+    // desktop (`inTray`), straight into the tray. The application quits when the program ends,
+    // or when a key on the splash ends it before the main window opens.
+    void start(bool inTray);
 
     Form1& mainWindow() { return form1_; }
 

@@ -1,4 +1,3 @@
-#include "QStringPrinting.h"
 #include "DownloadChoices.h"
 #include "DownloadPrompts.h"
 #include "DownloadSession.h"
@@ -6,6 +5,7 @@
 #include "EllReg.h"
 #include "FakeServices.h"
 #include "LocalHttpServer.h"
+#include "QStringPrinting.h"
 #include "QtHttpClient.h"
 #include "QuorvelServices.h"
 #include "RecordingStatus.h"
@@ -534,18 +534,35 @@ TEST_F(DownloadRunTest, TheLastLineCountsFailedFilesAndFilesNotTriedApart)
     }
 }
 
-TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
+// A folder that can take no file asks the site nothing: its answers would be lost, and with
+// them the site's two hours.
+TEST_F(DownloadRunTest, AFolderThatCanTakeNoFileAsksNothing)
 {
     put("blocker", "a file where the folder would be");
     folderText = folder + "blocker/sub";
     run({Amateur, Weather});
 
-    const QString expectedStart = "Downloading \r\n" + address("amateur.txt") + "\r\nSaving " +
-                                  folder + "blocker/sub/amateur.tle failed: ";
-    EXPECT_TRUE(status.text.startsWith(expectedStart)) << qPrintable(status.text);
-    EXPECT_FALSE(status.text.contains("File download to"));
-    EXPECT_TRUE(status.text.endsWith("All 2 selected downloads failed; the run completed"));
+    EXPECT_TRUE(status.text.startsWith("The folder " + folder + "blocker/sub/ cannot be made: "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith(
+        ". This run asks the site nothing.\r\n\r\nNone of the selected downloads was tried; the "
+        "run completed"))
+        << qPrintable(status.text);
+    EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(files(), QStringList({"blocker"}));
+}
+
+// A file that cannot be saved changes nothing, and counts as failed; its answer is kept, so the
+// next run within the two hours writes it without asking again.
+TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
+{
+    ASSERT_TRUE(QDir(folder).mkpath("amateur.tle"));
+    run({Amateur, Weather});
+
+    EXPECT_TRUE(status.text.contains("\r\nSaving " + folder + "amateur.tle failed: "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("1 of 2 selected downloads failed; the rest completed"));
+    EXPECT_EQ(files(), QStringList({"weather.tle"}));
 }
 
 TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)

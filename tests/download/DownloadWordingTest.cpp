@@ -1,5 +1,5 @@
-#include "QStringPrinting.h"
 #include "DownloadWording.h"
+#include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "QStringPrinting.h"
 #include "SiteKey.h"
+#include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

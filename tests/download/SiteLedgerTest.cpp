@@ -1,5 +1,5 @@
-#include "QStringPrinting.h"
 #include "SiteLedger.h"
+#include "QStringPrinting.h"
 
 #include "FakeServices.h"
 

@@ -152,7 +152,7 @@ TEST_F(Form1DownloadTest, TheProgressOfTheFileShowsBesideTheReportAndInTheTrayTi
     choices.extension = FileExtension::Tle;
     ASSERT_TRUE(downloads().session().start(choices, DownloadStarter::Schedule));
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->toolTip() != tip; }));
-    EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.txt: 50%, "))
+    EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.tle: 50%, "))
         << qPrintable(icon->toolTip());
     // The run over, the tip is the program's own again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !downloads().session().isRunning(); }, 5000));
@@ -249,6 +249,8 @@ protected:
         QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         form.Command1_Click();
         ASSERT_TRUE(ended.wait(10000));
+        // What the person is told after the run.
+        QCoreApplication::processEvents();
     }
     QString dataFolder() const { return services.dataFolder.path(); }
 };
