@@ -150,6 +150,9 @@ TEST_F(Form1DownloadTest, TheProgressOfTheFileShowsBesideTheReportAndInTheTrayTi
     choices.selected[1] = true;
     choices.folder = target();
     choices.extension = FileExtension::Tle;
+    // The stalled run counted as the site's download: the site is asked afresh only when the
+    // ledger forgets it.
+    forgetSiteAnswers();
     ASSERT_TRUE(downloads().session().start(choices, DownloadStarter::Schedule));
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->toolTip() != tip; }));
     EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.tle: 50%, "))
