@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -789,4 +790,59 @@ TEST_F(DownloadRunTest, AnEmptyOrUnreadableAnswerKeepsAFileOfSets)
     EXPECT_TRUE(status.text.contains("science.txt failed: the answer holds no element sets where "
                                      "the file it would replace holds 67, so the file was kept"))
         << qPrintable(status.text);
+}
+
+// Each run goes by the settings of its day, read anew: a corrected address counts at the next
+// run, and a kept answer is written with the settings of the moment it is written.
+TEST_F(DownloadRunTest, EachRunGoesByTheSettingsOfItsDay)
+{
+    const QByteArray header = "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,"
+                              "RA_OF_ASC_NODE,ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,"
+                              "CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,"
+                              "MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+    const auto row = [](const QByteArray& name, int number) {
+        return name +
+               ",1998-067A,2008-09-20T12:25:40.104192,15.72125391,.0006703,51.6416,"
+               "247.4627,130.5360,325.0288,0,U," +
+               QByteArray::number(number) + ",292,56353,-.11606E-4,-.00002182,0\r\n";
+    };
+    QTemporaryDir site;
+    QFile answer(site.filePath("amateur.txt"));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(header + row("ISS (ZARYA)", 25544) + row("NEW SAT", 100123));
+    answer.close();
+    LocalHttpServer omm(site.path());
+    ASSERT_TRUE(omm.listen());
+
+    QFile ini(temp.filePath("quorvel.ini"));
+    const auto settings = [&](const QString& address, const char* numbers) {
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(("[download]\nCategoryAddress=" + address + "/NORAD/elements/{file}\n" +
+                   "SixDigitNumbers=" + numbers + "\n")
+                      .toUtf8());
+        ini.close();
+    };
+    QtHttpClient http(limits);
+    QuorvelServices services = servicesWith(http);
+    services.readConfig = [&ini] { return QuorvelConfig::load(ini.fileName(), QString()); };
+    DownloadSession session(services, status);
+    const auto download = [&] {
+        QSignalSpy ended(&session, &DownloadSession::ended);
+        ASSERT_TRUE(session.start(choicesOf({Amateur}), DownloadStarter::Schedule));
+        ASSERT_TRUE(ended.wait(10'000));
+    };
+
+    settings(LocalHttpServer::addressWhereNothingListens(), "letter");
+    download();
+    EXPECT_TRUE(omm.requests().isEmpty());
+    settings(omm.address(), "letter");
+    download();
+    EXPECT_EQ(omm.requests().size(), 1);
+    EXPECT_TRUE(read("amateur.tle").contains("NEW SAT"));
+    // Within the two hours: the answer kept, written without the six-digit object now.
+    settings(omm.address(), "leave-out");
+    download();
+    EXPECT_EQ(omm.requests().size(), 1);
+    EXPECT_TRUE(read("amateur.tle").startsWith("ISS (ZARYA)"));
+    EXPECT_FALSE(read("amateur.tle").contains("NEW SAT"));
 }
