@@ -70,9 +70,11 @@ void DownloadReport::fileDone(const FileOutcome& file)
         return;
     }
     if (starter_ == DownloadStarter::Person) {
-        // Only the objects left out open the report again; the rest goes into the message box.
-        if (file.current() && !file.leftOut.isEmpty())
-            add(CrLf + CrLf + CategoryAnswer::leftOutReport(file.leftOut, file.name));
+        // Only the objects left out or renamed open the report again; the rest goes into the
+        // message box.
+        if (const QString objects = DownloadWording::objectsLines(file);
+            file.current() && !objects.isEmpty())
+            add(CrLf + CrLf + objects);
         return;
     }
     const QString lines = file.result == FileOutcome::Result::NotTried

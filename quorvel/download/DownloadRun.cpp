@@ -311,6 +311,7 @@ void DownloadRun::writeFrom(FileOutcome& record, const Placement& placement,
     const CategoryAnswer converted = CategoryAnswer::of(
         answer, sixDigitNumbers_, [&file](QByteArrayView bytes) { file.write(bytes); });
     record.leftOut = converted.leftOut();
+    record.renamed = converted.renamed();
     record.sets = converted.sets();
     if (!converted.refusal().isEmpty()) {
         record.why = FileOutcome::Why::NotElementData;

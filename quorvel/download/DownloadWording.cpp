@@ -72,7 +72,7 @@ QString DownloadWording::failure(const FileOutcome& file) const
 QString DownloadWording::fileLines(const FileOutcome& file) const
 {
     using Result = FileOutcome::Result;
-    const QString leftOut = CategoryAnswer::leftOutReport(file.leftOut, file.name);
+    const QString leftOut = objectsLines(file);
     const QString category = CategoryCatalogue::categoryName(file.row);
     switch (file.result) {
     case Result::Fetched:
@@ -110,6 +110,12 @@ QString DownloadWording::fileLines(const FileOutcome& file) const
         break;
     }
     return QString();
+}
+
+QString DownloadWording::objectsLines(const FileOutcome& file)
+{
+    return CategoryAnswer::leftOutReport(file.leftOut, file.name) +
+           CategoryAnswer::renamedReport(file.renamed, file.name);
 }
 
 QString DownloadWording::notFoundAdvice(const FileOutcome& file) const

@@ -42,6 +42,9 @@ public:
     // Another run, of this quorvel or another one of the user's, holds the run lock.
     static QString anotherRun(qint64 process);
     static QString anotherRunOnCommandLine();
+    // The lines naming the objects of the answer that the file leaves out or names otherwise;
+    // none when there are none.
+    static QString objectsLines(const FileOutcome& file);
     // Why files cannot be saved in a folder.
     static QString folderProblem(const FolderProblem& problem);
     // The opening line after a question the run before left open was closed as No.

@@ -63,6 +63,8 @@ struct FileOutcome
     // The category holds no element sets at the site: no file is kept for it.
     bool emptyCategory = false;
     QList<CategoryAnswer::LeftOut> leftOut;
+    // The objects whose names the file holds otherwise than the answer gave them.
+    QList<CategoryAnswer::Renamed> renamed;
     // For a kept answer and a file left as it is: when the site was asked, and when it is
     // asked again.
     QDateTime askedAt;

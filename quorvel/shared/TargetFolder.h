@@ -39,6 +39,10 @@ public:
     // Why files cannot be saved in the folder, made with its missing parents first where
     // `make` says so; nothing when they can. The check writes a file there and removes it.
     static std::optional<FolderProblem> problemOf(const QString& folder, bool make);
+    // The folder a download into folderText saves its files in, ending in a separator, found
+    // from the texts alone (nothing is created): the home folder for an empty or "Not Found"
+    // text, the satellite subfolder for the install folder itself.
+    static QString savedInto(const QString& installFolder, const QString& folderText);
 
     // installFolder as read ("Not Found" when nothing is stored); folderText as the box holds
     // it. An empty or "Not Found" text becomes the home folder; any other text names a folder
