@@ -1,6 +1,7 @@
 #include "DownloadWording.h"
 
 #include "CategoryCatalogue.h"
+#include "LocaleText.h"
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -10,7 +11,7 @@ DownloadWording::DownloadWording(QString settingsFile) : settingsFile_(std::move
 
 QString DownloadWording::clockText(const QDateTime& moment)
 {
-    return moment.toLocalTime().toString(QStringLiteral("HH:mm"));
+    return LocaleText::current().time(moment.toLocalTime().time());
 }
 
 QString DownloadWording::starting(const FileOutcome& file)
@@ -53,8 +54,8 @@ QString DownloadWording::failure(const FileOutcome& file) const
     case Why::HalfTheSets:
         why = tr("the answer holds %1 element sets where the file it would replace holds %2, "
                  "and its length was not announced, so it was most likely cut short")
-                  .arg(file.sets)
-                  .arg(file.heldSets);
+                  .arg(LocaleText::current().count(file.sets),
+                       LocaleText::current().count(file.heldSets));
         break;
     case Why::NotSaved:
         return tr("Saving %1 failed: %2").arg(file.path, file.detail);
@@ -82,7 +83,8 @@ QString DownloadWording::fileLines(const FileOutcome& file) const
                        .arg(category, file.name) +
                    CrLf + CrLf;
         return CrLf +
-               tr("File download to %1 complete. File size: %2").arg(file.path).arg(file.bytes) +
+               tr("File download to %1 complete. File size: %2")
+                   .arg(file.path, LocaleText::current().count(file.bytes)) +
                CrLf + leftOut + CrLf;
     case Result::WrittenFromKept:
         if (file.emptyCategory)
@@ -94,8 +96,8 @@ QString DownloadWording::fileLines(const FileOutcome& file) const
                    CrLf + CrLf;
         return tr("%1 written from the site's answer of %2 (the site updates its data every 2 "
                   "hours and is asked again from %3). File size: %4")
-                   .arg(file.path, clockText(file.askedAt), clockText(file.askAgainAt))
-                   .arg(file.bytes) +
+                   .arg(file.path, clockText(file.askedAt), clockText(file.askAgainAt),
+                        LocaleText::current().count(file.bytes)) +
                CrLf + leftOut + CrLf;
     case Result::LeftAsItIs:
         return tr("%1 was left as it is: the site was asked for it at %2 and no whole answer of "
@@ -271,8 +273,7 @@ QString DownloadWording::combinedMessage(const FileOutcome& file) const
         return QString();
     if (file.result == FileOutcome::Result::Fetched && !file.emptyCategory)
         return tr("Download of %1 completed from %2 filesize of %3")
-            .arg(file.name, file.address)
-            .arg(file.bytes);
+            .arg(file.name, file.address, LocaleText::current().count(file.bytes));
     return fileLines(file).trimmed();
 }
 

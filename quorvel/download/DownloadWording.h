@@ -50,7 +50,8 @@ public:
     // The opening line after a question the run before left open was closed as No.
     static QString closedQuestion(const DownloadQuestion& question);
 
-    // A moment as these texts show it: the local time of day, hours and minutes.
+    // A moment as these texts show it: the local time of day, hours and minutes, in the user's
+    // locale.
     static QString clockText(const QDateTime& moment);
 
 private:

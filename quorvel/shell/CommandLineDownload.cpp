@@ -5,6 +5,7 @@
 #include "DownloadSession.h"
 #include "DownloadWording.h"
 #include "EllReg.h"
+#include "LocaleText.h"
 #include "PrintedStatus.h"
 #include "ScheduleStore.h"
 #include "TargetFolder.h"
@@ -160,8 +161,7 @@ ExitStatus CommandLineDownload::download(const DownloadChoices& choices)
     const QString heading =
         QCoreApplication::translate("CommandLineDownload",
                                     "Download from the command line, started at %1 on %2")
-            .arg(now.toString(QStringLiteral("HH:mm:ss")),
-                 now.toString(QStringLiteral("d/M/yyyy")));
+            .arg(LocaleText::current().clock(now.time()), LocaleText::current().date(now.date()));
     if (!session.start(choices, DownloadStarter::CommandLine, heading)) {
         err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n")
                     .arg(DownloadWording::anotherRunOnCommandLine());
