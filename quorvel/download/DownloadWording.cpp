@@ -292,10 +292,11 @@ QString DownloadWording::summary(const DownloadOutcome& outcome) const
     if (!first)
         return tr("The scheduled download is done: the %n files asked for are current.", nullptr,
                   asked);
-    return tr("The scheduled download left %1 of %n files not current. First: %2 The status "
+    // The count of the files not current chooses the plural: it is the sentence's subject.
+    return tr("The scheduled download left %n of %1 files not current. First: %2 The status "
               "window holds the rest.",
-              nullptr, asked)
-        .arg(asked - outcome.current())
+              nullptr, asked - outcome.current())
+        .arg(asked)
         .arg(whyNotCurrent(*first, outcome));
 }
 
@@ -309,8 +310,8 @@ QString DownloadWording::scheduleWaits(const SiteHold& hold)
 
 QString DownloadWording::currentCount(const DownloadOutcome& outcome)
 {
-    return tr("%1 of %n files asked for are current.", nullptr, int(outcome.files.size()))
-        .arg(outcome.current());
+    return tr("%n of %1 files asked for are current.", nullptr, outcome.current())
+        .arg(outcome.files.size());
 }
 
 QString DownloadWording::commandLineProblem(const DownloadOutcome& outcome) const
@@ -324,8 +325,9 @@ QString DownloadWording::commandLineProblem(const DownloadOutcome& outcome) cons
     const FileOutcome* first = outcome.firstNotCurrent();
     if (!first)
         return QString();
-    return tr("%1 of %n files are not current; the first: %2", nullptr, int(outcome.files.size()))
-        .arg(outcome.files.size() - outcome.current())
+    return tr("%n of %1 files are not current; the first: %2", nullptr,
+              int(outcome.files.size()) - outcome.current())
+        .arg(outcome.files.size())
         .arg(whyNotCurrent(*first, outcome));
 }
 
