@@ -1,20 +1,19 @@
 // A download run against one curl process, both fetching the 31 category files from the same
 // local server (a process of its own, so its buffers are not counted), and the run's peak
 // memory over the program's idle size.
-#include "AnswerMemory.h"
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "CategoryCatalogue.h"
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
+#include "DownloadReport.h"
 #include "DownloadRun.h"
 #include "DownloadStatus.h"
 #include "LargeBuffers.h"
 #include "Median.h"
-#include "NoPrompts.h"
 #include "ProcessStatus.h"
 #include "QtHttpClient.h"
-#include "SiteTiming.h"
+#include "SiteLedger.h"
 #include "SystemClock.h"
 #include "TimedMs.h"
 
@@ -131,19 +130,20 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
     choices.selected[CategoryCatalogue::CombinedRow] = false;
     choices.folder = folder;
-    DiscardingStatus status;
-    NoPrompts prompts;
-    // A memory of its own each run: every run asks the site.
+    // A ledger of its own each run: every run asks the site.
     QTemporaryDir answerFolder;
-    AnswerMemory answers(answerFolder.path());
     SystemClock clock;
-    SiteTiming timing(answers, clock);
-    DownloadRun run(client(), prompts, timing,
+    SiteLedger ledger(answerFolder.path(), clock);
+    DownloadRun run(client(), ledger,
                     DownloadAddresses(site.address() + CategoryForm, QString(), QString()),
-                    TleWriter::SixDigitNumbers::Letter, status);
+                    TleWriter::SixDigitNumbers::Letter);
+    // Worded as it goes, as every run is.
+    DiscardingStatus status;
+    const DownloadReport report(run, status, DownloadStarter::CommandLine,
+                                DownloadWording(QString()));
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    run.start(choices, DownloadStarter::Person, QStringLiteral("Not Found"));
+    run.start(choices, DownloadStarter::CommandLine, QStringLiteral("Not Found"), true);
     loop.exec();
 }
 
