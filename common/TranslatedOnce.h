@@ -7,7 +7,8 @@
 // Texts (labels, sentence patterns) translated once and again only after the application's
 // language changes, for code that words thousands of items at a time: QCoreApplication::translate
 // takes a lock and makes a string on every call. `Texts` is made by a function that translates
-// each of them.
+// each of them; what it keeps besides, such as texts translated as they are first needed, goes
+// with them when the language changes.
 template <typename Texts>
 class TranslatedOnce
 {
@@ -16,7 +17,7 @@ public:
 
     explicit TranslatedOnce(Translate translate) : translate_(translate) {}
 
-    const Texts& current()
+    Texts& current()
     {
         const quint64 generation = LanguageGeneration::current();
         if (!texts_ || generation != generation_) {
