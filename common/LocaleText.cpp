@@ -1,6 +1,7 @@
 #include "LocaleText.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 #include <cmath>
 #include <optional>
 
@@ -57,19 +58,28 @@ QString withFullYear(const QString& pattern)
     return full;
 }
 
-// The digits of a value of 0 or more, at least `width` of them: written straight into the text,
-// as a report over every element set writes a date and a few numbers for each.
-void appendPadded(QString& out, quint64 value, int width)
+// A date or a time as its pieces are written, appended to the text at once: a report over every
+// element set writes a date and a clock for each, and QString::append checks for sharing and room
+// on every call.
+using PiecesText = QVarLengthArray<char16_t, 64>;
+
+void appendText(PiecesText& out, const QString& text)
 {
-    std::array<char, 24> digits{};
-    char* at = digits.data() + digits.size();
+    out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
+// The digits of a value of 0 or more, at least `width` of them.
+void appendPadded(PiecesText& out, quint64 value, int width)
+{
+    std::array<char16_t, 24> digits; // only what is written is read
+    char16_t* at = digits.data() + digits.size();
     do {
-        *--at = static_cast<char>('0' + value % 10);
+        *--at = char16_t(u'0' + value % 10);
         value /= 10;
     } while (value > 0);
     while (digits.data() + digits.size() - at < width && at > digits.data())
-        *--at = '0';
-    out += QLatin1String(at, digits.data() + digits.size());
+        *--at = u'0';
+    out.append(at, digits.data() + digits.size() - at);
 }
 } // namespace
 
@@ -283,52 +293,54 @@ void LocaleText::appendPieces(QString& out, const Pattern& pieces, const QDate& 
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
+    PiecesText text;
     for (const Piece& piece : pieces) {
         const char field = piece.field.toLatin1();
         const int width = piece.width;
         switch (field) {
         case 0:
-            out += piece.text;
+            appendText(text, piece.text);
             break;
         case 'd':
             if (width <= 2)
-                appendPadded(out, quint64(day), width);
+                appendPadded(text, quint64(day), width);
             else
-                out += (width == 3 ? shortDays_ : longDays_).at(date.dayOfWeek() - 1);
+                appendText(text, (width == 3 ? shortDays_ : longDays_).at(date.dayOfWeek() - 1));
             break;
         case 'M':
             if (width <= 2)
-                appendPadded(out, quint64(month), width);
+                appendPadded(text, quint64(month), width);
             else
-                out += (width == 3 ? shortMonths_ : longMonths_).at(size_t(month - 1));
+                appendText(text, (width == 3 ? shortMonths_ : longMonths_).at(size_t(month - 1)));
             break;
         case 'y':
-            appendPadded(out, quint64(width == 2 ? year % 100 : year), width == 2 ? 2 : 4);
+            appendPadded(text, quint64(width == 2 ? year % 100 : year), width == 2 ? 2 : 4);
             break;
         case 'H':
-            appendPadded(out, time.hour(), width);
+            appendPadded(text, time.hour(), width);
             break;
         case 'h': {
             const int hour = twelveHours ? (time.hour() + 11) % 12 + 1 : time.hour();
-            appendPadded(out, hour, width);
+            appendPadded(text, hour, width);
             break;
         }
         case 'm':
-            appendPadded(out, time.minute(), width);
+            appendPadded(text, time.minute(), width);
             break;
         case 's':
-            appendPadded(out, time.second(), width);
+            appendPadded(text, time.second(), width);
             break;
         case 'A':
-            out += (time.hour() < 12 ? amText_ : pmText_).toUpper();
+            appendText(text, (time.hour() < 12 ? amText_ : pmText_).toUpper());
             break;
         case 'a':
-            out += (time.hour() < 12 ? amText_ : pmText_).toLower();
+            appendText(text, (time.hour() < 12 ? amText_ : pmText_).toLower());
             break;
         default:
             break;
         }
     }
+    out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
 QString LocaleText::date(const QDate& date) const
@@ -409,15 +421,16 @@ bool LocaleText::appendFast(QString& out, double value, int decimals) const
     quint64 scaled = quint64(std::llround(scaledValue));
     const bool negative = value < 0 && scaled != 0;
     // Written backwards into a buffer and appended at once: a report over every element set
-    // writes several numbers for each.
-    std::array<QChar, 64> text{};
-    QChar* at = text.data() + text.size();
+    // writes several numbers for each. Only what is written is read: the buffer is not cleared
+    // first, which took a third of the time.
+    std::array<char16_t, 64> text;
+    char16_t* at = text.data() + text.size();
     const auto put = [&at](const QString& signs) {
         for (qsizetype k = signs.size(); k > 0; --k)
-            *--at = signs[k - 1];
+            *--at = signs[k - 1].unicode();
     };
     for (int place = 0; place < decimals; ++place) {
-        *--at = QChar(u'0' + char16_t(scaled % 10));
+        *--at = char16_t(u'0' + scaled % 10);
         scaled /= 10;
     }
     if (decimals > 0)
@@ -429,12 +442,12 @@ bool LocaleText::appendFast(QString& out, double value, int decimals) const
     for (int place = 0; place < digits; ++place) {
         if (grouped && place > 0 && place % 3 == 0)
             put(group_);
-        *--at = QChar(u'0' + char16_t(scaled % 10));
+        *--at = char16_t(u'0' + scaled % 10);
         scaled /= 10;
     }
     if (negative)
         put(minus_);
-    out.append(at, text.data() + text.size() - at);
+    out.append(reinterpret_cast<const QChar*>(at), text.data() + text.size() - at);
     return true;
 }
 
