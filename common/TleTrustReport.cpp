@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -28,6 +29,9 @@ public:
     ReportText(qsizetype room, const LocaleText& forms)
         : text_(room, Qt::Uninitialized), forms_(forms)
     {}
+    // take_ points at this very object.
+    ReportText(const ReportText&) = delete;
+    ReportText& operator=(const ReportText&) = delete;
 
     ReportText& operator<<(QStringView piece)
     {
@@ -41,19 +45,10 @@ public:
         return *this;
     }
 
-    // Values in the locale's forms, which write them to a string of their own first.
-    void date(const QDate& date)
-    {
-        formatted([&] { forms_.appendDate(value_, date); });
-    }
-    void clock(const QTime& time)
-    {
-        formatted([&] { forms_.appendClock(value_, time); });
-    }
-    void decimal(double value, int decimals)
-    {
-        formatted([&] { forms_.appendDecimal(value_, value, decimals); });
-    }
+    // Values in the locale's forms.
+    void date(const QDate& date) { forms_.writeDate(date, take_); }
+    void clock(const QTime& time) { forms_.writeClock(time, take_); }
+    void decimal(double value, int decimals) { forms_.writeDecimal(value, decimals, take_); }
 
     QString take()
     {
@@ -72,23 +67,11 @@ private:
         return to;
     }
 
-    template <typename Write>
-    void formatted(Write write)
-    {
-        value_.truncate(0);
-        write();
-        *this << QStringView(value_);
-    }
-
-    // Kept for the thread, so that its room is taken once.
-    static thread_local QString value_;
-
     QString text_;
     qsizetype size_ = 0;
     const LocaleText& forms_;
+    const LocaleText::Take take_ = [this](QStringView piece) { *this << piece; };
 };
-
-thread_local QString ReportText::value_;
 
 // A sentence with values to fill in, split once where they go: QString::arg looks for them and
 // makes a string on every call.
@@ -134,6 +117,38 @@ private:
     QList<Piece> pieces_;
 };
 
+// A sentence with a count of days, in the plural form the count chooses, translated when a count
+// is first met: a language has a few forms, each kept once for the thousands of counts that share
+// it.
+class CountedSentence
+{
+public:
+    explicit CountedSentence(const char* source) : source_(source) {}
+
+    const Sentence& of(int count)
+    {
+        auto form = formOfCount_.constFind(count);
+        if (form == formOfCount_.cend()) {
+            const QString text =
+                QCoreApplication::translate("TleTrustReport", source_, nullptr, count);
+            qsizetype index = texts_.indexOf(text);
+            if (index < 0) {
+                index = texts_.size();
+                texts_.append(text);
+                forms_.append(Sentence(text, 1));
+            }
+            form = formOfCount_.insert(count, index);
+        }
+        return forms_.at(*form);
+    }
+
+private:
+    const char* source_;
+    QHash<int, qsizetype> formOfCount_;
+    QStringList texts_;
+    QList<Sentence> forms_;
+};
+
 // The report's words in the application's language, translated once for every set reported on.
 struct Texts
 {
@@ -157,10 +172,9 @@ struct Texts
     QString apogee;
     QString perigee;
     QString unknown;
-    // The age's sentences by the whole days they count, each translated when first met: the count
-    // chooses the language's plural form.
-    QHash<int, Sentence> days;
-    QHash<int, Sentence> daysAhead;
+    CountedSentence days{QT_TRANSLATE_N_NOOP("TleTrustReport", "%1 days")};
+    CountedSentence daysAhead{
+        QT_TRANSLATE_N_NOOP("TleTrustReport", "the epoch is %1 days in the future")};
 };
 
 Texts translatedTexts()
@@ -267,16 +281,10 @@ void appendCatalogueNumbers(ReportText& out, const Texts& text, QStringView line
 
 // The age in days, written to a tenth, in its sentence: the count a language's plural follows is
 // the whole days of the age as written ("1,5 jour", "2,0 jours").
-void appendDays(ReportText& out, QHash<int, Sentence>& sentences, const char* source, double days)
+void appendDays(ReportText& out, CountedSentence& sentence, double days)
 {
     const auto count = static_cast<int>(std::floor(std::round(days * 10) / 10));
-    auto sentence = sentences.find(count);
-    if (sentence == sentences.end()) {
-        sentence = sentences.insert(
-            count,
-            Sentence(QCoreApplication::translate("TleTrustReport", source, nullptr, count), 1));
-    }
-    sentence->appendTo(out, [&](int) { out.decimal(days, 1); });
+    sentence.of(count).appendTo(out, [&](int) { out.decimal(days, 1); });
 }
 
 void appendEpoch(ReportText& out, Texts& text, QStringView line1, const QDateTime& now)
@@ -297,11 +305,9 @@ void appendEpoch(ReportText& out, Texts& text, QStringView line1, const QDateTim
     if (!epoch) {
         out << text.unknown;
     } else if (const double age = epoch->ageDays(now); age < 0) {
-        appendDays(out, text.daysAhead,
-                   QT_TRANSLATE_N_NOOP("TleTrustReport", "the epoch is %1 days in the future"),
-                   -age);
+        appendDays(out, text.daysAhead, -age);
     } else {
-        appendDays(out, text.days, QT_TRANSLATE_N_NOOP("TleTrustReport", "%1 days"), age);
+        appendDays(out, text.days, age);
         if (age > TleTrustReport::PoorAfterDays)
             out << text.poor;
         else if (age > TleTrustReport::OldAfterDays)
@@ -350,8 +356,9 @@ void appendOrbit(ReportText& out, const Texts& text, QStringView line2)
 
 QString TleTrustReport::of(QStringView line1, QStringView line2, const QDateTime& now)
 {
-    // Room for the report in any of the suite's languages, so that it is never grown.
-    ReportText out(512, LocaleText::current());
+    // Room for the report in any of the suite's languages, grown only for one with nearly every
+    // fault, and small enough for the allocator's quickest sizes (512 was not).
+    ReportText out(480, LocaleText::current());
     Texts& text = texts();
     appendChecksum(out, text, text.checksumOfLine1, line1);
     appendChecksum(out, text, text.checksumOfLine2, line2);
