@@ -80,25 +80,36 @@ void DecodeTleOfEverySet(benchmark::State& state)
 }
 BENCHMARK(DecodeTleOfEverySet)->Unit(benchmark::kMillisecond);
 
-// The combined file as the site's CSV answer, each row written as the element set it stands for,
-// beside decoding the same sets.
-void WriteTleOfEveryOmmRow(benchmark::State& state)
+QByteArray everyOmmRow()
 {
     const QString path = CatalogueGenerator::ommFolder(catalogueRoot()) + QLatin1Char('/') +
                          CategoryCatalogue::textFileName(CategoryCatalogue::CombinedRow);
-    const QByteArray csv = TextLines::readBytes(path).value_or(QByteArray());
+    return TextLines::readBytes(path).value_or(QByteArray());
+}
+
+// Each row of the site's CSV answer written as the element set it stands for; returns how many
+// were written.
+qsizetype writeEveryOmmRow(const QByteArray& csv)
+{
     const TleWriter writer(TleWriter::SixDigitNumbers::Letter);
+    QByteArray text;
+    text.reserve(csv.size());
     qsizetype sets = 0;
-    for (auto _ : state) {
-        QByteArray text;
-        text.reserve(csv.size());
-        sets = 0;
-        OmmReader::read(csv, [&](const OmmRecord& record) {
-            if (writer.append(record, text).isEmpty())
-                ++sets;
-        });
-        benchmark::DoNotOptimize(text);
-    }
+    OmmReader::read(csv, [&](const OmmRecord& record) {
+        if (writer.append(record, text).isEmpty())
+            ++sets;
+    });
+    benchmark::DoNotOptimize(text);
+    return sets;
+}
+
+// The combined file as the site's CSV answer, beside decoding the same sets.
+void WriteTleOfEveryOmmRow(benchmark::State& state)
+{
+    const QByteArray csv = everyOmmRow();
+    qsizetype sets = 0;
+    for (auto _ : state)
+        sets = writeEveryOmmRow(csv);
     state.counters["sets"] = static_cast<double>(sets);
 }
 BENCHMARK(WriteTleOfEveryOmmRow)->Unit(benchmark::kMillisecond);
@@ -180,17 +191,44 @@ void TranslatedAgainstEnglish(benchmark::State& state)
 }
 BENCHMARK(TranslatedAgainstEnglish)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Decoding and the trust report against the OMM writer, the work nearest to theirs, and the
+// writer against decoding: ratios hold on a fast machine and a slow one alike, and as the writer
+// and decoding each hold the other, neither can slow and loosen the other's limit unseen. The
+// writer takes about as long as decoding; its limit leaves it the fifth to spare that 0.9 left it
+// when decoding took 1.35 times as long as the writer. Each round times the three side by side,
+// by the processor time they take, and each figure is the median of the rounds' ratios: the
+// works timed one after the other, each for a second or so, met a busy machine at different
+// moments and their ratios moved by half.
+void HotPathsSideBySide(benchmark::State& state)
+{
+    constexpr int Rounds = 31;
+    const std::vector<TleSet> sets = everySet();
+    const QByteArray csv = everyOmmRow();
+    std::vector<double> decodeToWrite;
+    std::vector<double> reportToWrite;
+    for (auto _ : state) {
+        for (int round = 0; round < Rounds; ++round) {
+            const double decodeMs = processorMs([&sets] { decodeEverySet(sets); });
+            const double writeMs = processorMs([&csv] { writeEveryOmmRow(csv); });
+            const double reportMs = processorMs([&sets] { reportOnEverySet(sets); });
+            decodeToWrite.push_back(decodeMs / writeMs);
+            reportToWrite.push_back(reportMs / writeMs);
+        }
+    }
+    BenchTargets::printFigure("DecodeTleOfEverySet / WriteTleOfEveryOmmRow time",
+                              median(decodeToWrite), "x", 1.35);
+    BenchTargets::printFigure("TrustReportOfEverySet / WriteTleOfEveryOmmRow time",
+                              median(reportToWrite), "x", 1.45);
+    // The middle round's ratio turned round: the writer's time over decoding's.
+    BenchTargets::printFigure("WriteTleOfEveryOmmRow / DecodeTleOfEverySet time",
+                              1 / median(decodeToWrite), "x", 1.2);
+}
+BENCHMARK(HotPathsSideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 const bool targets = [] {
     BenchTargets::timeUnder("ReadAndCollapseSatelliteLists", 20);
     BenchTargets::timeUnder("DecodeTleOfEverySet", 50);
     BenchTargets::timeUnder("TrustReportOfEverySet", 60);
-    // Decoding and the trust report against the OMM writer, the work nearest to theirs, and the
-    // writer against decoding: ratios hold on a fast machine and a slow one alike, and as the
-    // writer and decoding each hold the other, neither can slow and loosen the other's limit
-    // unseen. The writer takes 1.25 to 1.35 times as long as decoding.
-    BenchTargets::timeRatioUnder("DecodeTleOfEverySet", "WriteTleOfEveryOmmRow", 1.35);
-    BenchTargets::timeRatioUnder("TrustReportOfEverySet", "WriteTleOfEveryOmmRow", 1.45);
-    BenchTargets::timeRatioUnder("WriteTleOfEveryOmmRow", "DecodeTleOfEverySet", 1.5);
     return true;
 }();
 } // namespace

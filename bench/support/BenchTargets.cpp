@@ -8,9 +8,7 @@ namespace {
 struct TimeTarget
 {
     std::string benchmark;
-    // A time in milliseconds, or a ratio to the time the other benchmark took in the same run.
-    double limit;
-    std::string otherBenchmark;
+    double limitMs;
 };
 
 std::vector<TimeTarget>& timeTargets()
@@ -28,13 +26,7 @@ std::map<std::string, double>& measuredMs()
 
 void BenchTargets::timeUnder(const std::string& benchmarkName, double limitMs)
 {
-    timeTargets().push_back({benchmarkName, limitMs, std::string()});
-}
-
-void BenchTargets::timeRatioUnder(const std::string& benchmarkName,
-                                  const std::string& otherBenchmarkName, double limitRatio)
-{
-    timeTargets().push_back({benchmarkName, limitRatio, otherBenchmarkName});
+    timeTargets().push_back({benchmarkName, limitMs});
 }
 
 void BenchTargets::printFigure(const std::string& name, double measured, const std::string& unit,
@@ -60,18 +52,9 @@ void BenchTargets::printTimeFigures()
 {
     for (const TimeTarget& target : timeTargets()) {
         const auto found = measuredMs().find(target.benchmark);
-        if (target.otherBenchmark.empty()) {
-            if (found == measuredMs().end())
-                printNotRun(target.benchmark, "ms", target.limit);
-            else
-                printFigure(target.benchmark, found->second, "ms", target.limit);
-            continue;
-        }
-        const std::string name = target.benchmark + " / " + target.otherBenchmark + " time";
-        const auto other = measuredMs().find(target.otherBenchmark);
-        if (found == measuredMs().end() || other == measuredMs().end())
-            printNotRun(name, "x", target.limit);
+        if (found == measuredMs().end())
+            printNotRun(target.benchmark, "ms", target.limitMs);
         else
-            printFigure(name, found->second / other->second, "x", target.limit);
+            printFigure(target.benchmark, found->second, "ms", target.limitMs);
     }
 }

@@ -9,10 +9,6 @@ class BenchTargets
 public:
     // The mean real time of the run named benchmarkName must stay under limitMs.
     static void timeUnder(const std::string& benchmarkName, double limitMs);
-    // The mean real time of the run named benchmarkName over that of another run must stay
-    // under limitRatio: a limit that holds on a fast machine and a slow one alike.
-    static void timeRatioUnder(const std::string& benchmarkName,
-                               const std::string& otherBenchmarkName, double limitRatio);
     // Figures measured outside Google Benchmark (ratios, memory): printed at once.
     static void printFigure(const std::string& name, double measured, const std::string& unit,
                             double limit);
