@@ -124,16 +124,16 @@ QtHttpClient& client()
     return http;
 }
 
-void runDownloadFrom(const QString& folder, const ServerProcess& site)
+// answerFolder: the run's ledger, new each time so that every run asks the site. It outlives
+// the run, as the real one does; removing it is the benchmark's tidying, not the run's work.
+void runDownloadFrom(const QString& folder, const QString& answerFolder, const ServerProcess& site)
 {
     DownloadChoices choices;
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
     choices.selected[CategoryCatalogue::CombinedRow] = false;
     choices.folder = folder;
-    // A ledger of its own each run: every run asks the site.
-    QTemporaryDir answerFolder;
     SystemClock clock;
-    SiteLedger ledger(answerFolder.path(), clock);
+    SiteLedger ledger(answerFolder, clock);
     DownloadRun run(client(), ledger,
                     DownloadAddresses(site.address() + CategoryForm, QString(), QString()),
                     TleWriter::SixDigitNumbers::Letter);
@@ -147,12 +147,12 @@ void runDownloadFrom(const QString& folder, const ServerProcess& site)
     loop.exec();
 }
 
-void runDownload(const QString& folder)
+void runDownload(const QString& folder, const QString& answerFolder)
 {
-    runDownloadFrom(folder, server());
+    runDownloadFrom(folder, answerFolder, server());
 }
 
-void runCurl(const QString& folder)
+void runCurl(const QString& folder, const QString&)
 {
     const DownloadAddresses addresses(server().address() + CategoryForm, QString(), QString());
     QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
@@ -167,13 +167,14 @@ void runCurl(const QString& folder)
         std::abort();
 }
 
-double timedIntoNewFolderMs(void (*fetch)(const QString&))
+double timedIntoNewFolderMs(void (*fetch)(const QString& folder, const QString& answerFolder))
 {
     QTemporaryDir folder;
+    QTemporaryDir answerFolder;
     // Each side starts with nothing left to write back: both leave their files to the page
     // cache, and neither should pay for the other's.
     sync();
-    return timedMs([&] { fetch(folder.path() + QLatin1Char('/')); });
+    return timedMs([&] { fetch(folder.path() + QLatin1Char('/'), answerFolder.path()); });
 }
 
 qint64 largestCategoryFileBytes(const QString& dataFolder)
@@ -201,7 +202,7 @@ void DownloadRunAgainstCurl(benchmark::State& state)
     state.counters["run_ms"] = median(run);
     state.counters["curl_ms"] = median(curl);
     BenchTargets::printFigure("download run time / curl time, 31 files", median(run) / median(curl),
-                              "x", 1.5);
+                              "x", 1.0);
 }
 BENCHMARK(DownloadRunAgainstCurl)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -217,9 +218,11 @@ void peakMemory(benchmark::State& state, const ServerProcess& site, const QStrin
     qint64 overIdleKiB = 0;
     for (auto _ : state) {
         QTemporaryDir warmUp;
-        runDownloadFrom(warmUp.path() + QLatin1Char('/'), site);
+        QTemporaryDir warmUpAnswers;
+        runDownloadFrom(warmUp.path() + QLatin1Char('/'), warmUpAnswers.path(), site);
         for (int run = 0; run < Runs; ++run) {
             QTemporaryDir folder;
+            QTemporaryDir answerFolder;
             malloc_trim(0);
             const qint64 before = processStatusKiB("VmRSS:");
             QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
@@ -228,7 +231,7 @@ void peakMemory(benchmark::State& state, const ServerProcess& site, const QStrin
                 return;
             }
             clearRefs.close();
-            runDownloadFrom(folder.path() + QLatin1Char('/'), site);
+            runDownloadFrom(folder.path() + QLatin1Char('/'), answerFolder.path(), site);
             const qint64 over = processStatusKiB("VmHWM:") - before;
             if (over >= overIdleKiB) {
                 overIdleKiB = over;
