@@ -80,7 +80,7 @@ void SearchAgainstGrep(benchmark::State& state)
     state.counters["grep_ms"] = median(grep);
     BenchTargets::printFigure("search scan time / grep -i -F -c time, 32 files, " +
                                   std::to_string(hits) + " lines hit",
-                              median(search) / median(grep), "x", 3.0);
+                              median(search) / median(grep), "x", 1.0);
 }
 BENCHMARK(SearchAgainstGrep)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,11 +10,6 @@ constexpr QLatin1String Letters("ABCDEFGHJKLMNPQRSTUVWXYZ");
 constexpr int FourDigits = 10000;
 } // namespace
 
-bool CatalogueNumber::writtenWithLetter(QStringView field)
-{
-    return !field.isEmpty() && Letters.contains(field.front());
-}
-
 std::optional<int> CatalogueNumber::read(QStringView field)
 {
     if (field.size() != Width)
@@ -45,10 +40,9 @@ std::optional<std::array<char, CatalogueNumber::Width>> CatalogueNumber::write(i
 
 QString CatalogueNumber::shownInEntry(const QString& entry)
 {
-    if (entry.size() <= Width || entry.at(Width) != QLatin1Char(' ') || !writtenWithLetter(entry))
+    if (!opensWithLetterForm(entry))
         return entry;
-    const std::optional<int> number = read(QStringView(entry).left(Width));
-    return number ? QString::number(*number) + entry.mid(Width) : entry;
+    return QString::number(*read(QStringView(entry).left(Width))) + entry.mid(Width);
 }
 
 std::optional<QString> CatalogueNumber::letterFormOf(QStringView text)

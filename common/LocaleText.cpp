@@ -1,6 +1,7 @@
 #include "LocaleText.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,19 +58,62 @@ QString withFullYear(const QString& pattern)
     return full;
 }
 
-// The digits of a value of 0 or more, at least `width` of them: written straight into the text,
-// as a report over every element set writes a date and a few numbers for each.
-void appendPadded(QString& out, quint64 value, int width)
+// A date or a time as its pieces are written, handed on in one piece: a report over every element
+// set writes a date and a clock for each.
+class PiecesText
 {
-    std::array<char, 24> digits{};
-    char* at = digits.data() + digits.size();
+public:
+    explicit PiecesText(const LocaleText::Take& take) : take_(take) {}
+
+    void append(const char16_t* text, qsizetype size)
+    {
+        if (size_ + size > qsizetype(buffer_.size())) {
+            flush();
+            if (size > qsizetype(buffer_.size())) {
+                take_(QStringView(text, size));
+                return;
+            }
+        }
+        std::copy(text, text + size, buffer_.data() + size_);
+        size_ += size;
+    }
+
+    void append(const QString& text)
+    {
+        append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    }
+
+    void flush()
+    {
+        if (size_ > 0)
+            take_(QStringView(buffer_.data(), size_));
+        size_ = 0;
+    }
+
+private:
+    const LocaleText::Take& take_;
+    std::array<char16_t, 64> buffer_; // only what is written is read
+    qsizetype size_ = 0;
+};
+
+// Appends each piece it is handed to the text.
+LocaleText::Take appendingTo(QString& out)
+{
+    return [&out](QStringView text) { out += text; };
+}
+
+// The digits of a value of 0 or more, at least `width` of them.
+void appendPadded(PiecesText& out, quint64 value, int width)
+{
+    std::array<char16_t, 24> digits; // only what is written is read
+    char16_t* at = digits.data() + digits.size();
     do {
-        *--at = static_cast<char>('0' + value % 10);
+        *--at = char16_t(u'0' + value % 10);
         value /= 10;
     } while (value > 0);
     while (digits.data() + digits.size() - at < width && at > digits.data())
-        *--at = '0';
-    out += QLatin1String(at, digits.data() + digits.size());
+        *--at = u'0';
+    out.append(at, digits.data() + digits.size() - at);
 }
 } // namespace
 
@@ -135,8 +179,8 @@ LocaleText::LocaleText(const QLocale& locale) : locale_(locale), numbers_(locale
                                    QDateTime(QDate(2004, 3, 5), QTime(9, 5, 3))}) {
         QString date;
         QString clock;
-        appendPieces(date, datePieces_, probe.date(), QTime());
-        appendPieces(clock, clockPieces_, QDate(), probe.time());
+        writePieces(datePieces_, probe.date(), QTime(), appendingTo(date));
+        writePieces(clockPieces_, QDate(), probe.time(), appendingTo(clock));
         fastDates_ = fastDates_ && date == locale.toString(probe.date(), datePattern_) &&
                      clock == locale.toString(probe.time(), clockPattern_);
     }
@@ -145,7 +189,7 @@ LocaleText::LocaleText(const QLocale& locale) : locale_(locale), numbers_(locale
     for (const auto& [value, decimals] : {std::pair{1000.0, 0}, std::pair{10000.0, 1},
                                           std::pair{-1234567.891, 3}, std::pair{0.5, 2}}) {
         QString fast;
-        fastNumbers_ = fastNumbers_ && appendFast(fast, value, decimals) &&
+        fastNumbers_ = fastNumbers_ && writeFast(value, decimals, appendingTo(fast)) &&
                        fast == numbers_.toString(value, 'f', decimals);
     }
 }
@@ -274,8 +318,8 @@ std::optional<QDate> LocaleText::readDate(const QString& text) const
     return std::nullopt;
 }
 
-void LocaleText::appendPieces(QString& out, const Pattern& pieces, const QDate& date,
-                              const QTime& time) const
+void LocaleText::writePieces(const Pattern& pieces, const QDate& date, const QTime& time,
+                             const Take& take) const
 {
     const bool twelveHours = &pieces == &clockPieces_ && clockHasDayHalf_;
     // The date's parts at once: each of day(), month() and year() works them all out anew.
@@ -283,52 +327,54 @@ void LocaleText::appendPieces(QString& out, const Pattern& pieces, const QDate& 
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
+    PiecesText text(take);
     for (const Piece& piece : pieces) {
         const char field = piece.field.toLatin1();
         const int width = piece.width;
         switch (field) {
         case 0:
-            out += piece.text;
+            text.append(piece.text);
             break;
         case 'd':
             if (width <= 2)
-                appendPadded(out, quint64(day), width);
+                appendPadded(text, quint64(day), width);
             else
-                out += (width == 3 ? shortDays_ : longDays_).at(date.dayOfWeek() - 1);
+                text.append((width == 3 ? shortDays_ : longDays_).at(date.dayOfWeek() - 1));
             break;
         case 'M':
             if (width <= 2)
-                appendPadded(out, quint64(month), width);
+                appendPadded(text, quint64(month), width);
             else
-                out += (width == 3 ? shortMonths_ : longMonths_).at(size_t(month - 1));
+                text.append((width == 3 ? shortMonths_ : longMonths_).at(size_t(month - 1)));
             break;
         case 'y':
-            appendPadded(out, quint64(width == 2 ? year % 100 : year), width == 2 ? 2 : 4);
+            appendPadded(text, quint64(width == 2 ? year % 100 : year), width == 2 ? 2 : 4);
             break;
         case 'H':
-            appendPadded(out, time.hour(), width);
+            appendPadded(text, time.hour(), width);
             break;
         case 'h': {
             const int hour = twelveHours ? (time.hour() + 11) % 12 + 1 : time.hour();
-            appendPadded(out, hour, width);
+            appendPadded(text, hour, width);
             break;
         }
         case 'm':
-            appendPadded(out, time.minute(), width);
+            appendPadded(text, time.minute(), width);
             break;
         case 's':
-            appendPadded(out, time.second(), width);
+            appendPadded(text, time.second(), width);
             break;
         case 'A':
-            out += (time.hour() < 12 ? amText_ : pmText_).toUpper();
+            text.append((time.hour() < 12 ? amText_ : pmText_).toUpper());
             break;
         case 'a':
-            out += (time.hour() < 12 ? amText_ : pmText_).toLower();
+            text.append((time.hour() < 12 ? amText_ : pmText_).toLower());
             break;
         default:
             break;
         }
     }
+    text.flush();
 }
 
 QString LocaleText::date(const QDate& date) const
@@ -366,18 +412,28 @@ QString LocaleText::moment(const QDateTime& moment) const
 
 void LocaleText::appendDate(QString& out, const QDate& date) const
 {
-    if (fastDates_)
-        appendPieces(out, datePieces_, date, QTime());
-    else
-        out += locale_.toString(date, datePattern_);
+    writeDate(date, appendingTo(out));
 }
 
 void LocaleText::appendClock(QString& out, const QTime& time) const
 {
+    writeClock(time, appendingTo(out));
+}
+
+void LocaleText::writeDate(const QDate& date, const Take& take) const
+{
     if (fastDates_)
-        appendPieces(out, clockPieces_, QDate(), time);
+        writePieces(datePieces_, date, QTime(), take);
     else
-        out += locale_.toString(time, clockPattern_);
+        take(locale_.toString(date, datePattern_));
+}
+
+void LocaleText::writeClock(const QTime& time, const Take& take) const
+{
+    if (fastDates_)
+        writePieces(clockPieces_, QDate(), time, take);
+    else
+        take(locale_.toString(time, clockPattern_));
 }
 
 QString LocaleText::count(qint64 value) const
@@ -394,11 +450,16 @@ QString LocaleText::decimal(double value, int decimals) const
 
 void LocaleText::appendDecimal(QString& out, double value, int decimals) const
 {
-    if (!fastNumbers_ || !appendFast(out, value, decimals))
-        out += numbers_.toString(value, 'f', decimals);
+    writeDecimal(value, decimals, appendingTo(out));
 }
 
-bool LocaleText::appendFast(QString& out, double value, int decimals) const
+void LocaleText::writeDecimal(double value, int decimals, const Take& take) const
+{
+    if (!fastNumbers_ || !writeFast(value, decimals, take))
+        take(numbers_.toString(value, 'f', decimals));
+}
+
+bool LocaleText::writeFast(double value, int decimals, const Take& take) const
 {
     if (decimals < 0 || decimals >= int(Scales.size()) || !std::isfinite(value))
         return false;
@@ -408,33 +469,35 @@ bool LocaleText::appendFast(QString& out, double value, int decimals) const
         return false;
     quint64 scaled = quint64(std::llround(scaledValue));
     const bool negative = value < 0 && scaled != 0;
-    // Written backwards into a buffer and appended at once: a report over every element set
-    // writes several numbers for each.
-    std::array<QChar, 64> text{};
-    QChar* at = text.data() + text.size();
+    // Written backwards into a buffer and handed on at once: a report over every element set
+    // writes several numbers for each. Only what is written is read: the buffer is not cleared
+    // first, which took a third of the time.
+    std::array<char16_t, 64> text;
+    char16_t* at = text.data() + text.size();
     const auto put = [&at](const QString& signs) {
         for (qsizetype k = signs.size(); k > 0; --k)
-            *--at = signs[k - 1];
+            *--at = signs[k - 1].unicode();
     };
     for (int place = 0; place < decimals; ++place) {
-        *--at = QChar(u'0' + char16_t(scaled % 10));
+        *--at = char16_t(u'0' + scaled % 10);
         scaled /= 10;
     }
     if (decimals > 0)
         put(point_);
-    int digits = 1;
-    for (quint64 rest = scaled / 10; rest > 0; rest /= 10)
-        ++digits;
-    const bool grouped = groupFromDigits_ > 0 && digits >= groupFromDigits_;
-    for (int place = 0; place < digits; ++place) {
+    // The whole part is grouped where it has enough digits.
+    const bool grouped =
+        groupFromDigits_ > 0 && scaled >= quint64(Scales.at(size_t(groupFromDigits_ - 1)));
+    int place = 0;
+    do {
         if (grouped && place > 0 && place % 3 == 0)
             put(group_);
-        *--at = QChar(u'0' + char16_t(scaled % 10));
+        *--at = char16_t(u'0' + scaled % 10);
         scaled /= 10;
-    }
+        ++place;
+    } while (scaled > 0);
     if (negative)
         put(minus_);
-    out.append(at, text.data() + text.size() - at);
+    take(QStringView(at, text.data() + text.size() - at));
     return true;
 }
 

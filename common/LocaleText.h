@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <array>
+#include <functional>
 #include <optional>
 
 // The one way a date, a time, a number, a size or a share is shown to a person: in the short
@@ -54,6 +55,14 @@ public:
     void appendClock(QString& out, const QTime& time) const;
     void appendDecimal(QString& out, double value, int decimals) const;
 
+    // The same values handed to `take` from a buffer of LocaleText's own, at once or in a few
+    // pieces for long names: for text kept other than in a QString, as a report over every element
+    // set keeps its own.
+    using Take = std::function<void(QStringView)>;
+    void writeDate(const QDate& date, const Take& take) const;
+    void writeClock(const QTime& time, const Take& take) const;
+    void writeDecimal(double value, int decimals, const Take& take) const;
+
     // The patterns dates and times are shown in, as QLocale writes patterns ("dd.MM.yyyy",
     // "HH:mm:ss", "HH:mm").
     const QString& datePattern() const { return datePattern_; }
@@ -79,9 +88,9 @@ private:
 
     static Pattern piecesOf(const QString& pattern);
     QRegularExpression readerOf(const Pattern& pieces) const;
-    void appendPieces(QString& out, const Pattern& pieces, const QDate& date,
-                      const QTime& time) const;
-    bool appendFast(QString& out, double value, int decimals) const;
+    void writePieces(const Pattern& pieces, const QDate& date, const QTime& time,
+                     const Take& take) const;
+    bool writeFast(double value, int decimals, const Take& take) const;
 
     QLocale locale_;
     // The locale numbers are written in: under C, with no groups, as "C" has it.

@@ -5,29 +5,25 @@
 #include <array>
 
 namespace {
-// What each character adds to the sum: a digit its value, a minus sign 1, anything else 0.
-constexpr std::array<unsigned char, 256> Weights = [] {
-    std::array<unsigned char, 256> weights{};
-    for (int digit = 0; digit < 10; ++digit)
-        weights[static_cast<size_t>('0' + digit)] = static_cast<unsigned char>(digit);
-    weights['-'] = 1;
-    return weights;
-}();
-
-unsigned weightOf(QChar c)
+// What a character adds to the sum: a digit its value, a minus sign 1, anything else 0. Without a
+// table, so that a compiler sums a line many characters at a time.
+unsigned weightOf(unsigned code)
 {
-    return c.unicode() < Weights.size() ? Weights[c.unicode()] : 0;
+    const unsigned digit = code - unsigned('0');
+    return digit < 10 ? digit : unsigned(code == '-');
 }
 
-// Without a table, so that a compiler sums a line of bytes many characters at a time.
-unsigned weightOf(char c)
+unsigned codeOf(QChar c)
 {
-    const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
-    return digit < 10 ? digit : unsigned(c == '-');
+    return c.unicode();
 }
 
-// The same sum over a line read as text or written as bytes; every set of a catalogue is summed
-// twice, so it is a table look-up a character.
+unsigned codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The same sum over a line read as text or written as bytes.
 template <typename Line>
 std::optional<int> sumOfColumns(Line line)
 {
@@ -35,7 +31,7 @@ std::optional<int> sumOfColumns(Line line)
         return std::nullopt;
     unsigned sum = 0;
     for (qsizetype i = 0; i < TleChecksum::Column - 1; ++i)
-        sum += weightOf(line[i]);
+        sum += weightOf(codeOf(line[i]));
     return static_cast<int>(sum % 10);
 }
 } // namespace

@@ -3,9 +3,11 @@
 #include "CatalogueNumber.h"
 #include "LocaleText.h"
 #include "TleEpoch.h"
+#include "TranslatedOnce.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -36,6 +38,8 @@ constexpr std::array<TleFieldColumns, TleFieldCount> Columns = {{
     {64, 5},  // RNE
 }};
 
+constexpr QStringView CrLf = u"\r\n";
+
 // Reads digits with blanks ignored, stopping at the first other character; no digits give 0.
 int leadingNumber(QStringView text)
 {
@@ -50,26 +54,74 @@ int leadingNumber(QStringView text)
     return value;
 }
 
-void appendLabelled(QString& out, const QString& label, QStringView value)
-{
-    out += label;
-    out += value;
-    out += QLatin1String("\r\n");
-}
-
-void appendLabelled(QString& out, const QString& label, QStringView first, QStringView second)
-{
-    out += label;
-    out += first;
-    out += second;
-    out += QLatin1String("\r\n");
-}
 // A six-digit number as the number a user knows, not as the columns' letter form.
 QString catalogueNumberText(QStringView slot)
 {
     const std::optional<int> number = CatalogueNumber::read(slot);
     return CatalogueNumber::writtenWithLetter(slot) && number ? QString::number(*number)
                                                               : slot.toString();
+}
+
+// The breakdown's labels in the application's language, translated once for every set decoded.
+struct Labels
+{
+    QString commonName;
+    QString catalogNumber;
+    QString securityClassification;
+    QString internationalIdentification;
+    QString lastUpdated;
+    QString firstDerivative;
+    QString secondDerivative;
+    QString secondDerivativeExponent;
+    QString dragTerm;
+    QString dragTermExponent;
+    QString ephemerisType;
+    QString elementNumber;
+    QString inclination;
+    QString ascendingNode;
+    QString eccentricity;
+    QString perigee;
+    QString meanAnomaly;
+    QString revolutionsPerDay;
+    QString revolutionNumber;
+};
+
+Labels translatedLabels()
+{
+    Labels label;
+    label.commonName = QCoreApplication::translate("DecodeTle", "Common Satellite Name: ");
+    label.catalogNumber = QCoreApplication::translate("DecodeTle", "Catalog No.: ");
+    label.securityClassification =
+        QCoreApplication::translate("DecodeTle", "Security Classification: ");
+    label.internationalIdentification =
+        QCoreApplication::translate("DecodeTle", "International Identification: ");
+    label.lastUpdated = QCoreApplication::translate("DecodeTle", "Element TLE Set Last Updated: ");
+    label.firstDerivative = QCoreApplication::translate("DecodeTle", "1st Time Derivative: ");
+    label.secondDerivative = QCoreApplication::translate("DecodeTle", "2nd Time Derivative: ");
+    label.secondDerivativeExponent =
+        QCoreApplication::translate("DecodeTle", "Exponent of 2nd Time Derivative: ");
+    label.dragTerm = QCoreApplication::translate("DecodeTle", "Bstar/Drag Term: ");
+    label.dragTermExponent =
+        QCoreApplication::translate("DecodeTle", "Exponent of Bstar/Drag Term: ");
+    label.ephemerisType = QCoreApplication::translate("DecodeTle", "Ephemeris Type: ");
+    label.elementNumber = QCoreApplication::translate("DecodeTle", "Element Number: ");
+    label.inclination = QCoreApplication::translate("DecodeTle", "Inclination: ");
+    label.ascendingNode =
+        QCoreApplication::translate("DecodeTle", "Right Ascension of Ascending Node: ");
+    label.eccentricity =
+        QCoreApplication::translate("DecodeTle", "Eccentricity with assumed leading decimal: ");
+    label.perigee = QCoreApplication::translate("DecodeTle", "Argument of the Perigee: ");
+    label.meanAnomaly = QCoreApplication::translate("DecodeTle", "Mean Anomaly: ");
+    label.revolutionsPerDay = QCoreApplication::translate("DecodeTle", "Revolutions per Day: ");
+    label.revolutionNumber =
+        QCoreApplication::translate("DecodeTle", "Revolution Number at Epoch: ");
+    return label;
+}
+
+const Labels& labels()
+{
+    static TranslatedOnce<Labels> once(translatedLabels);
+    return once.current();
 }
 } // namespace
 
@@ -98,61 +150,32 @@ QString DecodeTle(const QString& commonName, QStringView line, const QString& br
 {
     const auto slot = [line](TleField field) { return cutTleField(line, field); };
     const QStringView kind = slot(TleField::LNI);
-    if (kind == QLatin1String("1")) {
-        QString out;
-        out.reserve(512);
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Common Satellite Name: "),
-                       commonName);
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Catalog No.: "),
-                       catalogueNumberText(slot(TleField::CatNo)));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Security Classification: "),
-                       slot(TleField::SecCls));
-        appendLabelled(out,
-                       QCoreApplication::translate("DecodeTle", "International Identification: "),
-                       slot(TleField::IntID));
-        appendLabelled(out,
-                       QCoreApplication::translate("DecodeTle", "Element TLE Set Last Updated: "),
-                       formatTleEpoch(slot(TleField::UDD)));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "1st Time Derivative: "),
-                       slot(TleField::SFTD), slot(TleField::FTD));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "2nd Time Derivative: "),
-                       slot(TleField::SSTD), slot(TleField::STD));
-        appendLabelled(
-            out, QCoreApplication::translate("DecodeTle", "Exponent of 2nd Time Derivative: "),
-            slot(TleField::SSTDE), slot(TleField::ESTD));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Bstar/Drag Term: "),
-                       slot(TleField::SBDT), slot(TleField::BDT));
-        appendLabelled(out,
-                       QCoreApplication::translate("DecodeTle", "Exponent of Bstar/Drag Term: "),
-                       slot(TleField::SEBDT), slot(TleField::EBDT));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Ephemeris Type: "),
-                       slot(TleField::ET));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Element Number: "),
-                       slot(TleField::EN));
-        return out;
+    // Each breakdown is written in one piece, its size summed first: one allocation, no growing.
+    if (kind == u"1") {
+        const Labels& label = labels();
+        return (label.commonName % commonName % CrLf) %
+               (label.catalogNumber % catalogueNumberText(slot(TleField::CatNo)) % CrLf) %
+               (label.securityClassification % slot(TleField::SecCls) % CrLf) %
+               (label.internationalIdentification % slot(TleField::IntID) % CrLf) %
+               (label.lastUpdated % formatTleEpoch(slot(TleField::UDD)) % CrLf) %
+               (label.firstDerivative % slot(TleField::SFTD) % slot(TleField::FTD) % CrLf) %
+               (label.secondDerivative % slot(TleField::SSTD) % slot(TleField::STD) % CrLf) %
+               (label.secondDerivativeExponent % slot(TleField::SSTDE) % slot(TleField::ESTD) %
+                CrLf) %
+               (label.dragTerm % slot(TleField::SBDT) % slot(TleField::BDT) % CrLf) %
+               (label.dragTermExponent % slot(TleField::SEBDT) % slot(TleField::EBDT) % CrLf) %
+               (label.ephemerisType % slot(TleField::ET) % CrLf) %
+               (label.elementNumber % slot(TleField::EN) % CrLf);
     }
-    if (kind == QLatin1String("2")) {
-        QString out;
-        out.reserve(breakdown.size() + 256);
-        out += breakdown;
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Inclination: "),
-                       slot(TleField::Inc));
-        appendLabelled(
-            out, QCoreApplication::translate("DecodeTle", "Right Ascension of Ascending Node: "),
-            slot(TleField::RAAN));
-        appendLabelled(
-            out,
-            QCoreApplication::translate("DecodeTle", "Eccentricity with assumed leading decimal: "),
-            slot(TleField::EALD));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Argument of the Perigee: "),
-                       slot(TleField::AP));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Mean Anomaly: "),
-                       slot(TleField::MA));
-        appendLabelled(out, QCoreApplication::translate("DecodeTle", "Revolutions per Day: "),
-                       slot(TleField::RD));
-        out += QCoreApplication::translate("DecodeTle", "Revolution Number at Epoch: ");
-        out += slot(TleField::RNE);
-        return out;
+    if (kind == u"2") {
+        const Labels& label = labels();
+        return breakdown % (label.inclination % slot(TleField::Inc) % CrLf) %
+               (label.ascendingNode % slot(TleField::RAAN) % CrLf) %
+               (label.eccentricity % slot(TleField::EALD) % CrLf) %
+               (label.perigee % slot(TleField::AP) % CrLf) %
+               (label.meanAnomaly % slot(TleField::MA) % CrLf) %
+               (label.revolutionsPerDay % slot(TleField::RD) % CrLf) %
+               (label.revolutionNumber % slot(TleField::RNE));
     }
     return breakdown;
 }

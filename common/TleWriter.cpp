@@ -89,14 +89,16 @@ public:
         return whole;
     }
 
-    // The value scaled to its decimals, refused unless it is at least 0 and below limit.
-    std::optional<qint64> fixed(OmmKey key, int decimals, qint64 limit, const QString& range)
+    // The value scaled to its decimals, refused unless it is at least 0 and below limit. The
+    // range is translated only for a refusal: a large answer holds 30,000 rows.
+    std::optional<qint64> fixed(OmmKey key, int decimals, qint64 limit, const char* range)
     {
         const std::optional<DecimalText> value = number(key);
         std::optional<qint64> scaled = value ? value->scaled(decimals) : std::nullopt;
         if (value && ((value->negative() && !value->isZero()) || !scaled || *scaled >= limit)) {
             refuse(QCoreApplication::translate("TleWriter", "its %1 %2 is outside %3")
-                       .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key), range));
+                       .arg(QLatin1String(OmmRecord::nameOf(key)), textOf(key),
+                            QCoreApplication::translate("TleWriter", range)));
             scaled.reset();
         }
         return scaled;
@@ -374,7 +376,7 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out,
     if (const std::optional<qint64> set = values.count(OmmKey::ElementSetNo))
         putNumber(line1, 68, 4, *set % 10'000, ' ');
 
-    const QString angleRange = QCoreApplication::translate("TleWriter", "0 to 999.9999");
+    const char* const angleRange = QT_TRANSLATE_NOOP("TleWriter", "0 to 999.9999");
     for (const auto& [key, lastColumn] :
          {std::pair{OmmKey::Inclination, 16}, std::pair{OmmKey::RaOfAscNode, 25},
           std::pair{OmmKey::ArgOfPericenter, 42}, std::pair{OmmKey::MeanAnomaly, 51}}) {
@@ -383,11 +385,11 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out,
     }
     if (const std::optional<qint64> eccentricity =
             values.fixed(OmmKey::Eccentricity, 7, PowersOfTen[7],
-                         QCoreApplication::translate("TleWriter", "0 to 0.9999999")))
+                         QT_TRANSLATE_NOOP("TleWriter", "0 to 0.9999999")))
         putNumber(line2, 33, 7, *eccentricity, '0');
-    if (const std::optional<qint64> motion = values.fixed(
-            OmmKey::MeanMotion, 8, 100 * PowersOfTen[8],
-            QCoreApplication::translate("TleWriter", "0 to 99.99999999 revolutions a day")))
+    if (const std::optional<qint64> motion =
+            values.fixed(OmmKey::MeanMotion, 8, 100 * PowersOfTen[8],
+                         QT_TRANSLATE_NOOP("TleWriter", "0 to 99.99999999 revolutions a day")))
         putFixed(line2, 63, 11, 8, *motion);
     if (const std::optional<qint64> revolution = values.count(OmmKey::RevAtEpoch))
         putNumber(line2, 68, 5, *revolution % 100'000, ' ');

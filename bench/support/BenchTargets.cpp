@@ -9,8 +9,6 @@ struct TimeTarget
 {
     std::string benchmark;
     double limitMs;
-    // When set, the limit is the time this other benchmark took in the same run.
-    std::string limitBenchmark;
 };
 
 std::vector<TimeTarget>& timeTargets()
@@ -28,13 +26,7 @@ std::map<std::string, double>& measuredMs()
 
 void BenchTargets::timeUnder(const std::string& benchmarkName, double limitMs)
 {
-    timeTargets().push_back({benchmarkName, limitMs, std::string()});
-}
-
-void BenchTargets::timeUnderBenchmark(const std::string& benchmarkName,
-                                      const std::string& limitBenchmarkName)
-{
-    timeTargets().push_back({benchmarkName, 0, limitBenchmarkName});
+    timeTargets().push_back({benchmarkName, limitMs});
 }
 
 void BenchTargets::printFigure(const std::string& name, double measured, const std::string& unit,
@@ -60,16 +52,9 @@ void BenchTargets::printTimeFigures()
 {
     for (const TimeTarget& target : timeTargets()) {
         const auto found = measuredMs().find(target.benchmark);
-        if (found == measuredMs().end()) {
+        if (found == measuredMs().end())
             printNotRun(target.benchmark, "ms", target.limitMs);
-            continue;
-        }
-        if (target.limitBenchmark.empty()) {
+        else
             printFigure(target.benchmark, found->second, "ms", target.limitMs);
-            continue;
-        }
-        const auto limit = measuredMs().find(target.limitBenchmark);
-        printFigure(target.benchmark + " (limit: " + target.limitBenchmark + ")", found->second,
-                    "ms", limit == measuredMs().end() ? 0 : limit->second);
     }
 }

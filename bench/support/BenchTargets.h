@@ -9,9 +9,6 @@ class BenchTargets
 public:
     // The mean real time of the run named benchmarkName must stay under limitMs.
     static void timeUnder(const std::string& benchmarkName, double limitMs);
-    // The mean real time of the run named benchmarkName must stay under that of another run.
-    static void timeUnderBenchmark(const std::string& benchmarkName,
-                                   const std::string& limitBenchmarkName);
     // Figures measured outside Google Benchmark (ratios, memory): printed at once.
     static void printFigure(const std::string& name, double measured, const std::string& unit,
                             double limit);

@@ -64,6 +64,7 @@ protected:
         folder.write("weather.txt", "weather.txt - weather\r\n28654 NOAA 18\r\n"
                                     "99001 M\xc3\x89T\xc3\x89O-SAT\r\n99002 \xc9TOILE\r\n"
                                     "99003 \xe2\x84\xaa-BAND\r\n"
+                                    "99004 [ZARYA]@ORBIT\r\n"
                                     "A0123 NEW SAT\r\n");
     }
 
@@ -86,6 +87,10 @@ TEST_F(SearchFixtureFiles, GivesOneHitPerMatchingLineAsTheLineWasRead)
         {QString::fromUtf8("météo"), {hit(30, QString::fromUtf8("99001 MÉTÉO-SAT"))}},
         {QString::fromUtf8("étoile"), {hit(30, QString::fromUtf8("99002 ÉTOILE"))}},
         {"k-band", {hit(30, QString::fromUtf8("99003 \u212a-BAND"))}},
+        // Only letters have a case: "{" and "`" differ from "[" and "@" by the case bit alone.
+        {"[zarya]@orbit", {hit(30, "99004 [ZARYA]@ORBIT")}},
+        {"{zarya}", {}},
+        {"`orbit", {}},
         {"1\n24278", {}},
         // A six-digit number is found in, and shown instead of, its letter form.
         {"100123", {hit(30, "100123 NEW SAT")}},
@@ -96,7 +101,8 @@ TEST_F(SearchFixtureFiles, GivesOneHitPerMatchingLineAsTheLineWasRead)
           hit(1, "27607 SAUDISAT 1C"), hit(1, ""), hit(1, "43017 OSCAR 90 oscar"),
           hit(30, "weather.txt - weather"), hit(30, "28654 NOAA 18"),
           hit(30, QString::fromUtf8("99001 MÉTÉO-SAT")), hit(30, QString::fromUtf8("99002 ÉTOILE")),
-          hit(30, QString::fromUtf8("99003 \u212a-BAND")), hit(30, "100123 NEW SAT")}},
+          hit(30, QString::fromUtf8("99003 \u212a-BAND")), hit(30, "99004 [ZARYA]@ORBIT"),
+          hit(30, "100123 NEW SAT")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SearchCategoryFiles(c.text, folder.path()), c.hits) << c.text.toStdString();
