@@ -1,5 +1,7 @@
 #include "KeyboardAccess.h"
 
+#include "KeyRepeats.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +18,10 @@ void closeOnEscape(QWidget* window)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    QObject::connect(escape, &QShortcut::activated, window, [window] {
+        if (!KeyRepeats::handlingRepeat())
+            window->close();
+    });
 }
 
 void pressOnEnter(QWidget* control, QAbstractButton* button)
@@ -24,7 +29,10 @@ void pressOnEnter(QWidget* control, QAbstractButton* button)
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), control);
         enter->setContext(Qt::WidgetShortcut);
-        QObject::connect(enter, &QShortcut::activated, button, &QAbstractButton::click);
+        QObject::connect(enter, &QShortcut::activated, button, [button] {
+            if (!KeyRepeats::handlingRepeat())
+                button->click();
+        });
     }
 }
 

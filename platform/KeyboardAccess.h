@@ -6,7 +6,8 @@ class QAbstractButton;
 class QCalendarWidget;
 class QWidget;
 
-// Keys that the windows share, so that a keyboard alone reaches what the mouse does.
+// Keys that the windows share, so that a keyboard alone reaches what the mouse does. Those that
+// open or close a window act once for each press, however long the key is held (KeyRepeats).
 namespace KeyboardAccess {
 
 // Escape closes the window, as its close box does.

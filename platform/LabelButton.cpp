@@ -1,5 +1,7 @@
 #include "LabelButton.h"
 
+#include "KeyRepeats.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -70,7 +72,9 @@ void LabelButton::keyPressEvent(QKeyEvent* event)
     // Space is the button's own key; Enter presses it too, as it does a focused push button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+        // Once for each press: the window it opens takes no repeats.
+        if (!KeyRepeats::isRepeat(*event))
+            click();
         event->accept();
         return;
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+
+// Tells the repeats of a key held down from presses of their own, for the keys that open and
+// close windows: the repeats reach whichever window is active when they come, and acting on
+// them there closes the window the press opened, or opens it again, for as long as the key is
+// held.
+//
+// The X server repeats a held key as a release and a press of the same moment. Qt marks the
+// press as a repeat (QKeyEvent::isAutoRepeat) only when it finds it among the events already
+// read as it handles the release, and with the processor busy the two are often read apart.
+// Every program that links this watches its key releases from the start, and compares.
+class KeyRepeats : public QObject
+{
+    Q_OBJECT
+public:
+    // Whether `press`, a key press or shortcut override, repeats a key held down.
+    static bool isRepeat(const QKeyEvent& press);
+    // Whether the key press being handled now repeats a key held down: for the reaction to a
+    // shortcut, which sees no key event.
+    static bool handlingRepeat();
+
+    // The program's one watch, made when the application object is.
+    static void startWatching();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+
+    static KeyRepeats* instance_;
+    quint32 releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
+    bool handlingRepeat_ = false;
+};
