@@ -13,7 +13,7 @@ namespace KeyboardAccess {
 // Escape closes the window, as its close box does.
 void closeOnEscape(QWidget* window);
 
-// Enter in `control` presses `button`.
+// Enter in `control` presses `button`; the control never sees the key.
 void pressOnEnter(QWidget* control, QAbstractButton* button);
 
 // The calendar's buttons of its month and year, which only the mouse reaches in Qt's calendar,

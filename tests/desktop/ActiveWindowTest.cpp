@@ -18,6 +18,7 @@
 #include "QStringPrinting.h"
 #include "QtProcessLauncher.h"
 #include "ReferenceDatabase.h"
+#include "ShownWindow.h"
 #include "XdoTool.h"
 
 #include <QAction>
@@ -50,17 +51,6 @@ constexpr int Amateur = 1;
 constexpr int Stations = 26;
 const QString Iss = QStringLiteral("25544 ISS (ZARYA)");
 const QString EditorTitle = QStringLiteral("^Satellite Reference Entry Window$");
-
-template <typename Window>
-Window* shownWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<Window*>(widget);
-        if (window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 // The X window of a window of this program while it shows, else empty.
 QString shownId(const QWidget* window)
@@ -267,6 +257,14 @@ TEST_F(ActiveWindowTest, TheSearchResultsStayActiveAndHandBackEveryHitSelected)
 
 TEST_F(ActiveWindowTest, EachWindowOverTheMainWindowStaysActiveWhileTheProgramIdles)
 {
+    // F1 opens the Help menu, whose entries show the information window.
+    const auto fromHelpMenu = [&](QAction* entry) {
+        return [&, entry] {
+            XdoTool::key(QStringLiteral("F1"));
+            clickMenuEntry(form->menuHelp, entry);
+        };
+    };
+    const auto information = [] { return shownId(shownWindow<Form3>()); };
     const Opening openings[] = {
         {"folder window, Enter held on \"Click to Select\"",
          [&] {
@@ -278,24 +276,9 @@ TEST_F(ActiveWindowTest, EachWindowOverTheMainWindowStaysActiveWhileTheProgramId
          QStringLiteral("Return"), [] { return shownId(shownWindow<Form5>()); }},
         {"scheduler", [&] { XdoTool::click(centreOf(form->Command4)); }, QString(),
          [&] { return shownId(form->scheduler()); }},
-        {"About",
-         [&] {
-             XdoTool::key(QStringLiteral("F1"));
-             clickMenuEntry(form->menuHelp, form->actAbout);
-         },
-         QString(), [] { return shownId(shownWindow<Form3>()); }},
-        {"History",
-         [&] {
-             XdoTool::key(QStringLiteral("F1"));
-             clickMenuEntry(form->menuHelp, form->actHistory);
-         },
-         QString(), [] { return shownId(shownWindow<Form3>()); }},
-        {"Readme",
-         [&] {
-             XdoTool::key(QStringLiteral("F1"));
-             clickMenuEntry(form->menuHelp, form->actReadme);
-         },
-         QString(), [] { return shownId(shownWindow<Form3>()); }},
+        {"About", fromHelpMenu(form->actAbout), QString(), information},
+        {"History", fromHelpMenu(form->actHistory), QString(), information},
+        {"Readme", fromHelpMenu(form->actReadme), QString(), information},
         {"TLE breakdown",
          [&] {
              clickRow(form->List1, Stations);
