@@ -15,7 +15,6 @@ class QKeyEvent;
 // Every program that links this watches its key releases from the start, and compares.
 class KeyRepeats : public QObject
 {
-    Q_OBJECT
 public:
     // Whether `press`, a key press or shortcut override, repeats a key held down.
     static bool isRepeat(const QKeyEvent& press);
@@ -30,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    explicit KeyRepeats(QObject* application) : QObject(application) {}
 
     static KeyRepeats* instance_;
     quint32 releasedKey_ = 0;
