@@ -92,7 +92,8 @@ void PickAgainstAwk(benchmark::State& state)
 {
     constexpr int Rounds = 11;
     NoPrompts prompts;
-    picker::Form1 window(ProgramFolder(programFolder()), prompts);
+    picker::Form1 window(picker::ElementFolders({programFolder()}), ProgramFolder(programFolder()),
+                         prompts);
     std::vector<double> pick;
     std::vector<double> awk;
     std::map<int, QByteArray> picked;
@@ -134,7 +135,8 @@ BENCHMARK(PickAgainstAwk)->Iterations(1)->Unit(benchmark::kMillisecond);
 void Pick(benchmark::State& state)
 {
     NoPrompts prompts;
-    picker::Form1 window(ProgramFolder(programFolder()), prompts);
+    picker::Form1 window(picker::ElementFolders({programFolder()}), ProgramFolder(programFolder()),
+                         prompts);
     for (auto _ : state) {
         state.PauseTiming();
         removePickFiles();
@@ -150,7 +152,8 @@ void ShowAndTransferTitles(benchmark::State& state)
 {
     NoPrompts prompts;
     removePickFiles();
-    picker::Form1 picker(ProgramFolder(programFolder()), prompts);
+    picker::Form1 picker(picker::ElementFolders({programFolder()}), ProgramFolder(programFolder()),
+                         prompts);
     picker.Command1->click();
     const std::map<int, QByteArray> picked = pickFiles();
     mervane::Form1 window(ProgramFolder(programFolder()), prompts);

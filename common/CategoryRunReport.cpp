@@ -1,12 +1,33 @@
 #include "CategoryRunReport.h"
 
 #include <QDir>
+#include <algorithm>
 
-CategoryRunReport::CategoryRunReport(QString folder) : folder_(std::move(folder)) {}
+CategoryRunReport::CategoryRunReport(QStringList folders) : folders_(std::move(folders)) {}
 
 void CategoryRunReport::skip(const QString& missingFileName)
 {
     skipped_ << missingFileName;
+}
+
+void CategoryRunReport::readFrom(const QString& fileName, const QString& folder, int copies)
+{
+    auto group = std::find_if(readFrom_.begin(), readFrom_.end(),
+                              [&folder](const auto& read) { return read.first == folder; });
+    if (group == readFrom_.end())
+        readFrom_ << qMakePair(folder, QStringList{fileName});
+    else
+        group->second << fileName;
+    if (copies > 1)
+        chosenCopies_ << fileName;
+}
+
+QStringList CategoryRunReport::foldersReadFrom() const
+{
+    QStringList folders;
+    for (const auto& read : readFrom_)
+        folders << read.first;
+    return folders;
 }
 
 void CategoryRunReport::wrote(const QString& fileName)
@@ -34,11 +55,28 @@ QString CategoryRunReport::message(const QString& doneText) const
     } else if (!doneText.isEmpty()) {
         paragraphs << doneText;
     }
+    const QString comma = QStringLiteral(", ");
+    // Where the run looked in one folder alone, naming it with the files skipped is enough.
+    if (folders_.size() > 1) {
+        for (const auto& [folder, files] : readFrom_)
+            paragraphs
+                << tr("Read from %1: %2.").arg(QDir::toNativeSeparators(folder), files.join(comma));
+    }
+    if (!chosenCopies_.isEmpty())
+        paragraphs << tr("Of these, more than one folder holds %1; the copy changed last was "
+                         "read.")
+                          .arg(chosenCopies_.join(comma));
     if (!skipped_.isEmpty()) {
-        paragraphs << (folder_.isEmpty() ? tr("Skipped, as these files do not exist: ")
-                                         : tr("Skipped, as these files do not exist in %1: ")
-                                               .arg(QDir::toNativeSeparators(folder_))) +
-                          skipped_.join(QStringLiteral(", "));
+        QStringList folders;
+        for (const QString& folder : folders_)
+            folders << QDir::toNativeSeparators(folder);
+        const QString where =
+            folders.isEmpty() ? tr("Skipped, as these files do not exist: ")
+            : folders.size() == 1
+                ? tr("Skipped, as these files do not exist in %1: ").arg(folders[0])
+                : tr("Skipped, as these files are in none of the folders %1: ")
+                      .arg(folders.join(comma));
+        paragraphs << where + skipped_.join(comma);
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,14 @@ class CategoryRunReport
     Q_DECLARE_TR_FUNCTIONS(CategoryRunReport)
 
 public:
-    // folder: where the run looked for its input files, which the report names; none when
+    // folders: where the run looked for its input files, which the report names; none when
     // empty.
-    explicit CategoryRunReport(QString folder = QString());
+    explicit CategoryRunReport(QStringList folders = QStringList());
 
     void skip(const QString& missingFileName);
+    // An input file the run read: the folder it came from, and how many of the folders held a
+    // copy of it. The report names the folder where it names more than one it looked in.
+    void readFrom(const QString& fileName, const QString& folder, int copies);
     // A file the run wrote, for a command that says which.
     void wrote(const QString& fileName);
     // Stops the run: what could not be done ("read", "write", "delete") to which file, and why.
@@ -25,13 +30,19 @@ public:
     bool failed() const { return !failure_.isEmpty(); }
     QStringList skippedFiles() const { return skipped_; }
     QStringList writtenFiles() const { return written_; }
+    // The folders input files were read from, in the order first read.
+    QStringList foldersReadFrom() const;
 
     // The text for the end of the run, led by doneText when the run did not fail; empty when
     // there is nothing to say.
     QString message(const QString& doneText) const;
 
 private:
-    QString folder_;
+    QStringList folders_;
+    // Each folder read from, with the files read there.
+    QList<QPair<QString, QStringList>> readFrom_;
+    // The files read of which more than one folder held a copy.
+    QStringList chosenCopies_;
     QStringList skipped_;
     QStringList written_;
     QString failure_;

@@ -3,6 +3,7 @@
 #include "CatalogueNumber.h"
 #include "DecimalText.h"
 #include "TleChecksum.h"
+#include "TleName.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int LineLength = TleChecksum::Column;
-constexpr int NameColumns = 24;
 using Line = std::array<char, LineLength>;
 
 constexpr std::array<qint64, 10> PowersOfTen = {
@@ -271,24 +271,16 @@ char* copyLine(char* to, Line& line)
     return to + LineLength + 2;
 }
 
-// The three lines. The name line holds the name, line breaks and other control characters
-// blanked so that a name can never pass for a line of its own, padded with blanks to 24
-// characters. The output grows once for all three: this is done for every object of an answer.
+// The three lines, the name padded with blanks to its columns. The output grows once for all
+// three: this is done for every object of an answer.
 void appendSet(QByteArray& out, QByteArrayView name, Line& line1, Line& line2)
 {
-    int characters = 0;
-    for (const char byte : name) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++characters;
-    }
-    const qsizetype padding = std::max(0, NameColumns - characters);
+    const qsizetype padding = std::max<qsizetype>(0, TleName::Columns - name.size());
     const qsizetype start = out.size();
     out.resize(start + name.size() + padding + 2 + 2 * (LineLength + 2));
     char* to = out.data() + start;
-    for (const char byte : name) {
-        const auto code = static_cast<unsigned char>(byte);
-        *to++ = code < 0x20 || code == 0x7F ? ' ' : byte;
-    }
+    // A copy, not memcpy: a name of nothing has no data to point at.
+    to = std::copy(name.begin(), name.end(), to);
     std::memset(to, ' ', static_cast<size_t>(padding));
     to += padding;
     *to++ = '\r';
@@ -298,7 +290,8 @@ void appendSet(QByteArray& out, QByteArrayView name, Line& line1, Line& line2)
 }
 } // namespace
 
-QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
+QString TleWriter::append(const OmmRecord& record, QByteArray& out,
+                          std::optional<QByteArray>* renamed) const
 {
     if (!record.fault.isEmpty())
         return record.fault;
@@ -401,6 +394,13 @@ QString TleWriter::append(const OmmRecord& record, QByteArray& out) const
 
     if (!values.reason().isEmpty())
         return values.reason();
-    appendSet(out, *name, line1, line2);
+    if (TleName::isWrittenAsSent(*name)) {
+        appendSet(out, *name, line1, line2);
+        return QString();
+    }
+    const QByteArray written = TleName::of(*name, record[OmmKey::ObjectId].value_or(QByteArray()));
+    if (renamed && written != *name)
+        *renamed = written;
+    appendSet(out, written, line1, line2);
     return QString();
 }

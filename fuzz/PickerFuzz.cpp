@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           files);
     FuzzFolder::writeRows(QStringLiteral("picker"), CategoryCatalogue::pickFileName, Files, {});
     const ProgramFolder folder(FuzzFolder::path() + QStringLiteral("/picker"));
-    fuzzExpect(!picker::PickRun(folder).run().failed(), "every category is picked");
+    fuzzExpect(!picker::PickRun(picker::ElementFolders({folder.path()}), folder).run().failed(),
+               "every category is picked");
 
     for (int row = 0; row < files.size(); ++row) {
         const QList<QByteArrayView> lines = TextLines::splitBytes(files.at(row));

@@ -5,15 +5,17 @@
 #include "PromptService.h"
 #include "Twips.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
 namespace picker {
 
-Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), folder_(std::move(folder)),
-      prompts_(prompts)
+Form1::Form1(ElementFolders elementFolders, ProgramFolder folder, PromptService& prompts,
+             QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      elementFolders_(std::move(elementFolders)), folder_(std::move(folder)), prompts_(prompts)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
@@ -40,13 +42,18 @@ Form1::Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent)
 void Form1::Command1_Click()
 {
     Command1->setEnabled(false);
-    const CategoryRunReport report = PickRun(folder_).run();
-    // A run that picked every category says nothing; one that skipped some says what it made.
+    const CategoryRunReport report = PickRun(elementFolders_, folder_).run();
+    // A run that picked every category from the program folder says nothing; one that skipped
+    // some, or read files elsewhere, says what it made and from where.
     const QStringList written = report.writtenFiles();
     const QString message = report.message(
         written.isEmpty() ? tr("No pick file was written.")
                           : tr("Pick files written: %1.").arg(written.join(QStringLiteral(", "))));
-    if (report.failed() || !report.skippedFiles().isEmpty())
+    const QString own = QDir::cleanPath(folder_.path());
+    const QStringList readFrom = report.foldersReadFrom();
+    const bool readElsewhere = std::any_of(readFrom.cbegin(), readFrom.cend(),
+                                           [&own](const QString& from) { return from != own; });
+    if (report.failed() || !report.skippedFiles().isEmpty() || readElsewhere)
         prompts_.inform(QString(), message);
     if (report.failed()) {
         close();

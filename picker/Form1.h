@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementFolders.h"
 #include "ProgramFolder.h"
 
 #include <QWidget>
@@ -10,15 +11,17 @@ class QPushButton;
 
 namespace picker {
 
-// The picker's one window: "Pick" picks the satellites of the element files in the program
-// folder into their pick files. A failure is reported and ends the program.
+// The picker's one window: "Pick" picks the satellites of the element files in the element
+// folders into their pick files in the program folder. A failure is reported and ends the
+// program.
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral("Picker");
 
-    Form1(ProgramFolder folder, PromptService& prompts, QWidget* parent = nullptr);
+    Form1(ElementFolders elementFolders, ProgramFolder folder, PromptService& prompts,
+          QWidget* parent = nullptr);
 
     QPushButton* Command1;
     // The work list lies outside the client area, never seen. The run keeps the lines in memory,
@@ -28,6 +31,7 @@ public:
 private:
     void Command1_Click();
 
+    ElementFolders elementFolders_;
     ProgramFolder folder_;
     PromptService& prompts_;
 };

@@ -10,23 +10,27 @@
 
 namespace picker {
 
-PickRun::PickRun(ProgramFolder folder) : folder_(std::move(folder)) {}
+PickRun::PickRun(ElementFolders elementFolders, ProgramFolder folder)
+    : elementFolders_(std::move(elementFolders)), folder_(std::move(folder))
+{}
 
 CategoryRunReport PickRun::run()
 {
-    CategoryRunReport report(folder_.path());
+    CategoryRunReport report(elementFolders_.folders());
     for (int category = 0; category < CategoryCatalogue::RowCount; ++category) {
-        const QString input = folder_.file(CategoryCatalogue::elementFileName(category));
-        if (!QFileInfo::exists(input)) {
-            report.skip(CategoryCatalogue::elementFileName(category));
+        const QString name = CategoryCatalogue::elementFileName(category);
+        const std::optional<ElementFolders::Copy> input = elementFolders_.newestCopy(name);
+        if (!input) {
+            report.skip(name);
             continue;
         }
         QString error;
-        std::optional<QByteArray> bytes = TextLines::readBytes(input, &error);
+        std::optional<QByteArray> bytes = TextLines::readBytes(input->path, &error);
         if (!bytes) {
-            report.fail(QStringLiteral("read"), input, error);
+            report.fail(QStringLiteral("read"), input->path, error);
             break;
         }
+        report.readFrom(name, input->folder, input->copies);
         input_ = std::move(*bytes);
         workList_ = TextLines::splitBytes(input_);
         error = sorting(category);

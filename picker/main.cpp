@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 #include "Form1.h"
+#include "NativeSettingsStore.h"
 #include "QtPromptService.h"
+#include "ScheduleStore.h"
 #include "UserLanguage.h"
 
 #include <QApplication>
@@ -16,7 +18,10 @@ int main(int argc, char* argv[])
         UserLanguage::translationsFolderOf(ProgramFolder::ofRunningExecutable().path()));
 
     QtPromptService prompts(picker::Form1::Caption);
-    picker::Form1 form1(DataFolder::of(ProgramFolder::ofRunningExecutable()), prompts);
+    const ProgramFolder data = DataFolder::of(ProgramFolder::ofRunningExecutable());
+    picker::Form1 form1(picker::ElementFolders::ofQuorvel(
+                            NativeSettingsStore(), ScheduleStore::defaultPath(), data.path()),
+                        data, prompts);
     form1.show();
     return app.exec();
 }

@@ -74,6 +74,18 @@
         <source>  and %1 more objects left out of %2</source>
         <translation>  und %1 weitere in %2 ausgelassene Objekte</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; written as &quot;%3&quot;</source>
+        <translation>%1 „%2“ geschrieben als „%3“</translation>
+    </message>
+    <message>
+        <source>Names changed in %1 (a name line holds at most 24 characters, in ASCII):</source>
+        <translation>In %1 geänderte Namen (eine Namenszeile fasst höchstens 24 Zeichen, in ASCII):</translation>
+    </message>
+    <message>
+        <source>  and %1 more names changed in %2</source>
+        <translation>  und %1 weitere in %2 geänderte Namen</translation>
+    </message>
 </context>
 <context>
     <name>CategoryRunReport</name>
@@ -100,6 +112,18 @@
     <message>
         <source>Skipped, as these files do not exist in %1: </source>
         <translation>Übersprungen, da diese Dateien in %1 fehlen: </translation>
+    </message>
+    <message>
+        <source>Read from %1: %2.</source>
+        <translation>Gelesen aus %1: %2.</translation>
+    </message>
+    <message>
+        <source>Of these, more than one folder holds %1; the copy changed last was read.</source>
+        <translation>Davon liegen %1 in mehr als einem Ordner; gelesen wurde jeweils die zuletzt geänderte Kopie.</translation>
+    </message>
+    <message>
+        <source>Skipped, as these files are in none of the folders %1: </source>
+        <translation>Übersprungen, da keiner der Ordner %1 diese Dateien enthält: </translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1164,10 @@ Die Website trotzdem jetzt erneut fragen?</translation>
             <numerusform>Informationen zu %n Satelliten angezeigt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No notes are stored on this selection. Notes are written in the notes editor Ostrel: press Escape to open it with the selected satellite&apos;s name, write the notes and press AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, Readme tells more.</source>
+        <translation>Zu dieser Auswahl sind keine Notizen gespeichert. Notizen schreiben Sie im Notizeditor Ostrel: Drücken Sie Escape, um ihn mit dem Namen des gewählten Satelliten zu öffnen, schreiben Sie die Notizen und drücken Sie „Notizen hinzufügen“. Das Menü des Symbols im Infobereich öffnet ihn ebenfalls (Zusätze, Editor öffnen). Mehr steht unter Hilfe, Liesmich.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1410,6 +1438,18 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <message>
         <source>Details can be returned only if one satellite is selected from the list, currently more than one list item is selected. Please reselect your choice and try again</source>
         <translation>Details gibt es nur, wenn ein einziger Satellit in der Liste gewählt ist; zurzeit sind mehrere Einträge gewählt. Bitte wählen Sie neu und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>This category is not downloaded yet</source>
+        <translation>Diese Kategorie ist noch nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2 yet: the breakdown reads the element sets downloaded there. Download the category first: select %3 in the list of files, keep .tle Format and press Download. Then try again.</source>
+        <translation>%1 ist noch nicht in %2: Die TLE-Aufschlüsselung liest die dort heruntergeladenen Elementsätze. Laden Sie zuerst die Kategorie herunter: Wählen Sie %3 in der Dateiliste, lassen Sie „Format .tle“ gewählt und drücken Sie „Herunterladen“. Versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The breakdown reads the element sets downloaded into CDC&apos;s folder (its cat/satellites folder), and no CDC folder is set: quorvel takes it from Install_Dir in ~/.config/Astro_PC/Ciel.conf (see man quorvel). Set it, download %1 and try again.</source>
+        <translation>Die TLE-Aufschlüsselung liest die in den Ordner von CDC (dessen Ordner cat/satellites) heruntergeladenen Elementsätze, und es ist kein CDC-Ordner festgelegt: quorvel entnimmt ihn Install_Dir in ~/.config/Astro_PC/Ciel.conf (siehe man quorvel). Legen Sie ihn fest, laden Sie %1 herunter und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,18 @@
         <source>  and %1 more objects left out of %2</source>
         <translation>  et %1 autres objets omis dans %2</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; written as &quot;%3&quot;</source>
+        <translation>%1 «&#x202f;%2&#x202f;» écrit «&#x202f;%3&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Names changed in %1 (a name line holds at most 24 characters, in ASCII):</source>
+        <translation>Noms modifiés dans %1 (une ligne de nom contient au plus 24 caractères, en ASCII)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>  and %1 more names changed in %2</source>
+        <translation>  et %1 autres noms modifiés dans %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryRunReport</name>
@@ -100,6 +112,18 @@
     <message>
         <source>Skipped, as these files do not exist in %1: </source>
         <translation>Ignorés, car ces fichiers n&apos;existent pas dans %1 : </translation>
+    </message>
+    <message>
+        <source>Read from %1: %2.</source>
+        <translation>Lus dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Of these, more than one folder holds %1; the copy changed last was read.</source>
+        <translation>Parmi eux, plusieurs dossiers contiennent %1&#x202f;; la copie modifiée en dernier a été lue.</translation>
+    </message>
+    <message>
+        <source>Skipped, as these files are in none of the folders %1: </source>
+        <translation>Ignorés, car aucun des dossiers %1 ne contient ces fichiers&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1164,10 @@ Redemander le site maintenant malgré tout ?</translation>
             <numerusform>Informations affichées pour %n satellites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No notes are stored on this selection. Notes are written in the notes editor Ostrel: press Escape to open it with the selected satellite&apos;s name, write the notes and press AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, Readme tells more.</source>
+        <translation>Aucune note n’est enregistrée sur cette sélection. Les notes s’écrivent dans l’éditeur de notes Ostrel&#xa0;: appuyez sur Échap pour l’ouvrir avec le nom du satellite choisi, écrivez les notes et appuyez sur «&#x202f;Ajouter les notes&#x202f;». Le menu de l’icône de la zone de notification l’ouvre aussi (Compléments, Ouvrir l’éditeur). Aide, Lisez-moi en dit plus.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1410,6 +1438,18 @@ Redemander le site maintenant malgré tout ?</translation>
     <message>
         <source>Details can be returned only if one satellite is selected from the list, currently more than one list item is selected. Please reselect your choice and try again</source>
         <translation>Le détail n&apos;est possible que pour un seul satellite choisi dans la liste ; plusieurs entrées sont choisies. Refaites votre choix et réessayez</translation>
+    </message>
+    <message>
+        <source>This category is not downloaded yet</source>
+        <translation>Cette catégorie n’est pas encore téléchargée</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2 yet: the breakdown reads the element sets downloaded there. Download the category first: select %3 in the list of files, keep .tle Format and press Download. Then try again.</source>
+        <translation>%1 n’est pas encore dans %2&#xa0;: le détail TLE lit les jeux d’éléments qui y sont téléchargés. Téléchargez d’abord la catégorie&#xa0;: choisissez %3 dans la liste des fichiers, gardez «&#x202f;Format .tle&#x202f;» et appuyez sur «&#x202f;Télécharger&#x202f;». Puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The breakdown reads the element sets downloaded into CDC&apos;s folder (its cat/satellites folder), and no CDC folder is set: quorvel takes it from Install_Dir in ~/.config/Astro_PC/Ciel.conf (see man quorvel). Set it, download %1 and try again.</source>
+        <translation>Le détail TLE lit les jeux d’éléments téléchargés dans le dossier de CDC (son dossier cat/satellites), et aucun dossier de CDC n’est défini&#xa0;: quorvel le prend dans Install_Dir de ~/.config/Astro_PC/Ciel.conf (voir man quorvel). Définissez-le, téléchargez %1 et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,19 @@ QByteArray InformationPage::blankPage()
     return QByteArrayLiteral("<BODY BGCOLOR = black>\r\n</BODY>\r\n");
 }
 
+QByteArray InformationPage::noNotesPage()
+{
+    const QString hint = QCoreApplication::translate(
+        "InformationPage",
+        "No notes are stored on this selection. Notes are written in the notes editor Ostrel: "
+        "press Escape to open it with the selected satellite's name, write the notes and press "
+        "AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, "
+        "Readme tells more.");
+    // A text row, as a title's notes are shown, in a colour of its own.
+    return Head + RowStart + colourTag("silver") + "<LI>" + hint.toHtmlEscaped().toUtf8() + RowEnd +
+           Foot;
+}
+
 InformationPage::Built InformationPage::build(const QStringList& selectedEntries,
                                               const QStringList& notes)
 {

@@ -17,6 +17,9 @@ public:
     // $XDG_CACHE_HOME/quorvel/satoutput.html: one private file per user.
     static QString defaultPath();
     static QByteArray blankPage();
+    // The page for a selection the database holds no notes on: what else would be a blank page
+    // tells a new user how notes come in.
+    static QByteArray noNotesPage();
     // The page for the selected entries of the satellite list, in list order; notes holds each
     // entry's notes (empty for none), as the database gives them with "<br>" after each line.
     // An entry without notes has no row. Notes go in as they are: their markup takes effect.

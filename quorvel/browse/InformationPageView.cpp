@@ -34,8 +34,10 @@ void InformationPageView::run()
     const InformationPage::Built built = InformationPage::build(
         entries,
         rows.isEmpty() ? QStringList() : database_.lookupSatelliteInfoBatch(names, LineSeparator));
+    // Nothing stored on what was chosen: on a first evening, nothing stored at all.
+    const bool noNotes = !rows.isEmpty() && built.rows == 0;
     // A page that cannot be written leaves the view and its status line as they were.
-    if (!InformationPage::write(pageFile_, built.page))
+    if (!InformationPage::write(pageFile_, noNotes ? InformationPage::noNotesPage() : built.page))
         return;
     page_->showFile(pageFile_);
     status_->setText(InformationPage::rowsCaption(built.rows));

@@ -2,6 +2,7 @@
 
 #include "CatalogueNumber.h"
 #include "CategoryCatalogue.h"
+#include "EllReg.h"
 #include "SpaceTrim.h"
 #include "TargetFolder.h"
 #include "TextLines.h"
@@ -9,6 +10,7 @@
 #include "TleTrustReport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -52,10 +54,13 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
         return nothingFound;
 
     const QString heading = headingOf(entries, row);
+    QString categoryFile;
     QString elementFile;
     for (const QString& category : categoryFiles) {
-        if (heading.contains(category))
+        if (heading.contains(category)) {
+            categoryFile = category;
             elementFile = CategoryCatalogue::withExtension(category, QStringLiteral("tle"));
+        }
     }
     const QString trimmedEntry = trimSpaces(entries.at(row));
     if (elementFile.isEmpty() || entries.at(row).isEmpty() || trimmedEntry.size() < NumberWidth)
@@ -68,9 +73,19 @@ TleBreakdown TleBreakdown::of(const QStringList& entries, const QList<int>& sele
     // too, in the columns of line 2 that the entry's number was picked from.
     const QString number = letterForm.value_or(trimmedEntry.left(CatalogueNumber::Width));
 
-    const std::optional<QStringList> lines =
-        TextLines::readFile(TargetFolder::onDisk(TargetFolder::withSeparator(installFolder) +
-                                                 TargetFolder::SatelliteSubfolder + elementFile));
+    const QString satelliteFolder =
+        TargetFolder::withSeparator(installFolder) + TargetFolder::SatelliteSubfolder;
+    const QString path = TargetFolder::onDisk(satelliteFolder + elementFile);
+    if (!QFileInfo::exists(path)) {
+        const QString title = QCoreApplication::translate("TleBreakdown", NoFileTitle);
+        if (installFolder.isEmpty() || installFolder == EllReg::NotFound)
+            return failure(
+                title,
+                QCoreApplication::translate("TleBreakdown", NoFolderMessage).arg(categoryFile));
+        return failure(title, QCoreApplication::translate("TleBreakdown", NoFileMessage)
+                                  .arg(elementFile, satelliteFolder, categoryFile));
+    }
+    const std::optional<QStringList> lines = TextLines::readFile(path);
     if (!lines)
         return nothingFound;
     for (qsizetype i = 0; i < lines->size(); ++i) {

@@ -19,6 +19,18 @@ public:
     static inline const char* const NothingFoundMessage = QT_TRANSLATE_NOOP(
         "TleBreakdown", "No valid satellite or satellite TLE data found please check selected "
                         "item and try again");
+    // The category has no element file where the breakdown reads it: downloading is what helps.
+    static inline const char* const NoFileTitle =
+        QT_TRANSLATE_NOOP("TleBreakdown", "This category is not downloaded yet");
+    static inline const char* const NoFileMessage = QT_TRANSLATE_NOOP(
+        "TleBreakdown", "%1 is not in %2 yet: the breakdown reads the element sets downloaded "
+                        "there. Download the category first: select %3 in the list of files, keep "
+                        ".tle Format and press Download. Then try again.");
+    static inline const char* const NoFolderMessage = QT_TRANSLATE_NOOP(
+        "TleBreakdown", "The breakdown reads the element sets downloaded into CDC's folder (its "
+                        "cat/satellites folder), and no CDC folder is set: quorvel takes it from "
+                        "Install_Dir in ~/.config/Astro_PC/Ciel.conf (see man quorvel). Set it, "
+                        "download %1 and try again.");
     static inline const char* const SeveralSelectedTitle =
         QT_TRANSLATE_NOOP("TleBreakdown", "More than one satellite selected");
     static inline const char* const SeveralSelectedMessage = QT_TRANSLATE_NOOP(

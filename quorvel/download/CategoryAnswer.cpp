@@ -7,13 +7,32 @@
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-constexpr qsizetype LeftOutNamed = 20;
+constexpr qsizetype LinesNamed = 20;
 // The sets written are handed over in pieces of about this size.
 constexpr qsizetype PieceBytes = 64 * 1024;
 
 QString textOf(const std::optional<QByteArray>& value, const QString& none)
 {
     return value ? QString::fromUtf8(*value) : none;
+}
+
+QString numberOf(const OmmRecord& record)
+{
+    return textOf(record[OmmKey::NoradCatId],
+                  QCoreApplication::translate("CategoryAnswer", "(no number)"));
+}
+
+// A heading, the first lines one a line, and the line that counts the rest when there are more.
+QString listed(const QString& heading, const QStringList& lines, const QString& more)
+{
+    if (lines.isEmpty())
+        return QString();
+    QString report = heading + CrLf;
+    for (qsizetype i = 0; i < lines.size() && i < LinesNamed; ++i)
+        report += QStringLiteral("  ") + lines[i] + CrLf;
+    if (lines.size() > LinesNamed)
+        report += more + CrLf;
+    return report;
 }
 } // namespace
 
@@ -39,11 +58,17 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
     QByteArray piece;
     piece.reserve(PieceBytes + 1024);
     qsizetype rows = 0;
+    std::optional<QByteArray> renamed;
     const OmmReader::Result read = OmmReader::read(body, [&](const OmmRecord& record) {
         ++rows;
-        const QString reason = writer.append(record, piece);
+        renamed.reset();
+        const QString reason = writer.append(record, piece, &renamed);
         if (reason.isEmpty()) {
             ++answer.sets_;
+            if (renamed)
+                answer.renamed_ << Renamed{numberOf(record),
+                                           QString::fromUtf8(*record[OmmKey::ObjectName]),
+                                           QString::fromLatin1(*renamed)};
             if (piece.size() >= PieceBytes) {
                 write(piece);
                 piece.resize(0);
@@ -51,8 +76,7 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
             return;
         }
         answer.leftOut_ << LeftOut{
-            textOf(record[OmmKey::NoradCatId],
-                   QCoreApplication::translate("CategoryAnswer", "(no number)")),
+            numberOf(record),
             textOf(record[OmmKey::ObjectName],
                    QCoreApplication::translate("CategoryAnswer", "(no name)")),
             reason};
@@ -71,7 +95,9 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
                 .arg(rows)
                 .arg(formName);
     if (!answer.refusal_.isEmpty()) {
+        // No name of it is written.
         answer.sets_ = 0;
+        answer.renamed_.clear();
         return answer;
     }
     write(piece);
@@ -85,21 +111,34 @@ QString CategoryAnswer::leftOutReport(const QString& fileName) const
 
 QString CategoryAnswer::leftOutReport(const QList<LeftOut>& objects, const QString& fileName)
 {
-    if (objects.isEmpty())
-        return QString();
-    QString report =
-        QCoreApplication::translate("CategoryAnswer", "Objects left out of %1:").arg(fileName) +
-        CrLf;
-    for (qsizetype i = 0; i < objects.size() && i < LeftOutNamed; ++i) {
-        const LeftOut& object = objects[i];
-        report +=
-            QStringLiteral("  %1 %2: %3").arg(object.number, object.name, object.reason) + CrLf;
-    }
-    if (objects.size() > LeftOutNamed)
-        report +=
-            QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
-                .arg(objects.size() - LeftOutNamed)
-                .arg(fileName) +
-            CrLf;
-    return report;
+    QStringList lines;
+    for (const LeftOut& object : objects)
+        lines << QStringLiteral("%1 %2: %3").arg(object.number, object.name, object.reason);
+    return listed(
+        QCoreApplication::translate("CategoryAnswer", "Objects left out of %1:").arg(fileName),
+        lines,
+        QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
+            .arg(objects.size() - LinesNamed)
+            .arg(fileName));
+}
+
+QString CategoryAnswer::renamedReport(const QString& fileName) const
+{
+    return renamedReport(renamed_, fileName);
+}
+
+QString CategoryAnswer::renamedReport(const QList<Renamed>& objects, const QString& fileName)
+{
+    QStringList lines;
+    for (const Renamed& object : objects)
+        lines << QCoreApplication::translate("CategoryAnswer", "%1 \"%2\" written as \"%3\"")
+                     .arg(object.number, object.sent, object.written);
+    return listed(QCoreApplication::translate(
+                      "CategoryAnswer",
+                      "Names changed in %1 (a name line holds at most 24 characters, in ASCII):")
+                      .arg(fileName),
+                  lines,
+                  QCoreApplication::translate("CategoryAnswer", "  and %1 more names changed in %2")
+                      .arg(objects.size() - LinesNamed)
+                      .arg(fileName));
 }

@@ -21,6 +21,14 @@ public:
         QString name;
         QString reason;
     };
+    // An object whose name the file holds otherwise than the answer gave it (TleName): cut to
+    // the name line's columns or written in ASCII.
+    struct Renamed
+    {
+        QString number;
+        QString sent;
+        QString written;
+    };
 
     // Reads the answer and hands the file's text to write in pieces as it is made, so that an
     // answer is never held twice. What was handed over for a refused answer is to be dropped.
@@ -32,14 +40,20 @@ public:
     // The element sets of the text written.
     qsizetype sets() const { return sets_; }
     const QList<LeftOut>& leftOut() const { return leftOut_; }
+    const QList<Renamed>& renamed() const { return renamed_; }
 
     // The status window's lines naming the objects left out of a file, the first 20 one a line
     // and the rest counted; none when nothing was left out.
     QString leftOutReport(const QString& fileName) const;
     static QString leftOutReport(const QList<LeftOut>& leftOut, const QString& fileName);
+    // The same for the objects whose names were written otherwise, each with its name as sent
+    // and as written.
+    QString renamedReport(const QString& fileName) const;
+    static QString renamedReport(const QList<Renamed>& renamed, const QString& fileName);
 
 private:
     QString refusal_;
     qsizetype sets_ = 0;
     QList<LeftOut> leftOut_;
+    QList<Renamed> renamed_;
 };

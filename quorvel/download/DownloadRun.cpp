@@ -188,6 +188,7 @@ DownloadRun::Stored DownloadRun::store(int row, const QString& name, const Place
     outcome_.reachedSite = outcome_.reachedSite || (response.status != 0 && !signInPage);
     stored.leftOut =
         kept ? CategoryAnswer::leftOutReport(kept->leftOut, name) : answer.leftOutReport(name);
+    stored.leftOut += answer.renamedReport(name);
     if (const QString refusal = refusalOf(response, answer, placement); !refusal.isEmpty())
         stored.failure = kept ? tr("Writing %1 from the site's answer of %2 failed: %3")
                                     .arg(name, SiteTiming::clockText(kept->answeredAt), refusal)

@@ -39,9 +39,15 @@ TargetFolder::TargetFolder(const QString& installFolder, const QString& folderTe
     current_ = withSeparator(folderText_);
 }
 
+QString TargetFolder::savedInto(const QString& installFolder, const QString& folderText)
+{
+    const QString folder = withSeparator(
+        folderText.isEmpty() || folderText == EllReg::NotFound ? homeDrive() : folderText);
+    return folder == withSeparator(installFolder) ? folder + SatelliteSubfolder : folder;
+}
+
 QString TargetFolder::forSaving()
 {
-    if (current_ == installFolder_)
-        current_ = installFolder_ + SatelliteSubfolder;
+    current_ = savedInto(installFolder_, current_);
     return current_;
 }

@@ -21,6 +21,10 @@ public:
     static QString withSeparator(const QString& folder);
     // A path as the file system takes it: users may write "\" as the separator.
     static QString onDisk(const QString& path);
+    // The folder a download into folderText saves its files in, ending in a separator, found
+    // from the texts alone (nothing is created): the home folder for an empty or "Not Found"
+    // text, the satellite subfolder for the install folder itself.
+    static QString savedInto(const QString& installFolder, const QString& folderText);
 
     // installFolder as read ("Not Found" when nothing is stored); folderText as the box holds
     // it. An empty or "Not Found" text becomes the home folder; any other text names a folder

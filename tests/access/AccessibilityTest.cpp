@@ -99,7 +99,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndTakesTheFocus)
     breakdown->setText(QStringLiteral("ISS (ZARYA)\r\nCatalog Number: 25544"));
     auto* about = new Form3(&form1);
     about->showAbout();
-    picker::Form1 pick(services.programFolder, prompts);
+    picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                       services.programFolder, prompts);
     mervane::Form1 titles(services.programFolder, prompts);
 
     const struct
@@ -148,7 +149,8 @@ QList<QObject*> accessibleObjectsBelow(QWidget* window)
 // The tools' work lists are the programs' own: no screen reader hears of them.
 TEST_F(AccessibilityTest, TheToolsWorkListsAreNotInTheTree)
 {
-    picker::Form1 pick(services.programFolder, prompts);
+    picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                       services.programFolder, prompts);
     mervane::Form1 titles(services.programFolder, prompts);
     for (QWidget* window : std::initializer_list<QWidget*>{&pick, &titles}) {
         window->show();

@@ -80,7 +80,8 @@ struct MessageCase
     const char* name;
     QStringList entries;
     QList<int> selected;
-    bool several; // the several-selected message, else the nothing-found one
+    const char* title;
+    const char* message; // the category's file name in it, where it names one
 };
 
 class TleBreakdownMessage : public TleBreakdownTest,
@@ -93,24 +94,57 @@ TEST_P(TleBreakdownMessage, SaysWhyThereIsNone)
     const MessageCase& c = GetParam();
     const TleBreakdown breakdown = of(c.entries, c.selected);
     EXPECT_TRUE(breakdown.text.isEmpty());
-    EXPECT_EQ(breakdown.messageTitle,
-              c.several ? TleBreakdown::SeveralSelectedTitle : TleBreakdown::NothingFoundTitle);
+    EXPECT_EQ(breakdown.messageTitle, c.title);
     EXPECT_EQ(breakdown.message,
-              c.several ? TleBreakdown::SeveralSelectedMessage : TleBreakdown::NothingFoundMessage);
+              c.message == TleBreakdown::NoFileMessage
+                  ? QString(c.message).arg("amateur.tle", temp.filePath("Ciel/cat/satellites/"),
+                                           "amateur.txt")
+                  : QString(c.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TleBreakdownMessage,
-    ::testing::Values(
-        MessageCase{"NoneSelected", {"stations.txt", "25544 ISS (ZARYA)"}, {}, false},
-        MessageCase{"TwoSelected", {"stations.txt", "25544 ISS (ZARYA)"}, {0, 1}, true},
-        MessageCase{"NoCategoryInTheHeading", {"my list", "25544 ISS (ZARYA)"}, {1}, false},
-        MessageCase{"NoTleFile", {"amateur.txt", "07530 OSCAR 7"}, {1}, false},
-        MessageCase{"NotInTheFile", {"stations.txt", "99999 NOBODY"}, {1}, false},
-        MessageCase{"FileEndsBeforeLineTwo", {"geo.txt", "99999 LAST SAT"}, {1}, false},
-        MessageCase{"EmptyEntry", {"stations.txt", ""}, {1}, false},
-        MessageCase{"TooShortForAName", {"stations.txt", "2554"}, {1}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TleBreakdownMessage,
+                         ::testing::Values(MessageCase{"NoneSelected",
+                                                       {"stations.txt", "25544 ISS (ZARYA)"},
+                                                       {},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage},
+                                           MessageCase{"TwoSelected",
+                                                       {"stations.txt", "25544 ISS (ZARYA)"},
+                                                       {0, 1},
+                                                       TleBreakdown::SeveralSelectedTitle,
+                                                       TleBreakdown::SeveralSelectedMessage},
+                                           MessageCase{"NoCategoryInTheHeading",
+                                                       {"my list", "25544 ISS (ZARYA)"},
+                                                       {1},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage},
+                                           // Not downloaded yet: downloading is what helps.
+                                           MessageCase{"NoTleFile",
+                                                       {"amateur.txt", "07530 OSCAR 7"},
+                                                       {1},
+                                                       TleBreakdown::NoFileTitle,
+                                                       TleBreakdown::NoFileMessage},
+                                           MessageCase{"NotInTheFile",
+                                                       {"stations.txt", "99999 NOBODY"},
+                                                       {1},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage},
+                                           MessageCase{"FileEndsBeforeLineTwo",
+                                                       {"geo.txt", "99999 LAST SAT"},
+                                                       {1},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage},
+                                           MessageCase{"EmptyEntry",
+                                                       {"stations.txt", ""},
+                                                       {1},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage},
+                                           MessageCase{"TooShortForAName",
+                                                       {"stations.txt", "2554"},
+                                                       {1},
+                                                       TleBreakdown::NothingFoundTitle,
+                                                       TleBreakdown::NothingFoundMessage}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Names repeat within a file (67 times in the sample files): the set is the one with the
 // entry's catalogue number as well as its name.
@@ -150,9 +184,15 @@ TEST_F(TleBreakdownTest, FindsTheSetByCatalogueNumberAndName)
     }
 }
 
+// With no sky-chart folder known there is no file, and no download would bring one where the
+// breakdown reads: the message says where the folder is set.
 TEST_F(TleBreakdownTest, WithoutAnInstallFolderThereIsNoFile)
 {
-    const TleBreakdown breakdown =
-        TleBreakdown::of(list, {5}, categories, QStringLiteral("Not Found"), Now);
-    EXPECT_EQ(breakdown.messageTitle, TleBreakdown::NothingFoundTitle);
+    for (const QString install : {"Not Found", ""}) {
+        const TleBreakdown breakdown = TleBreakdown::of(list, {5}, categories, install, Now);
+        EXPECT_TRUE(breakdown.text.isEmpty());
+        EXPECT_EQ(breakdown.messageTitle, TleBreakdown::NoFileTitle);
+        EXPECT_EQ(breakdown.message, QString(TleBreakdown::NoFolderMessage).arg("stations.txt"));
+        EXPECT_TRUE(breakdown.message.contains("Install_Dir")) << qPrintable(breakdown.message);
+    }
 }

@@ -356,22 +356,63 @@ TEST(TleWriter, LeavesOutWhatTheColumnsCannotCarryAndSaysWhy)
     EXPECT_EQ(written(cut), "left out: the row has 3 fields where the header names 17");
 }
 
-// A name can never pass for a line of its own; a long one is kept whole.
-TEST(TleWriter, NameLinesArePaddedAndHoldOneLine)
+// The name line as the site writes it: ASCII only, cut to 24 columns, never a line of its own;
+// and the name as written for every name that is not written as sent.
+TEST(TleWriter, NameLinesHoldAtMost24AsciiCharacters)
 {
+    const QByteArray hundred = QByteArray("COSMOS 2251 DEB ").repeated(7).left(100);
     const struct
     {
+        const char* what;
         QByteArray name;
-        QString line;
+        std::optional<QByteArray> designator;
+        QByteArray line;
+        std::optional<QByteArray> renamed;
     } cases[] = {
-        {"STARLINK-31337 [DTC] EXTENDED", "STARLINK-31337 [DTC] EXTENDED"},
-        {"FAKE\r\n1 25544U", "FAKE  1 25544U          "},
-        {"ÉTÉ", "ÉTÉ                     "},
+        {"as sent", "ISS (ZARYA)", "1998-067A", "ISS (ZARYA)             ", std::nullopt},
+        {"24 characters", "STARLINK-31337 [DTC] EXT", "1998-067A", "STARLINK-31337 [DTC] EXT",
+         std::nullopt},
+        {"25 characters, cut", "STARLINK-31337 [DTC] EXT2", "1998-067A", "STARLINK-31337 [DTC] EXT",
+         "STARLINK-31337 [DTC] EXT"},
+        {"100 characters, cut", hundred, "1998-067A", "COSMOS 2251 DEB COSMOS 2",
+         "COSMOS 2251 DEB COSMOS 2"},
+        {"accents dropped", "Météor-M 2", "1998-067A", "Meteor-M 2              ", "Meteor-M 2"},
+        {"decomposed accents", "ME\u0301TE\u0301OR", "1998-067A", "METEOR                  ",
+         "METEOR"},
+        {"letters with a form of their own", "Ørsted Łódź Straße", "1998-067A",
+         "Orsted Lodz Strasse     ", "Orsted Lodz Strasse"},
+        {"a sign without ASCII form dropped", "RESURS-P N№ 4", "1998-067A",
+         "RESURS-P N 4            ", "RESURS-P N 4"},
+        {"typographic dash and blank", "SL–4\u00a0R/B", "1998-067A", "SL-4 R/B                ",
+         "SL-4 R/B"},
+        {"accented, then cut", QByteArray("É").repeated(30), "1998-067A",
+         "EEEEEEEEEEEEEEEEEEEEEEEE", "EEEEEEEEEEEEEEEEEEEEEEEE"},
+        {"non-Latin letters dropped, blanks at the ends too", "КОСМОС 2251", "1998-067A",
+         "2251                    ", "2251"},
+        {"nothing left: the designator", "天宫二号", "1998-067A", "1998-067A               ",
+         "1998-067A"},
+        {"nothing left and no designator", "МИР", std::nullopt, "                        ", ""},
+        {"blanks alone: the designator", "   ", "1998-067A", "1998-067A               ",
+         "1998-067A"},
+        {"bytes that are no UTF-8 dropped", "\xff\xfeSAT", "1998-067A", "SAT                     ",
+         "SAT"},
+        {"line breaks blanked", "FAKE\r\n1 25544U", "1998-067A", "FAKE  1 25544U          ",
+         "FAKE  1 25544U"},
     };
     for (const auto& c : cases) {
         OmmRecord record = issRecord();
         record[OmmKey::ObjectName] = c.name;
-        EXPECT_EQ(written(record).split("\r\n").first(), c.line);
+        record[OmmKey::ObjectId] = c.designator;
+        QByteArray out;
+        std::optional<QByteArray> renamed;
+        ASSERT_EQ(TleWriter(TleWriter::SixDigitNumbers::Letter).append(record, out, &renamed), "")
+            << c.what;
+        const QList<QByteArray> lines = out.split('\n');
+        ASSERT_EQ(lines.size(), 4) << c.what;
+        EXPECT_EQ(lines[0], c.line + '\r') << c.what;
+        EXPECT_EQ(lines[1].mid(18), IssLine1.mid(18).toLatin1() + '\r') << c.what;
+        EXPECT_EQ(lines[2], IssLine2.toLatin1() + '\r') << c.what;
+        EXPECT_EQ(renamed, c.renamed) << c.what;
     }
 }
 

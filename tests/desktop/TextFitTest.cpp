@@ -175,7 +175,8 @@ TEST_F(TextFitTest, EveryTextOfEveryWindowCanBeReadInFull)
 {
     MessageBoxWatch boxes;
     ostrel::Form1 entry(editorServices);
-    picker::Form1 pick(services.programFolder, quorvelPrompts);
+    picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                       services.programFolder, quorvelPrompts);
     mervane::Form1 titles(services.programFolder, quorvelPrompts);
 
     const struct

@@ -167,7 +167,8 @@ TEST_F(TranslatedWindowsTest, NoCaptionIsLeftInEnglish)
          }},
         {"picker",
          [this] {
-             picker::Form1 pick(services.programFolder, prompts);
+             picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                                services.programFolder, prompts);
              return captionsOf(&pick);
          }},
         {"mervane",

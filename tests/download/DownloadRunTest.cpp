@@ -702,11 +702,12 @@ TEST_F(DownloadRunTest, OmmAnswersAreWrittenAsTleFilesAndWhatIsLeftOutIsNamed)
     serve("weather.txt", json);
     serve("x-comm.txt", fixture("x-comm.txt"));
     serve("science.txt", header + row("FAST", 70000, "100.1"));
+    serve("visual.txt", header + row("MÉTÉOR-M 2", 40069, "14.2"));
     LocalHttpServer omm(site.path());
     ASSERT_TRUE(omm.listen());
     categoryForm = omm.address() + "/NORAD/elements/gp.php?GROUP={category}&FORMAT=csv";
     put("science.tle", fixture("science.txt"));
-    run({Amateur, 25 /* science */, Weather, XComm});
+    run({Amateur, 25 /* science */, 29 /* visual */, Weather, XComm});
 
     const QByteArray iss =
         "ISS (ZARYA)             \r\n"
@@ -732,13 +733,20 @@ TEST_F(DownloadRunTest, OmmAnswersAreWrittenAsTleFilesAndWhatIsLeftOutIsNamed)
     EXPECT_TRUE(
         status.text.contains(" complete. File size: " + QString::number(amateur.size()) + leftOut))
         << qPrintable(status.text);
+    // A name is written as other programs read it, and the status says how.
+    EXPECT_TRUE(read("visual.tle").startsWith("METEOR-M 2              \r\n1 40069U"));
+    EXPECT_TRUE(status.text.contains(
+        "File size: " + QString::number(read("visual.tle").size()) +
+        "\r\nNames changed in visual.tle (a name line holds at most 24 characters, in "
+        "ASCII):\r\n  40069 \"MÉTÉOR-M 2\" written as \"METEOR-M 2\"\r\n\r\n"))
+        << qPrintable(status.text);
     EXPECT_TRUE(status.text.contains(
         "\r\nDownload of science.tle from " + omm.address() +
         "/NORAD/elements/gp.php?GROUP=science&FORMAT=csv failed: none of the 1 objects of the "
         "answer (OMM CSV) can be written as an element set\r\nObjects left out of "
         "science.tle:\r\n  70000 FAST: its MEAN_MOTION 100.1 is outside"))
         << qPrintable(status.text);
-    EXPECT_TRUE(status.text.endsWith("1 of 4 selected downloads failed; the rest completed"));
+    EXPECT_TRUE(status.text.endsWith("1 of 5 selected downloads failed; the rest completed"));
 }
 
 // An empty answer never takes the place of a file of element sets, nor an OMM text that cannot

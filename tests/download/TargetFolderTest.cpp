@@ -35,6 +35,8 @@ TEST_P(FolderRules, ResolveAndSwitchOnce)
         return text.replace('@', temp.path()).replace('~', temp.filePath("home"));
     };
 
+    // Found from the texts alone, before anything is made, as the tools look for the downloads.
+    EXPECT_EQ(TargetFolder::savedInto(expand(c.install), expand(c.text)), expand(c.saving));
     TargetFolder target(expand(c.install), expand(c.text));
     EXPECT_EQ(target.folderText(), expand(c.shownText));
     EXPECT_EQ(target.current(), expand(c.current));

@@ -3,8 +3,9 @@
 // local server into the sky-chart program's folder, makes their satellite lists anew from them
 // and lists their satellites with their notes, breaks one set down and starts the real Ostrel,
 // whose note quorvel then shows; the real picker and mervane, as a user who keeps the lists by
-// hand runs them, make the same lists of the downloads, which quorvel lists and searches; at
-// the end quorvel goes to the tray, comes back and is ended from the tray menu.
+// hand runs them, make the same lists of the downloads where quorvel saved them, which quorvel
+// lists and searches; at the end quorvel goes to the tray, comes back and is ended from the tray
+// menu.
 //
 // quorvel runs in this process, made as its main() makes it, so the test can read what its
 // windows show; every input reaches it through the X server. The other three programs run as
@@ -336,8 +337,11 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     XdoTool::click(centreOf(breakdown->Command1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow<Form6>(); }));
 
-    // 6. Escape starts Ostrel with the selected name; the note added there shows in quorvel.
+    // 6. A satellite without notes: the page says how notes come in. Escape starts Ostrel with
+    // the selected name; the note added there shows in quorvel.
     ASSERT_NO_FATAL_FAILURE(clickSatellite(Oscar7));
+    EXPECT_TRUE(pageShows(QStringLiteral("No notes are stored on this selection.")));
+    EXPECT_EQ(form().Label1->text(), "");
     XdoTool::key(QStringLiteral("Escape"));
     QString editor;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -368,15 +372,14 @@ TEST_F(TypicalRunTest, FromDownloadThroughNotesAndNewListsToTheTray)
     EXPECT_TRUE(pageShows(QStringLiteral("Oldest amateur satellite still heard")));
 
     // The companion tools, as a user who keeps the lists by hand runs them: picker reads the
-    // downloaded ".tle" files from its folder...
-    for (const char* name : {"amateur.tle", "weather.tle"})
-        ASSERT_TRUE(QFile::copy(satellites(name), program.filePath(name)));
+    // downloaded ".tle" files where quorvel saved them...
     const QString pickerWindow = startTool(picker, "picker", QStringLiteral("^Picker$"));
     ASSERT_FALSE(pickerWindow.isEmpty()) << "picker did not open";
     clickButtonAt(pickerWindow, 240, 120, 1215, 495);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(program.filePath("weather2.tle")); }, WaitMs));
     ASSERT_NO_FATAL_FAILURE(acknowledgeAndClose(picker, pickerWindow));
+    EXPECT_FALSE(QFile::exists(program.filePath("amateur.tle")));
     EXPECT_TRUE(readBytes(program.filePath("amateur2.tle"))
                     .startsWith("07530 OSCAR 7 (AO-7)          \r\n"));
 

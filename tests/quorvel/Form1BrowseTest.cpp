@@ -222,16 +222,52 @@ TEST_F(Form1BrowseTest, TheBreakdownMenuShowsTheSatellitesElementLines)
 
 TEST_F(Form1BrowseTest, TheBreakdownSaysWhenItHasNothingToShow)
 {
+    // The first evening: the sky-chart program is there, nothing is downloaded yet.
+    const QString satellites = temp.filePath("Ciel/cat/satellites/");
+    ASSERT_TRUE(QDir().mkpath(satellites));
+    settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, temp.filePath("Ciel"));
     form.List1->item(Stations)->setSelected(true);
     form.actTLEShow->trigger();
     form.List2->item(1)->setSelected(true);
+    form.actTLEShow->trigger();
     form.List2->item(2)->setSelected(true);
     form.actTLEShow->trigger();
 
-    ASSERT_EQ(prompts.shown.size(), 2);
+    ASSERT_EQ(prompts.shown.size(), 3);
     EXPECT_EQ(prompts.shown[0].title, "Error in computing satellite TLE parameters");
-    EXPECT_EQ(prompts.shown[1].title, "More than one satellite selected");
+    EXPECT_EQ(prompts.shown[1].title, "This category is not downloaded yet");
+    EXPECT_EQ(prompts.shown[1].text,
+              "stations.tle is not in " + satellites +
+                  " yet: the breakdown reads the element sets downloaded there. Download the "
+                  "category first: select stations.txt in the list of files, keep .tle Format "
+                  "and press Download. Then try again.");
+    EXPECT_EQ(prompts.shown[2].title, "More than one satellite selected");
     EXPECT_EQ(breakdownWindow(), nullptr);
+}
+
+// The first evening: the notes database is empty, and the page says how notes come in rather
+// than stay blank; a selection with notes shows them alone.
+TEST_F(Form1BrowseTest, ASelectionWithoutNotesSaysHowNotesComeIn)
+{
+    form.List1->item(Stations)->setSelected(true);
+    form.List2->item(rowOf("25544 ISS (ZARYA)             "))->setSelected(true);
+    EXPECT_EQ(page(), InformationPage::noNotesPage());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form.wb1->toPlainText().contains("No notes are stored on this selection.");
+    }));
+    EXPECT_TRUE(form.wb1->toPlainText().contains("press Escape"))
+        << qPrintable(form.wb1->toPlainText());
+    EXPECT_EQ(form.Label1->text(), "");
+
+    ASSERT_TRUE(database.AppendRecord("37820 TIANGONG 1", "First Chinese station").ok());
+    form.List2->item(rowOf("37820 TIANGONG 1              "))->setSelected(true);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form.wb1->toPlainText().contains("First Chinese station"); }));
+    EXPECT_FALSE(form.wb1->toPlainText().contains("No notes"))
+        << qPrintable(form.wb1->toPlainText());
+
+    form.List2->clearSelection();
+    EXPECT_FALSE(page().contains("No notes"));
 }
 
 TEST(Form6, LaysItselfOutAroundItsText)

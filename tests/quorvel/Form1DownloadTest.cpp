@@ -266,7 +266,7 @@ TEST_F(ListsFollowTest, TheListsAreWhatPickerThenMervaneMakeOfTheFilesWritten)
         QFile::copy(target() + CategoryCatalogue::elementFileName(row),
                     tools + '/' + CategoryCatalogue::elementFileName(row));
     ScriptedPrompts toolPrompts;
-    picker::Form1 picker(ProgramFolder(tools), toolPrompts);
+    picker::Form1 picker(picker::ElementFolders({tools}), ProgramFolder(tools), toolPrompts);
     picker.Command1->click();
     const QByteArray alldatPicks = bytesOf(tools + '/' + CategoryCatalogue::pickFileName(Alldat));
     mervane::Form1 mervane(ProgramFolder(tools), toolPrompts);

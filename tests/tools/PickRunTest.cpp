@@ -1,8 +1,12 @@
 #include "picker/PickRun.h"
 #include "CategoryCatalogue.h"
+#include "QStringPrinting.h"
 #include "SatellitePicks.h"
 #include "ToolFolder.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using picker::PickRun;
@@ -94,7 +98,8 @@ TEST(PickRunTest, PicksEachNameLineWithCharactersThreeToSevenOfTheLineTwoBelow)
     for (const auto& c : cases) {
         ToolFolder folder;
         folder.write(CategoryCatalogue::elementFileName(Amateur), c.elements);
-        EXPECT_FALSE(PickRun(folder.programFolder()).run().failed()) << c.what;
+        EXPECT_FALSE(PickRun(folder.elementFolders(), folder.programFolder()).run().failed())
+            << c.what;
         EXPECT_EQ(folder.read(pickFile(Amateur)), c.pick) << c.what;
     }
 }
@@ -109,8 +114,8 @@ TEST(PickRunTest, WritesEachPickFileAfreshSoASecondRunGivesTheSameFiles)
     folder.write(CategoryCatalogue::elementFileName(Weather), "");
     // Left by an earlier run from an element file that names no satellite now.
     folder.write(pickFile(Weather), Oscar7Pick);
-    PickRun(folder.programFolder()).run();
-    PickRun(folder.programFolder()).run();
+    PickRun(folder.elementFolders(), folder.programFolder()).run();
+    PickRun(folder.elementFolders(), folder.programFolder()).run();
     EXPECT_EQ(folder.read(pickFile(Alldat)), Oscar7Pick.repeated(2));
     EXPECT_EQ(folder.read(pickFile(Amateur)), Oscar7Pick);
     EXPECT_FALSE(folder.exists(pickFile(Weather)));
@@ -121,7 +126,7 @@ TEST(PickRunTest, SkipsTheCategoriesWithoutAnElementFileAndNamesThem)
     ToolFolder folder;
     folder.write(CategoryCatalogue::elementFileName(Amateur), Oscar7);
     folder.write(CategoryCatalogue::elementFileName(Weather), Oscar7);
-    const CategoryRunReport report = PickRun(folder.programFolder()).run();
+    const CategoryRunReport report = PickRun(folder.elementFolders(), folder.programFolder()).run();
 
     EXPECT_FALSE(report.failed());
     QStringList missing;
@@ -150,7 +155,8 @@ TEST(PickRunTest, AFileThatCannotBeReadOrWrittenStopsTheRunThere)
         for (const int row : {Alldat, Amateur, Weather})
             folder.write(CategoryCatalogue::elementFileName(row), Oscar7);
         folder.makeFolder(c.folderInTheWay);
-        const CategoryRunReport report = PickRun(folder.programFolder()).run();
+        const CategoryRunReport report =
+            PickRun(folder.elementFolders(), folder.programFolder()).run();
 
         EXPECT_TRUE(report.failed());
         EXPECT_TRUE(report.message(QString()).startsWith("Could not " + c.action + ' ' +
@@ -159,4 +165,47 @@ TEST(PickRunTest, AFileThatCannotBeReadOrWrittenStopsTheRunThere)
         EXPECT_EQ(folder.read(pickFile(Alldat)), Oscar7Pick) << "the category before is done";
         EXPECT_FALSE(folder.exists(pickFile(Weather))) << "the categories after are untouched";
     }
+}
+
+// The element files where quorvel downloads them, an older copy in the program folder: each
+// file is picked from its newest copy, and the report says where each came from.
+TEST(PickRunTest, PicksTheNewestCopyOfEachFileAndSaysWhereItCameFrom)
+{
+    ToolFolder folder;
+    QTemporaryDir downloads;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto put = [](const QString& path, const QByteArray& bytes, const QDateTime& changed) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        // Written out first: a write after the time is set would set it anew.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    };
+    const QByteArray renamedOscar = QByteArray(Oscar7).replace("OSCAR 7", "OLD OSCAR");
+    put(downloads.filePath("amateur.tle"), Oscar7, now);
+    put(folder.path("amateur.tle"), renamedOscar, now.addDays(-3));
+    put(downloads.filePath("weather.tle"), renamedOscar, now.addDays(-3));
+    put(folder.path("weather.tle"), Oscar7, now);
+    put(downloads.filePath("geo.tle"), Oscar7, now.addDays(-3));
+
+    const CategoryRunReport report =
+        PickRun(picker::ElementFolders({downloads.path(), folder.programFolder().path()}),
+                folder.programFolder())
+            .run();
+
+    for (const int row : {Amateur, Weather, 4 /* geo */})
+        EXPECT_EQ(folder.read(pickFile(row)), Oscar7Pick) << row;
+    EXPECT_FALSE(QFile::exists(downloads.filePath(pickFile(Amateur)))) << "only read there";
+    EXPECT_EQ(report.foldersReadFrom(),
+              QStringList({downloads.path(), folder.programFolder().path()}));
+    const QString message = report.message("Done.");
+    EXPECT_TRUE(message.startsWith(
+        "Done.\n\nRead from " + downloads.path() + ": amateur.tle, geo.tle.\n\nRead from " +
+        folder.programFolder().path() +
+        ": weather.tle.\n\nOf these, more than one folder holds amateur.tle, weather.tle; the "
+        "copy changed last was read.\n\nSkipped, as these files are in none of the folders " +
+        downloads.path() + ", " + folder.programFolder().path() +
+        ": alldat.tle, education.tle, engineering.tle, geodetic.tle,"))
+        << qPrintable(message);
 }

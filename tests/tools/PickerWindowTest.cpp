@@ -25,7 +25,7 @@ protected:
 
     ToolFolder folder;
     ScriptedPrompts prompts;
-    picker::Form1 form{folder.programFolder(), prompts};
+    picker::Form1 form{folder.elementFolders(), folder.programFolder(), prompts};
 };
 
 TEST_F(PickerWindowTest, PicksEveryCategorySilentlyAndCanPickAgain)

@@ -1,4 +1,5 @@
 #include "CategoryCatalogue.h"
+#include "EllReg.h"
 #include "FakeServices.h"
 #include "QStringPrinting.h"
 #include "SatelliteList.h"
@@ -58,7 +59,7 @@ protected:
         folder->installLists();
 
         ScriptedPrompts prompts;
-        picker::Form1 picker(folder->programFolder(), prompts);
+        picker::Form1 picker(folder->elementFolders(), folder->programFolder(), prompts);
         picker.show();
         picker.Command1->click();
         picker.Command1->click();
@@ -134,6 +135,54 @@ TEST_F(PipelineTest, LeavesNoPickFileAndNamesTheCategoriesWithoutSatellites)
     ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
     EXPECT_TRUE(told[0].contains("globalstar2.tle, gorizont2.tle, intelsat2.tle"))
         << told[0].toStdString();
+}
+
+// A user of the package: quorvel downloaded into the sky-chart program's satellite folder, and
+// the tools' own folder holds no element file. "Pick" finds the files there and says so, and the
+// title transfer makes the lists of them.
+TEST(DownloadFolderPipelineTest, PickerAndMervaneTakeTheFilesWhereQuorvelSavedThem)
+{
+    ToolFolder skyChart;
+    skyChart.saveSampleElementFiles("cat/satellites/");
+    MemorySettingsStore settings;
+    settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue,
+                       skyChart.programFolder().path());
+    ToolFolder own;
+    own.installLists();
+
+    ScriptedPrompts prompts;
+    picker::Form1 picker(
+        picker::ElementFolders::ofQuorvel(settings, QString(), own.programFolder().path()),
+        own.programFolder(), prompts);
+    picker.show();
+    picker.Command1->click();
+    mervane::Form1 mervane(own.programFolder(), prompts);
+    mervane.show();
+    mervane.Command1->click();
+    mervane.Command2->click();
+
+    ASSERT_EQ(prompts.shown.size(), 2);
+    const QString& picked = prompts.shown[0].text;
+    EXPECT_TRUE(picked.startsWith("Pick files written: alldat2.tle, amateur2.tle, education2.tle"))
+        << qPrintable(picked);
+    EXPECT_TRUE(picked.endsWith("\n\nRead from " + skyChart.path("cat/satellites") +
+                                ": alldat.tle, amateur.tle, education.tle, engineering.tle, "
+                                "geo.tle, geodetic.tle, globalstar.tle, glo-ops.tle, goes.tle, "
+                                "gorizont.tle, gps-ops.tle, intelsat.tle, iridium.tle, "
+                                "military.tle, molniya.tle, musson.tle, nnss.tle, noaa.tle, "
+                                "orbcomm.tle, other.tle, other-comm.tle, radar.tle, raduga.tle, "
+                                "resource.tle, sarsat.tle, science.tle, stations.tle, tdrss.tle, "
+                                "tle-new.tle, visual.tle, weather.tle, x-comm.tle."))
+        << qPrintable(picked);
+    for (const int row : toolRows()) {
+        EXPECT_FALSE(own.exists(CategoryCatalogue::elementFileName(row)));
+        QList<bool> selected(CategoryCatalogue::RowCount, false);
+        selected[row] = true;
+        EXPECT_EQ(
+            SatelliteList::ofCategories(selected, own.path(CategoryCatalogue::ListFolder)).entries,
+            QStringList{installedTitle(row)} + satellitesOf(row))
+            << CategoryCatalogue::textFileName(row).toStdString();
+    }
 }
 
 // The lists the program is installed with list every set of their category's sample file, read

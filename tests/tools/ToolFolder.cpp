@@ -34,14 +34,14 @@ void ToolFolder::makeFolder(const QString& name)
         ADD_FAILURE() << "cannot make " << name.toStdString();
 }
 
-void ToolFolder::saveSampleElementFiles()
+void ToolFolder::saveSampleElementFiles(const QString& subfolder)
 {
     const QDir samples(QStringLiteral(QUORVEL_TEST_DATA "/tle"));
     for (int row = 0; row < CategoryCatalogue::RowCount; ++row) {
         QFile sample(samples.filePath(CategoryCatalogue::textFileName(row)));
         if (!sample.open(QIODevice::ReadOnly))
             ADD_FAILURE() << "no sample " << sample.fileName().toStdString();
-        write(CategoryCatalogue::elementFileName(row), sample.readAll());
+        write(subfolder + CategoryCatalogue::elementFileName(row), sample.readAll());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramFolder.h"
+#include "picker/ElementFolders.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -18,6 +19,8 @@ public:
     static inline const QByteArray OneSetPick = "07530 OSCAR 7 (AO-7)          \r\n";
 
     ProgramFolder programFolder() const { return ProgramFolder(dir_.path()); }
+    // The element folders of a picker that looks in this folder alone.
+    picker::ElementFolders elementFolders() const { return picker::ElementFolders({dir_.path()}); }
     QString path(const QString& name) const { return programFolder().file(name); }
 
     // Creates the folders on the way.
@@ -28,8 +31,9 @@ public:
     // A folder in place of a file, which makes reading or writing that file fail.
     void makeFolder(const QString& name);
 
-    // The sample category files, each saved under its element file name ("amateur.tle").
-    void saveSampleElementFiles();
+    // The sample category files, each saved under its element file name ("amateur.tle") in the
+    // subfolder given (ending in "/"), or in the folder itself.
+    void saveSampleElementFiles(const QString& subfolder = QString());
     // The installed satellite list files of the 31 categories besides the combined file, the
     // ones the title transfer handles.
     void installLists();

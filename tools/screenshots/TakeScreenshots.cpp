@@ -217,7 +217,7 @@ int main(int argc, char** argv)
     }
     entry.hide();
 
-    picker::Form1 pick(ProgramFolder(program), prompts);
+    picker::Form1 pick(picker::ElementFolders({program}), ProgramFolder(program), prompts);
     pick.show();
     save(&pick, "picker");
     pick.hide();
