@@ -152,10 +152,13 @@ OmmReader::Result readCsv(QByteArrayView text, const std::function<void(const Om
             record.fault = QCoreApplication::translate("OmmReader",
                                                        "a quoted field of the row is never closed");
         else if (fields < headerFields)
-            record.fault = QCoreApplication::translate(
-                               "OmmReader", "the row has %1 fields where the header names %2")
-                               .arg(fields)
-                               .arg(headerFields);
+            record.fault =
+                (fields == 1 ? QCoreApplication::translate(
+                                   "OmmReader", "the row has 1 field where the header names %1")
+                             : QCoreApplication::translate(
+                                   "OmmReader", "the row has %n fields where the header names %1",
+                                   nullptr, int(fields)))
+                    .arg(headerFields);
         take(record);
     }
     return {OmmReader::Form::Csv, QString()};

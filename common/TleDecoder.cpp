@@ -1,7 +1,7 @@
 #include "TleDecoder.h"
 
 #include "CatalogueNumber.h"
-
+#include "LocaleText.h"
 #include "TleEpoch.h"
 
 #include <QCoreApplication>
@@ -91,7 +91,7 @@ QString formatTleEpoch(QStringView epochSlot)
 {
     const int yy = leadingNumber(epochSlot.left(2));
     const int ddd = leadingNumber(epochSlot.mid(qMin<qsizetype>(2, epochSlot.size())).left(3));
-    return TleEpoch::dateText(QDate(TleEpoch::fullYear(yy), 1, 1).addDays(ddd - 1));
+    return LocaleText::current().date(QDate(TleEpoch::fullYear(yy), 1, 1).addDays(ddd - 1));
 }
 
 QString DecodeTle(const QString& commonName, QStringView line, const QString& breakdown)

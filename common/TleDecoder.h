@@ -47,9 +47,9 @@ TleFieldColumns tleFieldColumns(TleField field);
 // The text of one slot cut from a line; empty or partial where the line is too short.
 QStringView cutTleField(QStringView line, TleField field);
 
-// The epoch of a line-1 epoch slot ("03360.51782528") as "dd/MM/yyyy": day DDD of year YY,
-// day 0 being the last day of the year before. Two-digit years 57-99 are 1957-1999, 00-56 are
-// 2000-2056.
+// The epoch of a line-1 epoch slot ("03360.51782528") as the user's locale writes a date
+// (LocaleText): day DDD of year YY, day 0 being the last day of the year before. Two-digit years
+// 57-99 are 1957-1999, 00-56 are 2000-2056.
 QString formatTleEpoch(QStringView epochSlot);
 
 // Decodes one element line into the labelled breakdown. Line 1 starts a new breakdown,

@@ -1,6 +1,7 @@
 #include "TleTrustReport.h"
 
 #include "CatalogueNumber.h"
+#include "LocaleText.h"
 #include "TleChecksum.h"
 #include "TleDecoder.h"
 #include "TleEpoch.h"
@@ -8,7 +9,6 @@
 #include "TleOrbit.h"
 
 #include <QCoreApplication>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -17,26 +17,6 @@ const QLatin1String CrLf("\r\n");
 QString unknown()
 {
     return QCoreApplication::translate("TleTrustReport", "unknown");
-}
-
-// The value rounded to that many decimals, written without the cost of a general conversion:
-// a large catalogue holds 30,000 sets.
-void appendFixed(QString& out, double value, int decimals)
-{
-    constexpr std::array<double, 4> Scales = {1, 10, 100, 1000};
-    qint64 scaled = std::llround(std::fabs(value) * Scales.at(static_cast<size_t>(decimals)));
-    const bool negative = value < 0 && scaled != 0;
-    std::array<char, 32> text{};
-    char* at = text.data() + text.size();
-    for (int place = 0; place <= decimals || scaled > 0; ++place) {
-        if (place == decimals && decimals > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    }
-    if (negative)
-        *--at = '-';
-    out += QLatin1String(at, text.data() + text.size());
 }
 
 // A field of a line that is of its kind and long enough to hold all of it; empty otherwise, so
@@ -99,25 +79,39 @@ void appendCatalogueNumbers(QString& out, QStringView line1, QStringView line2)
     out += CrLf;
 }
 
-void appendEpoch(QString& out, QStringView line1, const QDateTime& now)
+// "%1 days" with the age written to a tenth: the count a language's plural follows is the whole
+// days of the age as written ("1,5 jour", "2,0 jours").
+QString daysText(const char* sentence, double days, const LocaleText& forms)
+{
+    const double written = std::round(days * 10) / 10;
+    return QCoreApplication::translate("TleTrustReport", sentence, nullptr,
+                                       static_cast<int>(std::floor(written)))
+        .arg(forms.decimal(days, 1));
+}
+
+void appendEpoch(QString& out, QStringView line1, const QDateTime& now, const LocaleText& forms)
 {
     const std::optional<TleEpoch> epoch =
         TleEpoch::read(wholeField(line1, QLatin1Char('1'), TleField::UDD));
     out += QCoreApplication::translate("TleTrustReport", "Epoch: ");
-    out += epoch ? epoch->utcText() : unknown();
+    if (epoch) {
+        const auto [day, time] = epoch->utcDayAndTime();
+        forms.appendDate(out, day);
+        out += QLatin1Char(' ');
+        forms.appendClock(out, time);
+        out += QLatin1String(" UTC");
+    } else {
+        out += unknown();
+    }
     out += CrLf;
     out += QCoreApplication::translate("TleTrustReport", "Age: ");
     if (!epoch) {
         out += unknown();
     } else if (const double age = epoch->ageDays(now); age < 0) {
-        QString days;
-        appendFixed(days, -age, 1);
-        out += QCoreApplication::translate("TleTrustReport", "the epoch is %1 days in the future")
-                   .arg(days);
+        out += daysText(QT_TRANSLATE_N_NOOP("TleTrustReport", "the epoch is %1 days in the future"),
+                        -age, forms);
     } else {
-        QString days;
-        appendFixed(days, age, 1);
-        out += QCoreApplication::translate("TleTrustReport", "%1 days").arg(days);
+        out += daysText(QT_TRANSLATE_N_NOOP("TleTrustReport", "%1 days"), age, forms);
         if (age > TleTrustReport::PoorAfterDays)
             out +=
                 QCoreApplication::translate("TleTrustReport", ", old: positions from it are poor");
@@ -128,18 +122,19 @@ void appendEpoch(QString& out, QStringView line1, const QDateTime& now)
 }
 
 void appendMeasure(QString& out, const QString& label, const std::optional<TleOrbit>& orbit,
-                   double TleOrbit::*measure, int decimals, QLatin1String unit)
+                   double TleOrbit::*measure, int decimals, const QString& unit,
+                   const LocaleText& forms)
 {
     out += label;
     if (orbit) {
-        appendFixed(out, (*orbit).*measure, decimals);
+        forms.appendDecimal(out, (*orbit).*measure, decimals);
         out += unit;
     } else {
         out += unknown();
     }
 }
 
-void appendOrbit(QString& out, QStringView line2)
+void appendOrbit(QString& out, QStringView line2, const LocaleText& forms)
 {
     const auto field = [line2](TleField which) {
         return wholeField(line2, QLatin1Char('2'), which);
@@ -152,18 +147,18 @@ void appendOrbit(QString& out, QStringView line2)
         motion && eccentricity && inclination
             ? TleOrbit::fromMeanElements(*motion, *eccentricity, *inclination)
             : std::nullopt;
-    const QLatin1String km(" km");
+    const QString km = QStringLiteral(" km");
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Period: "), orbit,
-                  &TleOrbit::periodMinutes, 3, QLatin1String(" min"));
+                  &TleOrbit::periodMinutes, 3, QStringLiteral(" min"), forms);
     out += CrLf;
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Semi-major axis: "), orbit,
-                  &TleOrbit::semiMajorAxisKm, 2, km);
+                  &TleOrbit::semiMajorAxisKm, 2, km, forms);
     out += CrLf;
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Apogee height: "), orbit,
-                  &TleOrbit::apogeeKm, 2, km);
+                  &TleOrbit::apogeeKm, 2, km, forms);
     out += CrLf;
     appendMeasure(out, QCoreApplication::translate("TleTrustReport", "Perigee height: "), orbit,
-                  &TleOrbit::perigeeKm, 2, km);
+                  &TleOrbit::perigeeKm, 2, km, forms);
 }
 } // namespace
 
@@ -176,7 +171,8 @@ QString TleTrustReport::of(QStringView line1, QStringView line2, const QDateTime
     appendChecksum(out, QCoreApplication::translate("TleTrustReport", "Checksum of line 2: "),
                    line2);
     appendCatalogueNumbers(out, line1, line2);
-    appendEpoch(out, line1, now);
-    appendOrbit(out, line2);
+    const LocaleText& forms = LocaleText::current();
+    appendEpoch(out, line1, now, forms);
+    appendOrbit(out, line2, forms);
     return out;
 }

@@ -2,6 +2,7 @@
 // breakdown decodes a name line's set and checks it, and each epoch slot formatted.
 #include "FuzzExpect.h"
 #include "FuzzInput.h"
+#include "LocaleText.h"
 #include "TextLines.h"
 #include "TleDecoder.h"
 #include "TleTrustReport.h"
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DecodeTle(name, line2, DecodeTle(name, line1, QString()));
         fuzzExpect(TleTrustReport::of(line1, line2, Now).count(QStringLiteral("\r\n")) == 8,
                    "the checks of a set take nine lines");
-        fuzzExpect(formatTleEpoch(cutTleField(name, TleField::UDD)).size() == 10,
-                   "an epoch reads as dd/MM/yyyy");
+        fuzzExpect(LocaleText::current()
+                       .readDate(formatTleEpoch(cutTleField(name, TleField::UDD)))
+                       .has_value(),
+                   "an epoch reads as a date");
     }
     return 0;
 }

@@ -18,7 +18,7 @@ Form1::Form1(ElementFolders elementFolders, ProgramFolder folder, PromptService&
       elementFolders_(std::move(elementFolders)), folder_(std::move(folder)), prompts_(prompts)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     FixedLayout::prepareWindow(this, palette().color(QPalette::Window), 1725, 825);
     // The window is narrow: it is widened where its title would not show whole.
     setFixedSize(std::max(width(), FixedLayout::titleWidth(this)), height());

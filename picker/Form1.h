@@ -18,7 +18,10 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("Picker");
+    // The program's name, which its settings and messages go by.
+    static inline const QString Name = QStringLiteral("Picker");
+    // The window's title: as the menu entry names the program in the user's language.
+    static QString caption() { return tr("Picker"); }
 
     Form1(ElementFolders elementFolders, ProgramFolder folder, PromptService& prompts,
           QWidget* parent = nullptr);

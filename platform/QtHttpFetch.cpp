@@ -1,5 +1,7 @@
 #include "QtHttpFetch.h"
 
+#include "LocaleText.h"
+
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QSslError>
@@ -8,17 +10,14 @@ namespace {
 // A notice is a few lines; an error page may be long.
 constexpr qsizetype RefusalTextBytes = 2048;
 
+// "1.5 s", in the user's locale: as many decimals as the limit has.
 QString seconds(int milliseconds)
 {
-    return QString::number(milliseconds / 1000.0) + QStringLiteral(" s");
-}
-
-QString byteLimit(qint64 bytes)
-{
-    constexpr qint64 MiB = 1024 * 1024;
-    if (bytes % MiB == 0)
-        return QString::number(bytes / MiB) + QStringLiteral(" MiB");
-    return QString::number(bytes) + QStringLiteral(" bytes");
+    const int decimals = milliseconds % 1000 == 0  ? 0
+                         : milliseconds % 100 == 0 ? 1
+                         : milliseconds % 10 == 0  ? 2
+                                                   : 3;
+    return LocaleText::current().decimal(milliseconds / 1000.0, decimals) + QStringLiteral(" s");
 }
 
 // Errors that mean no connection to the site could be opened at all.
@@ -183,7 +182,7 @@ void QtHttpFetch::failWith(const QString& reason, bool noConnection)
 QString QtHttpFetch::tooLarge() const
 {
     return QCoreApplication::translate("QtHttpFetch", "the file is larger than %1")
-        .arg(byteLimit(limits_.maxBodyBytes));
+        .arg(LocaleText::current().bytes(limits_.maxBodyBytes));
 }
 
 // Straight into the body, which holds the announced length: no copy on the way. A compressed

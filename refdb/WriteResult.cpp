@@ -1,5 +1,7 @@
 #include "WriteResult.h"
 
+#include "LocaleText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -51,9 +53,10 @@ WriteResult WriteResult::changedByAnotherProgram()
 
 WriteResult WriteResult::tooLarge()
 {
-    return failure(QCoreApplication::translate(
-        "WriteResult", "The reference database cannot grow past 2147483647 bytes. "
-                       "Nothing was stored."));
+    return failure(
+        QCoreApplication::translate(
+            "WriteResult", "The reference database cannot grow past %1 bytes. Nothing was stored.")
+            .arg(LocaleText::current().count(2147483647)));
 }
 
 WriteResult WriteResult::fileFailure(const QString& path, const QString& error)

@@ -4,12 +4,8 @@
 <context>
     <name>ArmingCheck</name>
     <message>
-        <source>The download date &quot;%1&quot; is not a real date written day/month/year, such as 5/3/2004, nor the word today.</source>
-        <translation>Das Datum „%1“ ist weder ein echtes Datum in der Form Tag/Monat/Jahr, etwa 5/3/2004, noch das Wort today.</translation>
-    </message>
-    <message>
         <source>The download time &quot;%1&quot; is not a time written hours:minutes:seconds on the 24-hour clock, such as 14:05:09, nor hours:minutes, such as 14:05.</source>
-        <translation>Die Uhrzeit „%1“ ist weder eine Zeit in der Form Stunden:Minuten:Sekunden im 24-Stunden-Format, etwa 14:05:09, noch Stunden:Minuten, etwa 14:05.</translation>
+        <translation>Die Uhrzeit „%1“ ist weder eine Uhrzeit im 24-Stunden-Format Stunden:Minuten:Sekunden wie 14:05:09 noch Stunden:Minuten wie 14:05.</translation>
     </message>
     <message>
         <source>The download date and time have already passed: it is now %1 on %2. Please set a time still to come.</source>
@@ -25,11 +21,11 @@
     </message>
     <message>
         <source>You have set this program to download the selected files at: %1 on %2, and again at that time every day after that. The program will only download if it is running, either maximised or from the system tray.</source>
-        <translation>Das Programm lädt die gewählten Dateien um %1 am %2 herunter und danach jeden Tag zur selben Zeit. Es lädt nur herunter, wenn es läuft, im Fenster oder im Infobereich.</translation>
+        <translation>Das Programm lädt die ausgewählten Dateien um %1 am %2 herunter und danach jeden Tag zur selben Zeit. Es lädt nur herunter, solange es läuft, als Fenster oder im Infobereich.</translation>
     </message>
     <message>
         <source>You have set this program to download the selected files at: %1 on %2. The program will only download if it is running, either maximised or from the system tray.</source>
-        <translation>Das Programm lädt die gewählten Dateien um %1 am %2 herunter. Es lädt nur herunter, wenn es läuft, im Fenster oder im Infobereich.</translation>
+        <translation>Das Programm lädt die ausgewählten Dateien um %1 am %2 herunter. Es lädt nur herunter, solange es läuft, als Fenster oder im Infobereich.</translation>
     </message>
     <message>
         <source>Information Entry Error</source>
@@ -37,18 +33,26 @@
     </message>
     <message>
         <source>You either have not selected a file to download or one of the text boxes does not have a value in it</source>
-        <translation>Sie haben keine Datei zum Herunterladen gewählt, oder eines der Textfelder ist leer</translation>
+        <translation>Sie haben keine Datei zum Herunterladen ausgewählt, oder eines der Eingabefelder ist leer.</translation>
     </message>
     <message>
         <source>Download confirm</source>
         <translation>Download bestätigen</translation>
+    </message>
+    <message>
+        <source>The download date &quot;%1&quot; is not a real date written day/month/year, such as %2, nor the word %3.</source>
+        <translation>Das Datum „%1“ ist weder ein gültiges Datum in der Form Tag/Monat/Jahr wie %2 noch das Wort „%3“.</translation>
+    </message>
+    <message>
+        <source>The download date &quot;%1&quot; is not a real date written as %2 or day/month/year as 5/3/2004, nor the word %3.</source>
+        <translation>Das Datum „%1“ ist weder ein gültiges Datum wie %2 oder in der Form Tag/Monat/Jahr wie 5/3/2004 noch das Wort „%3“.</translation>
     </message>
 </context>
 <context>
     <name>CategoryAnswer</name>
     <message>
         <source>the answer is not element data</source>
-        <translation>die Antwort sind keine Bahnelemente</translation>
+        <translation>die Antwort enthält keine Elementsätze</translation>
     </message>
     <message>
         <source>(no number)</source>
@@ -60,19 +64,33 @@
     </message>
     <message>
         <source>the answer is OMM %1 that cannot be read (%2)</source>
-        <translation>die Antwort ist OMM %1, das nicht lesbar ist (%2)</translation>
-    </message>
-    <message>
-        <source>none of the %1 objects of the answer (OMM %2) can be written as an element set</source>
-        <translation>keines der %1 Objekte der Antwort (OMM %2) lässt sich als Elementsatz schreiben</translation>
+        <translation>die Antwort ist unlesbares OMM %1 (%2)</translation>
     </message>
     <message>
         <source>Objects left out of %1:</source>
         <translation>In %1 ausgelassene Objekte:</translation>
     </message>
     <message>
-        <source>  and %1 more objects left out of %2</source>
-        <translation>  und %1 weitere in %2 ausgelassene Objekte</translation>
+        <source>the one object of the answer (OMM %1) cannot be written as an element set</source>
+        <translation>das einzige Objekt der Antwort (OMM %1) lässt sich nicht als Elementsatz schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>none of the %n objects of the answer (OMM %1) can be written as an element set</source>
+        <translation>
+            <numerusform>keines der %n Objekte der Antwort (OMM %1) lässt sich als Elementsatz schreiben</numerusform>
+            <numerusform>keines der %n Objekte der Antwort (OMM %1) lässt sich als Elementsatz schreiben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  and 1 more object left out of %1</source>
+        <translation>  und 1 weiteres in %1 ausgelassenes Objekt</translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more objects left out of %1</source>
+        <translation>
+            <numerusform>  und %n weiteres in %1 ausgelassenes Objekt</numerusform>
+            <numerusform>  und %n weitere in %1 ausgelassene Objekte</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; written as &quot;%3&quot;</source>
@@ -83,8 +101,20 @@
         <translation>In %1 geänderte Namen (eine Namenszeile fasst höchstens 24 Zeichen, in ASCII):</translation>
     </message>
     <message>
-        <source>  and %1 more names changed in %2</source>
-        <translation>  und %1 weitere in %2 geänderte Namen</translation>
+        <source>%1 %2: %3</source>
+        <comment>a catalogue number, a name and why it was left out</comment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>  and 1 more name changed in %1</source>
+        <translation>  und 1 weiterer in %1 geänderter Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more names changed in %1</source>
+        <translation>
+            <numerusform>  und %n weiterer in %1 geänderter Name</numerusform>
+            <numerusform>  und %n weitere in %1 geänderte Namen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -103,7 +133,7 @@
     </message>
     <message>
         <source>The run stopped there; the categories before it are complete.</source>
-        <translation>Der Lauf hat dort angehalten; die Kategorien davor sind vollständig.</translation>
+        <translation>Der Vorgang wurde dort abgebrochen; die Kategorien davor sind vollständig.</translation>
     </message>
     <message>
         <source>Skipped, as these files do not exist: </source>
@@ -130,7 +160,7 @@
     <name>ClearFilesCommand</name>
     <message>
         <source>Destroy all DAT files?</source>
-        <translation>Alle DAT-Dateien löschen?</translation>
+        <translation>Alle DAT-Dateien in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -138,15 +168,15 @@
     </message>
     <message>
         <source>An editor is busy with the reference database, so no file was deleted. Please try again once it is done.</source>
-        <translation>Ein Editor arbeitet mit der Referenzdatenbank, daher wurde keine Datei gelöscht. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
+        <translation>Ein Editor arbeitet gerade mit der Referenzdatenbank, daher wurde keine Datei verschoben. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
     </message>
     <message>
         <source>The DAT files, your satellite notes among them, were moved to the trash in %1, from where they can be restored: %2.</source>
-        <translation>Die DAT-Dateien, darunter Ihre Satellitennotizen, wurden in den Papierkorb in %1 verschoben und können von dort wiederhergestellt werden: %2.</translation>
+        <translation>Die DAT-Dateien, darunter Ihre Satellitennotizen, wurden in den Papierkorb in %1 verschoben und lassen sich von dort wiederherstellen: %2.</translation>
     </message>
     <message>
         <source>The DAT files were moved to the trash in %1, from where they can be restored: %2.</source>
-        <translation>Die DAT-Dateien wurden in den Papierkorb in %1 verschoben und können von dort wiederhergestellt werden: %2.</translation>
+        <translation>Die DAT-Dateien wurden in den Papierkorb in %1 verschoben und lassen sich von dort wiederherstellen: %2.</translation>
     </message>
 </context>
 <context>
@@ -205,7 +235,7 @@ Aktuell: %1 von %n angeforderten Dateien.
     <message>
         <source>quorvel: the site answered an error; it is asked nothing for 2 hours. Look into it before the next run (see above).
 </source>
-        <translation>quorvel: Die Website hat mit einem Fehler geantwortet; sie wird 2 Stunden lang nicht gefragt. Sehen Sie vor dem nächsten Lauf nach (siehe oben).
+        <translation>quorvel: Die Website hat mit einem Fehler geantwortet; sie wird 2 Stunden lang nicht gefragt. Sehen Sie vor dem nächsten Download nach (siehe oben).
 </translation>
     </message>
     <message numerus="yes">
@@ -227,7 +257,7 @@ Aktuell: %1 von %n angeforderten Dateien.
     </message>
     <message>
         <source>. The file is left as it is; setting a daily download in the scheduler replaces it</source>
-        <translation>. Die Datei bleibt, wie sie ist; ein täglicher Download im Zeitplan ersetzt sie</translation>
+        <translation>. Die Datei bleibt unverändert; ein im Zeitplan eingestellter täglicher Download ersetzt sie</translation>
     </message>
 </context>
 <context>
@@ -255,7 +285,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>The reference database is in use by another program; please try again.</source>
-        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt; bitte versuchen Sie es erneut.</translation>
+        <translation>Die Referenzdatenbank wird gerade von einem anderen Programm benutzt; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 cannot be created: %2</source>
@@ -266,7 +296,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     <name>DecodeTle</name>
     <message>
         <source>Common Satellite Name: </source>
-        <translation>Gebräuchlicher Satellitenname: </translation>
+        <translation>Gebräuchlicher Name: </translation>
     </message>
     <message>
         <source>Catalog No.: </source>
@@ -282,7 +312,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>Element TLE Set Last Updated: </source>
-        <translation>Elementsatz zuletzt aktualisiert: </translation>
+        <translation>Stand des Elementsatzes: </translation>
     </message>
     <message>
         <source>1st Time Derivative: </source>
@@ -298,11 +328,11 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>Bstar/Drag Term: </source>
-        <translation>Bstar/Widerstandsterm: </translation>
+        <translation>B*-Widerstandsterm: </translation>
     </message>
     <message>
         <source>Exponent of Bstar/Drag Term: </source>
-        <translation>Exponent des Bstar/Widerstandsterms: </translation>
+        <translation>Exponent des B*-Widerstandsterms: </translation>
     </message>
     <message>
         <source>Ephemeris Type: </source>
@@ -322,7 +352,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>Eccentricity with assumed leading decimal: </source>
-        <translation>Exzentrizität (mit gedachtem Dezimalpunkt): </translation>
+        <translation>Exzentrizität (mit gedachtem „0,“ davor): </translation>
     </message>
     <message>
         <source>Argument of the Perigee: </source>
@@ -358,7 +388,7 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
     <message>
         <source>Current Status...</source>
-        <translation>Aktueller Stand...</translation>
+        <translation>Stand des Downloads</translation>
     </message>
     <message>
         <source>Download progress</source>
@@ -423,12 +453,12 @@ Exit status: 0 every file asked for is current, 1 some failed, 2 usage error,
                            [--folder ORDNER] [--extension tle|txt]
         quorvel --help | --version
 
-Lädt die Kategoriedateien der Katalogseite einmal herunter, ohne Fenster und ohne Bildschirm,
+Lädt die Kategoriedateien der Website des Katalogs einmal herunter, ohne Fenster und ohne Bildschirm,
 nach denselben Regeln wie ein Download aus dem Hauptfenster: Eine Gruppe, auf die die Website
 vor weniger als 2 Stunden geantwortet hat, wird aus dieser Antwort geschrieben, und nach einer
 Fehlerantwort wird die Website 2 Stunden lang nicht gefragt.
 
-  --category NAME    eine Kategorie der Dateiliste ohne „.txt“ (amateur, tle-new ...);
+  --category NAME    eine Kategorie der Dateiliste ohne „.txt“ (amateur, tle-new …);
                      kann mehrfach angegeben werden
   --all              alle Kategorien
   --combined         zusätzlich die kombinierte Datei alldat
@@ -469,9 +499,12 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
 </context>
 <context>
     <name>DownloadProgress</name>
-    <message>
+    <message numerus="yes">
         <source>%1 received</source>
-        <translation>%1 empfangen</translation>
+        <translation>
+            <numerusform>%1 empfangen</numerusform>
+            <numerusform>%1 empfangen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -479,11 +512,11 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>Downloading %1: %2</source>
-        <translation>Lade %1 herunter: %2</translation>
+        <translation>%1 wird heruntergeladen: %2</translation>
     </message>
     <message>
-        <source>Downloading %1: %2%, %3</source>
-        <translation>Lade %1 herunter: %2 %, %3</translation>
+        <source>Downloading %1: %2, %3</source>
+        <translation>%1 wird heruntergeladen: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -498,18 +531,18 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>The selected download failed; the run completed</source>
-        <translation>Der ausgewählte Download ist fehlgeschlagen; der Lauf ist abgeschlossen</translation>
+        <translation>Der ausgewählte Download ist fehlgeschlagen; der Download ist abgeschlossen</translation>
     </message>
     <message numerus="yes">
         <source>All %n selected downloads failed; the run completed</source>
         <translation>
-            <numerusform>Der %n ausgewählte Download ist fehlgeschlagen; der Lauf ist abgeschlossen</numerusform>
-            <numerusform>Alle %n ausgewählten Downloads fehlgeschlagen; der Lauf ist abgeschlossen</numerusform>
+            <numerusform>Der %n ausgewählte Download ist fehlgeschlagen; der Download ist abgeschlossen</numerusform>
+            <numerusform>Alle %n ausgewählten Downloads fehlgeschlagen; der Download ist abgeschlossen</numerusform>
         </translation>
     </message>
     <message>
         <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
-        <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1 MB groß, der Download kann lange dauern, und sie kommt von einer anderen Seite als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
+        <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1 MB groß, der Download kann lange dauern, und sie kommt von einer anderen Website als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
@@ -541,7 +574,7 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>No connection to the site could be opened, so this run fetches nothing more</source>
-        <translation>Es konnte keine Verbindung zur Seite hergestellt werden; dieser Lauf lädt daher nichts mehr</translation>
+        <translation>Es konnte keine Verbindung zur Website hergestellt werden; dieser Download lädt daher nichts mehr</translation>
     </message>
     <message>
         <source>Download of %1 completed from %2 filesize of %3</source>
@@ -573,7 +606,7 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>the run completed</source>
-        <translation>der Lauf ist abgeschlossen</translation>
+        <translation>der Download ist abgeschlossen</translation>
     </message>
     <message>
         <source>%1 and %2; %3</source>
@@ -597,7 +630,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
-        <translation>Die Website antwortete %1 für %2 um %3, daher fragt dieser Lauf sie nichts: Eine erneute Anfrage kurz nach einer Fehlerantwort kann die Adresse dieses Computers sperren lassen. quorvel fragt ab %4 von selbst wieder.</translation>
+        <translation>Die Website antwortete %1 für %2 um %3, daher fragt dieser Download sie nichts: Eine erneute Anfrage kurz nach einer Fehlerantwort kann die Adresse dieses Computers sperren lassen. quorvel fragt ab %4 von selbst wieder.</translation>
     </message>
     <message>
         <source>%1 was left as it is: the site has had nothing new since a download at %2 (the site updates its data every 2 hours and is asked again from %3)</source>
@@ -617,7 +650,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
-        <translation>Die Website antwortete HTTP %1 für %2 und bittet Programme, nach einer Fehlerantwort aufzuhören, daher lädt dieser Lauf nichts mehr; quorvel fragt sie bis %3 nicht von selbst.</translation>
+        <translation>Die Website antwortete HTTP %1 für %2 und bittet Programme, nach einer Fehlerantwort aufzuhören, daher lädt dieser Download nichts mehr; quorvel fragt sie bis %3 nicht von selbst.</translation>
     </message>
     <message>
         <source>The site answered HTTP 403 for %1: &quot;%2&quot;</source>
@@ -629,7 +662,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The site asks clients to stop after such an answer, so this run asks it nothing more; it is asked for %1 again from %2.</source>
-        <translation>Die Website bittet Programme, nach einer solchen Antwort aufzuhören, daher fragt dieser Lauf sie nichts mehr; nach %1 wird sie ab %2 wieder gefragt.</translation>
+        <translation>Die Website bittet Programme, nach einer solchen Antwort aufzuhören, daher fragt dieser Download sie nichts mehr; nach %1 wird sie ab %2 wieder gefragt.</translation>
     </message>
     <message>
         <source>The site has nothing new for %1: the status window says more.</source>
@@ -641,7 +674,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>None of the selected downloads was tried; the run completed</source>
-        <translation>Keiner der ausgewählten Downloads wurde versucht; der Lauf ist abgeschlossen</translation>
+        <translation>Keiner der ausgewählten Downloads wurde versucht; der Download ist abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -656,7 +689,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Another quorvel download is under way (process %1): quorvel runs one download at a time, so this one did not start. Try again once the other has completed</source>
-        <translation>Ein anderer quorvel-Download läuft (Prozess %1): quorvel lädt immer nur einmal zur Zeit herunter, daher wurde dieser nicht gestartet. Versuchen Sie es nach dem anderen erneut; dieser Lauf ist abgeschlossen</translation>
+        <translation>Ein anderer quorvel-Download läuft (Prozess %1): quorvel lädt immer nur einmal zur Zeit herunter, daher wurde dieser nicht gestartet. Versuchen Sie es nach dem anderen erneut; dieser Download ist abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -671,7 +704,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <message>
         <source>The editing package could not be started.
 %1 is missing or cannot be run.</source>
-        <translation>Der Editor konnte nicht gestartet werden.
+        <translation>Der Notizeditor konnte nicht gestartet werden.
 %1 fehlt oder kann nicht ausgeführt werden.</translation>
     </message>
 </context>
@@ -679,11 +712,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <name>ExtensionChoice</name>
     <message>
         <source>Query file extension change</source>
-        <translation>Dateiendung ändern</translation>
+        <translation>Dateiendung ändern?</translation>
     </message>
     <message>
         <source>Please remember that if you wish to run the &apos;picker&apos; and &apos;mervane&apos; programs to update the database with satellites from the new TLE files then the TLE files must be in .tle format to work! Do you wish to continue with the file extension change?</source>
-        <translation>Bitte denken Sie daran: Um die Datenbank mit den Programmen &apos;picker&apos; und &apos;mervane&apos; aus den neuen TLE-Dateien zu aktualisieren, müssen die TLE-Dateien im Format .tle vorliegen! Möchten Sie die Dateiendung trotzdem ändern?</translation>
+        <translation>Bitte beachten Sie: Damit „picker“ und „mervane“ die Datenbank mit den Satelliten der neuen TLE-Dateien aktualisieren können, müssen die TLE-Dateien die Endung .tle haben! Möchten Sie die Dateiendung trotzdem ändern?</translation>
     </message>
 </context>
 <context>
@@ -726,15 +759,15 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The category files a download fetches; their satellites are listed</source>
-        <translation>Die Kategoriedateien, die ein Download holt; ihre Satelliten werden aufgelistet</translation>
+        <translation>Die Kategoriedateien, die heruntergeladen werden; ihre Satelliten stehen daneben</translation>
     </message>
     <message>
         <source>Satellites in the chosen categories</source>
-        <translation>Satelliten der gewählten Kategorien</translation>
+        <translation>Satelliten der ausgewählten Kategorien</translation>
     </message>
     <message>
         <source>Escape opens the notes editor on the selected satellites; the Menu key shows the TLE breakdown</source>
-        <translation>Escape öffnet den Notizeditor für die gewählten Satelliten; die Menütaste zeigt die TLE-Aufschlüsselung</translation>
+        <translation>Escape öffnet den Notizeditor für die ausgewählten Satelliten; die Menütaste zeigt die TLE-Aufschlüsselung</translation>
     </message>
     <message>
         <source>Information page</source>
@@ -742,7 +775,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The notes on the selected satellites</source>
-        <translation>Die Notizen zu den gewählten Satelliten</translation>
+        <translation>Die Notizen zu den ausgewählten Satelliten</translation>
     </message>
     <message>
         <source>Search text</source>
@@ -750,7 +783,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>A satellite code or name; Enter searches, Escape clears</source>
-        <translation>Eine Satellitennummer oder ein Name; Enter sucht, Escape leert</translation>
+        <translation>Eine Satellitennummer oder ein Name; Enter sucht, Escape leert das Feld</translation>
     </message>
     <message>
         <source>Opens the folder window to choose the download target</source>
@@ -766,19 +799,19 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Preset Download Time</source>
-        <translation>Downloadzeit festlegen</translation>
+        <translation>Download planen…</translation>
     </message>
     <message>
         <source>URL&apos;s</source>
-        <translation>Webseiten</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>CDC Homepage</source>
-        <translation>CDC-Startseite</translation>
+        <translation>CDC-Homepage</translation>
     </message>
     <message>
         <source>Online Sat Info</source>
@@ -790,11 +823,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Open editing package</source>
-        <translation>Editor öffnen</translation>
+        <translation>Notizeditor öffnen</translation>
     </message>
     <message>
         <source>Clear files</source>
-        <translation>Dateien löschen</translation>
+        <translation>DAT-Dateien in den Papierkorb</translation>
     </message>
     <message>
         <source>Show Splash Screen</source>
@@ -845,7 +878,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <name>Form2</name>
     <message>
         <source>On pressing the above button there may be a slight delay especially if you have selected a large number of satellites to display, please wait and the selected information will be eventually be displayed.</source>
-        <translation>Nach einem Klick auf die Schaltfläche oben kann es einen Moment dauern, besonders wenn Sie viele Satelliten gewählt haben. Bitte warten Sie, die gewählten Informationen erscheinen dann.</translation>
+        <translation>Nach einem Klick auf die Schaltfläche oben kann es einen Moment dauern, besonders wenn Sie viele Satelliten ausgewählt haben. Bitte warten Sie, die ausgewählten Informationen erscheinen gleich.</translation>
     </message>
     <message>
         <source>&amp;Return to main window</source>
@@ -857,11 +890,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Enter selects the chosen results in the main window</source>
-        <translation>Enter wählt die gewählten Ergebnisse im Hauptfenster aus</translation>
+        <translation>Enter wählt die markierten Ergebnisse im Hauptfenster aus</translation>
     </message>
     <message>
         <source>Search results...</source>
-        <translation>Suchergebnisse...</translation>
+        <translation>Suchergebnisse</translation>
     </message>
 </context>
 <context>
@@ -903,7 +936,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Download Tar&amp;get</source>
-        <translation>Download-&amp;Ziel</translation>
+        <translation>Ziel&amp;ordner</translation>
     </message>
     <message>
         <source>&amp;Select</source>
@@ -911,15 +944,15 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Set Do&amp;wnload Time</source>
-        <translation>Download&amp;zeit setzen</translation>
+        <translation>Download &amp;planen</translation>
     </message>
     <message>
         <source>&amp;Cancel Set Download</source>
-        <translation>Download a&amp;bbrechen</translation>
+        <translation>Planung &amp;aufheben</translation>
     </message>
     <message>
         <source>Return to &amp;main window</source>
-        <translation>Zurück zum &amp;Hauptfenster</translation>
+        <translation>Zum &amp;Hauptfenster</translation>
     </message>
     <message>
         <source>&amp;Repeat every day</source>
@@ -931,7 +964,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Categories to download at the set time</source>
-        <translation>Zur gesetzten Zeit herunterzuladende Kategorien</translation>
+        <translation>Zur geplanten Zeit herunterzuladende Kategorien</translation>
     </message>
     <message>
         <source>Calendar of the download date</source>
@@ -947,38 +980,38 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Please enter the time &amp; date that you would like the download to take place. Then select the destination for these files (if you have CDC this will be set to a default, however you can alter it if wished), and also the TLE&apos;s that you want to download at the set time.</source>
-        <translation>Geben Sie Datum und Uhrzeit des Downloads ein. Wählen Sie dann das Ziel der Dateien (mit CDC ist es voreingestellt, Sie können es aber ändern) und die TLE-Dateien, die zur gesetzten Zeit heruntergeladen werden sollen.</translation>
+        <translation>Geben Sie Datum und Uhrzeit des Downloads ein. Wählen Sie dann den Zielordner der Dateien (mit CDC ist er schon eingestellt, Sie können ihn aber ändern) und die TLE-Dateien, die zur geplanten Zeit heruntergeladen werden sollen.</translation>
     </message>
     <message>
         <source>Click below to designate the date on which you wish to download the selected TLE files</source>
-        <translation>Klicken Sie unten auf den Tag, an dem die gewählten TLE-Dateien geladen werden sollen</translation>
+        <translation>Klicken Sie unten auf den Tag, an dem die ausgewählten TLE-Dateien heruntergeladen werden sollen</translation>
     </message>
     <message>
         <source>The daily download could not be saved in %1: it runs while quorvel runs, but is lost when quorvel ends.</source>
-        <translation>Der tägliche Download konnte nicht in %1 gespeichert werden: Er läuft, solange quorvel läuft, geht aber beim Beenden verloren.</translation>
+        <translation>Der tägliche Download konnte nicht in %1 gespeichert werden: Er läuft, solange quorvel läuft, geht aber beim Beenden von quorvel verloren.</translation>
     </message>
     <message>
         <source>The download is not set: %1.</source>
-        <translation>Der Download ist nicht gesetzt: %1.</translation>
+        <translation>Der Download ist nicht geplant: %1.</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>Name of new folder</source>
-        <translation>Name des neuen Ordners</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;Set Selection</source>
-        <translation>Auswahl &amp;übernehmen</translation>
+        <translation>Ordner &amp;übernehmen</translation>
     </message>
     <message>
         <source>&amp;Create Folder</source>
-        <translation>Ordner &amp;anlegen</translation>
+        <translation>&amp;Anlegen</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
-        <translation>Ordner &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -990,11 +1023,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Enter opens the highlighted folder; Set Selection takes the open one</source>
-        <translation>Enter öffnet den markierten Ordner; Auswahl übernehmen nimmt den geöffneten</translation>
+        <translation>Enter öffnet den markierten Ordner; Ordner übernehmen nimmt den geöffneten</translation>
     </message>
     <message>
         <source>Makes the open folder the download target and closes this window</source>
-        <translation>Macht den geöffneten Ordner zum Downloadziel und schließt dieses Fenster</translation>
+        <translation>Macht den geöffneten Ordner zum Zielordner und schließt dieses Fenster</translation>
     </message>
     <message>
         <source>Name of the folder to create</source>
@@ -1010,11 +1043,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Deletes the empty folder of the name beside it from the open folder</source>
-        <translation>Löscht den leeren Ordner mit dem Namen daneben aus dem geöffneten Ordner</translation>
+        <translation>Löscht im geöffneten Ordner den leeren Ordner mit dem Namen daneben</translation>
     </message>
     <message>
         <source>Download target folder</source>
-        <translation>Zielordner der Downloads</translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>The folder %1 was not deleted, as it is not empty: only an empty folder can be deleted.</source>
@@ -1040,7 +1073,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <name>InfoTexts</name>
     <message>
         <source>Thank you for using Quorvel. The Quorvel project is always glad to hear how the program could serve you better: if something is missing, awkward or wrong, please e-mail your suggestions to %1. We are also drawing a map of the people who use Quorvel with the CDC sky-chart program. If you would like to be on it, tell us roughly where you observe from; the nearest town is plenty. Clear skies!</source>
-        <translation>Danke, dass Sie Quorvel benutzen. Das Quorvel-Projekt freut sich zu hören, wie das Programm Ihnen besser dienen könnte: Fehlt etwas, ist etwas umständlich oder falsch, schreiben Sie Ihre Vorschläge bitte an %1. Wir zeichnen auch eine Karte der Menschen, die Quorvel mit dem Himmelskartenprogramm CDC nutzen. Wenn Sie darauf stehen möchten, sagen Sie uns ungefähr, von wo Sie beobachten; der nächste Ort genügt. Klaren Himmel!</translation>
+        <translation>Danke, dass Sie Quorvel benutzen. Das Quorvel-Projekt freut sich über jeden Hinweis, wie das Programm Ihnen besser dienen kann: Fehlt etwas, ist etwas umständlich oder falsch, schicken Sie Ihre Vorschläge bitte per E-Mail an %1. Außerdem zeichnen wir eine Karte der Menschen, die Quorvel mit dem Himmelskartenprogramm CDC nutzen. Wenn Sie auf der Karte erscheinen möchten, sagen Sie uns ungefähr, von wo aus Sie beobachten; die nächste Stadt genügt. Klaren Himmel!</translation>
     </message>
     <message>
         <source>The Quorvel project</source>
@@ -1052,27 +1085,27 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Current Version Released On: 12-05-02</source>
-        <translation>Aktuelle Version erschienen am: 12-05-02</translation>
+        <translation>Aktuelle Version erschienen am 12.05.02</translation>
     </message>
     <message>
         <source>History of Program:</source>
-        <translation>Geschichte des Programms:</translation>
+        <translation>Versionsgeschichte:</translation>
     </message>
     <message>
         <source>V2.0 Released on 26/12/03</source>
-        <translation>V2.0 erschienen am 26/12/03</translation>
+        <translation>V2.0 erschienen am 26.12.03</translation>
     </message>
     <message>
         <source>Complete remake, additional files added to those available for download, search engine added, entire new satellite database</source>
-        <translation>Vollständig neu geschrieben, weitere Dateien zum Herunterladen, Suchfunktion hinzugefügt, völlig neue Satellitendatenbank</translation>
+        <translation>Vollständig neu geschrieben, weitere Dateien zum Herunterladen, neue Suchfunktion, völlig neue Satellitendatenbank</translation>
     </message>
     <message>
         <source>V1.0 Released on 12/06/02</source>
-        <translation>V1.0 erschienen am 12/06/02</translation>
+        <translation>V1.0 erschienen am 12.06.02</translation>
     </message>
     <message>
         <source>First release of main program</source>
-        <translation>Erste Ausgabe des Hauptprogramms</translation>
+        <translation>Erste Version des Hauptprogramms</translation>
     </message>
     <message>
         <source>Readme for Quorvel</source>
@@ -1080,7 +1113,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Version 2.0 26/12/03</source>
-        <translation>Version 2.0 vom 26/12/03</translation>
+        <translation>Version 2.0 vom 26.12.03</translation>
     </message>
     <message>
         <source>What is Quorvel for?</source>
@@ -1088,7 +1121,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Quorvel keeps the satellite element files of the sky-chart program CDC up to date, so that CDC&apos;s satellite calendar always works from current orbits. Element sets age quickly: after a few weeks the predicted places of low satellites drift noticeably, so the files are worth refreshing often. This version fetches 31 category files from the new Celestrak web site, which now sorts its satellites into that many groups, instead of the 11 files of the previous version, and one combined file from a second site.</source>
-        <translation>Quorvel hält die Satelliten-Elementdateien des Himmelskartenprogramms CDC aktuell, damit CDCs Satellitenkalender immer von aktuellen Bahnen ausgeht. Elementsätze altern schnell: Nach einigen Wochen weichen die vorhergesagten Orte niedriger Satelliten merklich ab, daher lohnt es sich, die Dateien oft zu erneuern. Diese Version holt 31 Kategoriedateien von der neuen Celestrak-Seite, die ihre Satelliten jetzt in so viele Gruppen ordnet, statt der 11 Dateien der vorigen Version, und eine Sammeldatei von einer zweiten Seite.</translation>
+        <translation>Quorvel hält die Satelliten-Elementdateien des Himmelskartenprogramms CDC aktuell, damit der Satellitenkalender von CDC immer mit aktuellen Bahnen rechnet. Elementsätze veralten schnell: Schon nach einigen Wochen weichen die vorhergesagten Orte niedrig fliegender Satelliten merklich ab, daher lohnt es sich, die Dateien oft zu erneuern. Diese Version lädt 31 Kategoriedateien von der neuen Celestrak-Website, die ihre Satelliten jetzt in ebenso viele Gruppen einteilt, statt der 11 Dateien der vorigen Version, und eine Sammeldatei von einer zweiten Website.</translation>
     </message>
     <message>
         <source>How does it work?</source>
@@ -1096,7 +1129,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Quorvel downloads the files you choose from the catalogue site and stores them in the folder you choose. Unless you pick another, that is CDC&apos;s own folder, which Quorvel finds by itself when CDC is installed, so CDC sees the new files the next time it reads them. A file downloaded again overwrites the older copy of the same name.</source>
-        <translation>Quorvel lädt die gewählten Dateien von der Katalogseite herunter und legt sie im gewählten Ordner ab. Wenn Sie keinen anderen wählen, ist das CDCs eigener Ordner, den Quorvel selbst findet, wenn CDC installiert ist; so sieht CDC die neuen Dateien beim nächsten Lesen. Eine erneut heruntergeladene Datei überschreibt die ältere Kopie gleichen Namens.</translation>
+        <translation>Quorvel lädt die ausgewählten Dateien von der Website des Katalogs herunter und legt sie im gewählten Ordner ab. Wenn Sie keinen anderen wählen, ist das der Ordner von CDC, den Quorvel selbst findet, wenn CDC installiert ist; so sieht CDC die neuen Dateien beim nächsten Lesen. Eine erneut heruntergeladene Datei ersetzt die ältere Kopie gleichen Namens.</translation>
     </message>
     <message>
         <source>To use the program:</source>
@@ -1104,15 +1137,15 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Select one or more files in the list on the left of the main window (hold down Ctrl or Shift to pick several) and press Download. A small window pops up, confirms each file as it arrives and tells you when all of the selected downloads are complete.</source>
-        <translation>Wählen Sie eine oder mehrere Dateien in der Liste links im Hauptfenster (mit gedrückter Strg- oder Umschalttaste mehrere) und klicken Sie auf Herunterladen. Ein kleines Fenster erscheint, bestätigt jede Datei bei ihrer Ankunft und meldet, wenn alle gewählten Downloads fertig sind.</translation>
+        <translation>Wählen Sie eine oder mehrere Dateien in der Liste links im Hauptfenster aus (mit gedrückter Strg- oder Umschalttaste mehrere) und klicken Sie auf „Herunterladen“. Ein kleines Fenster erscheint, bestätigt jede Datei bei ihrer Ankunft und meldet, wenn der Download abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Should the program or the connection crash part of the way through, simply start Quorvel again and download the files once more; nothing else needs doing.</source>
-        <translation>Bricht das Programm oder die Verbindung unterwegs ab, starten Sie Quorvel einfach neu und laden Sie die Dateien noch einmal herunter; mehr ist nicht zu tun.</translation>
+        <translation>Bricht das Programm oder die Verbindung mittendrin ab, starten Sie Quorvel einfach neu und laden Sie die Dateien noch einmal herunter; mehr ist nicht zu tun.</translation>
     </message>
     <message>
         <source>The element files live in the satellite subfolder of CDC&apos;s folder (cat/satellites), which is where CDC looks for them.</source>
-        <translation>Die Elementdateien liegen im Satelliten-Unterordner von CDCs Ordner (cat/satellites), wo CDC sie sucht.</translation>
+        <translation>Die Elementdateien liegen im Satelliten-Unterordner des CDC-Ordners (cat/satellites), wo CDC sie sucht.</translation>
     </message>
     <message>
         <source>Extras:</source>
@@ -1120,19 +1153,19 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Quorvel also keeps a database of information about satellites. Pick a file in the first list and then a satellite in the second list, and whatever the database holds on that satellite is shown in the browser beside them; select several satellites to see them all at once.</source>
-        <translation>Quorvel führt auch eine Datenbank mit Informationen über Satelliten. Wählen Sie eine Datei in der ersten Liste und dann einen Satelliten in der zweiten, und was die Datenbank über ihn weiß, erscheint im Browser daneben; wählen Sie mehrere Satelliten, um alle auf einmal zu sehen.</translation>
+        <translation>Quorvel führt auch eine Datenbank mit Informationen über Satelliten. Wählen Sie eine Datei in der ersten Liste und dann einen Satelliten in der zweiten, und was die Datenbank über ihn weiß, erscheint im Browser daneben; wählen Sie mehrere Satelliten aus, um alle auf einmal zu sehen.</translation>
     </message>
     <message>
         <source>At the bottom of the window is a search: type part of a satellite&apos;s name or its catalogue number and press Search. The results window lists every match; select the ones you want and press &quot;return to main window&quot;, and Quorvel selects them in the main window for you.</source>
-        <translation>Unten im Fenster ist eine Suche: Geben Sie einen Teil des Satellitennamens oder seine Katalognummer ein und starten Sie die Suche. Das Ergebnisfenster listet jeden Treffer; wählen Sie die gewünschten und klicken Sie auf „Zurück zum Hauptfenster“, dann wählt Quorvel sie im Hauptfenster für Sie aus.</translation>
+        <translation>Unten im Fenster gibt es eine Suche: Geben Sie einen Teil des Satellitennamens oder seine Katalognummer ein und klicken Sie auf „Satellit nach Nummer oder Name suchen“. Das Ergebnisfenster listet jeden Treffer; markieren Sie die gewünschten und klicken Sie auf „Zum Hauptfenster“, dann wählt Quorvel sie im Hauptfenster für Sie aus.</translation>
     </message>
     <message>
         <source>Opening the database editor:</source>
-        <translation>Den Datenbankeditor öffnen:</translation>
+        <translation>Den Notizeditor öffnen:</translation>
     </message>
     <message>
         <source>The database is edited with Ostrel, the editor that comes with Quorvel. Start it from its folder, which is Quorvel&apos;s own, or select a satellite in the second list and press the Escape key: the editor then opens with that satellite&apos;s name already filled in, ready for your notes.</source>
-        <translation>Die Datenbank wird mit Ostrel bearbeitet, dem Editor, der zu Quorvel gehört. Starten Sie ihn aus seinem Ordner, der auch der von Quorvel ist, oder wählen Sie einen Satelliten in der zweiten Liste und drücken Sie Escape: Der Editor öffnet sich dann mit dem Namen des Satelliten schon eingetragen, bereit für Ihre Notizen.</translation>
+        <translation>Die Datenbank wird mit Ostrel bearbeitet, dem Notizeditor, der zu Quorvel gehört. Starten Sie ihn aus seinem Ordner, der auch der von Quorvel ist, oder wählen Sie einen Satelliten in der zweiten Liste und drücken Sie Escape: Der Editor öffnet sich dann mit dem Namen des Satelliten schon eingetragen, bereit für Ihre Notizen.</translation>
     </message>
     <message>
         <source>Warning:</source>
@@ -1140,7 +1173,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>DO NOT CHANGE LOOKUP.DAT OR DATAFILE.DAT YOURSELF. ONE OF THEM HOLDS THE INFORMATION AND THE OTHER IS THE INDEX THAT FINDS IT. ONLY THE EDITOR KEEPS THE TWO IN STEP: A CHANGE MADE TO EITHER FILE BY HAND LEAVES THE DATABASE UNREADABLE.</source>
-        <translation>ÄNDERN SIE LOOKUP.DAT UND DATAFILE.DAT NICHT SELBST. DIE EINE ENTHÄLT DIE INFORMATIONEN, DIE ANDERE IST DER INDEX, DER SIE FINDET. NUR DER EDITOR HÄLT BEIDE IM GLEICHSCHRITT: EINE ÄNDERUNG VON HAND AN EINER DER BEIDEN MACHT DIE DATENBANK UNLESBAR.</translation>
+        <translation>ÄNDERN SIE LOOKUP.DAT UND DATAFILE.DAT NICHT SELBST. DIE EINE ENTHÄLT DIE INFORMATIONEN, DIE ANDERE IST DER INDEX, DER SIE FINDET. NUR DER NOTIZEDITOR HÄLT BEIDE IM GLEICHKLANG: EINE ÄNDERUNG VON HAND AN EINER DER BEIDEN MACHT DIE DATENBANK UNLESBAR.</translation>
     </message>
     <message>
         <source>Satellite information wanted:</source>
@@ -1148,25 +1181,25 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The database is only as good as what goes into it. If you keep notes on satellites, or have data files of your own about them, please send them to the Quorvel project at %1 so that they can go into the database of the next release for everyone.</source>
-        <translation>Die Datenbank ist nur so gut wie das, was hineinkommt. Wenn Sie Notizen zu Satelliten führen oder eigene Datendateien über sie haben, schicken Sie sie bitte an das Quorvel-Projekt unter %1, damit sie für alle in die Datenbank der nächsten Ausgabe kommen.</translation>
+        <translation>Die Datenbank ist nur so gut wie das, was in ihr steht. Wenn Sie Notizen zu Satelliten führen oder eigene Datendateien über sie haben, schicken Sie sie bitte an das Quorvel-Projekt unter %1, damit sie für alle in die Datenbank der nächsten Version kommen.</translation>
     </message>
 </context>
 <context>
     <name>InformationPage</name>
     <message>
         <source>Information displayed for 1 satellite</source>
-        <translation>Informationen zu 1 Satelliten angezeigt</translation>
+        <translation>Informationen zu 1 Satelliten</translation>
     </message>
     <message numerus="yes">
         <source>Information displayed for %n satellites</source>
         <translation>
-            <numerusform>Informationen zu %n Satelliten angezeigt</numerusform>
-            <numerusform>Informationen zu %n Satelliten angezeigt</numerusform>
+            <numerusform>Informationen zu %n Satelliten</numerusform>
+            <numerusform>Informationen zu %n Satelliten</numerusform>
         </translation>
     </message>
     <message>
         <source>No notes are stored on this selection. Notes are written in the notes editor Ostrel: press Escape to open it with the selected satellite&apos;s name, write the notes and press AddInformation. The tray menu opens it too (Addon Extras, Open editing package). Help, Readme tells more.</source>
-        <translation>Zu dieser Auswahl sind keine Notizen gespeichert. Notizen schreiben Sie im Notizeditor Ostrel: Drücken Sie Escape, um ihn mit dem Namen des gewählten Satelliten zu öffnen, schreiben Sie die Notizen und drücken Sie „Notizen hinzufügen“. Das Menü des Symbols im Infobereich öffnet ihn ebenfalls (Zusätze, Editor öffnen). Mehr steht unter Hilfe, Liesmich.</translation>
+        <translation>Zu dieser Auswahl sind keine Notizen gespeichert. Notizen schreiben Sie im Notizeditor Ostrel: Drücken Sie Escape, um ihn mit dem Namen des gewählten Satelliten zu öffnen, schreiben Sie die Notizen und drücken Sie „Notizen hinzufügen“. Das Menü des Symbols im Infobereich öffnet ihn ebenfalls (Zusätze, Notizeditor öffnen). Mehr steht unter Hilfe, Liesmich.</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1218,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>is larger than %1 KiB, which no settings file is</source>
-        <translation>ist größer als %1 KiB, was keine Einstellungsdatei ist</translation>
+        <translation>ist größer als %1 KiB, und so groß ist keine Einstellungsdatei</translation>
     </message>
 </context>
 <context>
@@ -1208,14 +1241,29 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1&#xa0;Byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n&#xa0;Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a share in percent: the number, then the sign</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>OmmReader</name>
     <message>
         <source>a quoted field of the row is never closed</source>
         <translation>ein Feld der Zeile in Anführungszeichen wird nie geschlossen</translation>
-    </message>
-    <message>
-        <source>the row has %1 fields where the header names %2</source>
-        <translation>die Zeile hat %1 Felder, die Kopfzeile nennt aber %2</translation>
     </message>
     <message>
         <source>text after the end of the array</source>
@@ -1247,11 +1295,22 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>an unknown escape</source>
-        <translation>eine unbekannte Escape-Folge</translation>
+        <translation>eine unbekannte Escape-Sequenz</translation>
     </message>
     <message>
         <source>a broken \u escape</source>
-        <translation>eine kaputte \u-Escape-Folge</translation>
+        <translation>eine unvollständige \u-Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>the row has 1 field where the header names %1</source>
+        <translation>die Zeile hat 1 Feld, die Kopfzeile nennt aber %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n fields where the header names %1</source>
+        <translation>
+            <numerusform>die Zeile hat %n Feld, die Kopfzeile nennt aber %1</numerusform>
+            <numerusform>die Zeile hat %n Felder, die Kopfzeile nennt aber %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1343,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>no data for %1</source>
-        <translation>keine Daten seit %1</translation>
+        <translation>seit %1 keine Daten</translation>
     </message>
     <message>
         <source>the file is larger than %1</source>
@@ -1292,11 +1351,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>the site moved this address to %1</source>
-        <translation>die Seite hat diese Adresse nach %1 verlegt</translation>
+        <translation>die Website hat diese Adresse nach %1 verlegt</translation>
     </message>
     <message>
         <source>the site&apos;s certificate is not trusted: %1</source>
-        <translation>dem Zertifikat der Seite wird nicht vertraut: %1</translation>
+        <translation>dem Zertifikat der Website wird nicht vertraut: %1</translation>
     </message>
     <message>
         <source>the connection was closed before the whole file arrived</source>
@@ -1330,14 +1389,14 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <name>SatelliteList</name>
     <message>
         <source>Number of Satellites In Selected TLE Files: %1</source>
-        <translation>Satelliten in den gewählten TLE-Dateien: %1</translation>
+        <translation>Satelliten in den ausgewählten TLE-Dateien: %1</translation>
     </message>
 </context>
 <context>
     <name>SatelliteListPopulation</name>
     <message>
         <source>Quorvel - Propagating lists please wait as this may take a few seconds</source>
-        <translation>Quorvel - Listen werden gefüllt, bitte einige Sekunden warten</translation>
+        <translation>Quorvel – Listen werden gefüllt, bitte einige Sekunden warten…</translation>
     </message>
 </context>
 <context>
@@ -1348,11 +1407,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Error in finding search criteria</source>
-        <translation>Suchbegriff fehlt</translation>
+        <translation>Kein Suchbegriff</translation>
     </message>
     <message>
         <source>Cannot search due to absence of criteria</source>
-        <translation>Ohne Suchbegriff ist keine Suche möglich</translation>
+        <translation>Bitte geben Sie zuerst eine Satellitennummer oder einen Namen ein.</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1434,14 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>today</source>
+        <comment>the word a person may type in the date box for today</comment>
+        <translation>heute</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>%1 on %2</source>
@@ -1383,15 +1450,15 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>No site could be reached: the scheduled download gives up for now and runs again at %1.</source>
-        <translation>Keine Seite erreichbar: Der geplante Download gibt vorerst auf und läuft wieder um %1.</translation>
+        <translation>Keine Website erreichbar: Der geplante Download gibt vorerst auf und läuft wieder um %1.</translation>
     </message>
     <message>
         <source>The scheduled download is due and waits for the network, until %1 at the latest.</source>
-        <translation>Der geplante Download ist fällig und wartet auf das Netz, längstens bis %1.</translation>
+        <translation>Der geplante Download ist fällig und wartet auf das Netzwerk, längstens bis %1.</translation>
     </message>
     <message>
         <source>No site could be reached: the scheduled download tries again at %1 (try %2 of %3).</source>
-        <translation>Keine Seite erreichbar: Der geplante Download versucht es um %1 erneut (Versuch %2 von %3).</translation>
+        <translation>Keine Website erreichbar: Der geplante Download versucht es um %1 erneut (Versuch %2 von %3).</translation>
     </message>
     <message>
         <source>Scheduled download, started at %1, try %2 of %3</source>
@@ -1403,14 +1470,14 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
-        <translation>Die Website antwortete %1 für %2 um %3: Der geplante Download wartet bis %4, da eine erneute Anfrage kurz nach einer Fehlerantwort die Adresse dieses Computers sperren lassen kann.</translation>
+        <translation>Die Website hat um %3 mit %1 auf %2 geantwortet: Der geplante Download wartet bis %4, denn eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt.</translation>
     </message>
 </context>
 <context>
     <name>StandardErrorPrompts</name>
     <message>
         <source>(answered No: no one is there to ask)</source>
-        <translation>(mit Nein beantwortet: niemand ist da, der antworten kann)</translation>
+        <translation>(mit „Nein“ beantwortet: Es ist niemand da, der antworten könnte)</translation>
     </message>
 </context>
 <context>
@@ -1425,19 +1492,19 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Error in computing satellite TLE parameters</source>
-        <translation>Fehler beim Berechnen der TLE-Parameter</translation>
+        <translation>Elementsatz nicht lesbar</translation>
     </message>
     <message>
         <source>No valid satellite or satellite TLE data found please check selected item and try again</source>
-        <translation>Kein gültiger Satellit und keine gültigen TLE-Daten gefunden; bitte prüfen Sie den gewählten Eintrag und versuchen Sie es erneut</translation>
+        <translation>Kein gültiger Satellit und kein gültiger Elementsatz gefunden. Bitte prüfen Sie den ausgewählten Eintrag und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>More than one satellite selected</source>
-        <translation>Mehr als ein Satellit gewählt</translation>
+        <translation>Mehrere Satelliten ausgewählt</translation>
     </message>
     <message>
         <source>Details can be returned only if one satellite is selected from the list, currently more than one list item is selected. Please reselect your choice and try again</source>
-        <translation>Details gibt es nur, wenn ein einziger Satellit in der Liste gewählt ist; zurzeit sind mehrere Einträge gewählt. Bitte wählen Sie neu und versuchen Sie es erneut</translation>
+        <translation>Die TLE-Aufschlüsselung gibt es nur für einen einzelnen Satelliten, in der Liste sind aber mehrere Einträge ausgewählt. Bitte wählen Sie nur einen aus und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This category is not downloaded yet</source>
@@ -1492,7 +1559,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>; they differ</source>
-        <translation>; sie weichen ab</translation>
+        <translation>; sie weichen voneinander ab</translation>
     </message>
     <message>
         <source>Epoch: </source>
@@ -1502,21 +1569,27 @@ Die Website trotzdem jetzt erneut fragen?</translation>
         <source>Age: </source>
         <translation>Alter: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the epoch is %1 days in the future</source>
-        <translation>die Epoche liegt %1 Tage in der Zukunft</translation>
+        <translation>
+            <numerusform>Die Epoche liegt %1&#xa0;Tage in der Zukunft</numerusform>
+            <numerusform>Die Epoche liegt %1&#xa0;Tage in der Zukunft</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days</source>
-        <translation>%1 Tage</translation>
+        <translation>
+            <numerusform>%1&#xa0;Tage</numerusform>
+            <numerusform>%1&#xa0;Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>, old: positions from it are poor</source>
-        <translation>, alt: Positionen daraus sind ungenau</translation>
+        <translation>, veraltet: Daraus berechnete Positionen sind ungenau</translation>
     </message>
     <message>
         <source>, old</source>
-        <translation>, alt</translation>
+        <translation>, veraltet</translation>
     </message>
     <message>
         <source>Period: </source>
@@ -1563,11 +1636,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>its catalogue number is past %1, the largest the TLE columns can carry</source>
-        <translation>seine Katalognummer ist größer als %1, die größte, die die TLE-Spalten fassen</translation>
+        <translation>seine Katalognummer ist größer als %1, die größte, die in die TLE-Spalten passt</translation>
     </message>
     <message>
         <source>its catalogue number has six digits and SixDigitNumbers=leave-out is set</source>
-        <translation>seine Katalognummer hat sechs Ziffern, und SixDigitNumbers=leave-out ist gesetzt</translation>
+        <translation>seine Katalognummer hat sechs Ziffern, und SixDigitNumbers=leave-out ist eingestellt</translation>
     </message>
     <message>
         <source>its CLASSIFICATION_TYPE &quot;%1&quot; is not one letter</source>
@@ -1595,26 +1668,26 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>0 to 999.9999</source>
-        <translation>0 bis 999.9999</translation>
+        <translation>0 bis 999,9999</translation>
     </message>
     <message>
         <source>0 to 0.9999999</source>
-        <translation>0 bis 0.9999999</translation>
+        <translation>0 bis 0,9999999</translation>
     </message>
     <message>
         <source>0 to 99.99999999 revolutions a day</source>
-        <translation>0 bis 99.99999999 Umläufe pro Tag</translation>
+        <translation>0 bis 99,99999999 Umläufe pro Tag</translation>
     </message>
 </context>
 <context>
     <name>TrayPresence</name>
     <message>
         <source>Quorvel - Left Click to Maximise</source>
-        <translation>Quorvel - Linksklick zum Maximieren</translation>
+        <translation>Quorvel – Linksklick stellt das Fenster wieder her</translation>
     </message>
     <message>
         <source>This desktop has no notification area, so quorvel cannot wait in the tray: its window is minimised instead. It comes back from the task bar, or when quorvel is started again from its menu entry.</source>
-        <translation>Dieser Desktop hat keinen Infobereich, daher kann quorvel dort nicht warten: Sein Fenster wird stattdessen minimiert. Es kommt über die Taskleiste zurück oder wenn quorvel erneut über seinen Menüeintrag gestartet wird.</translation>
+        <translation>Dieser Desktop hat keinen Infobereich, daher kann quorvel dort nicht warten: Sein Fenster wird stattdessen minimiert. Sie holen es über die Taskleiste zurück oder indem Sie quorvel erneut über seinen Menüeintrag starten.</translation>
     </message>
 </context>
 <context>
@@ -1632,7 +1705,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <name>WebPageCommand</name>
     <message>
         <source>CDC Homepage</source>
-        <translation>CDC-Startseite</translation>
+        <translation>CDC-Homepage</translation>
     </message>
     <message>
         <source>Online Sat Info</source>
@@ -1640,22 +1713,22 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The browser could not be started to show %1.</source>
-        <translation>Der Browser konnte nicht gestartet werden, um %1 zu zeigen.</translation>
+        <translation>Der Browser konnte nicht gestartet werden, um %1 anzuzeigen.</translation>
     </message>
     <message>
         <source>No address is set for &quot;%1&quot;. Write it as %2= in the [pages] section of %3.</source>
-        <translation>Für „%1“ ist keine Adresse gesetzt. Schreiben Sie sie als %2= in den Abschnitt [pages] von %3.</translation>
+        <translation>Für „%1“ ist keine Adresse eingestellt. Tragen Sie sie als %2= im Abschnitt [pages] von %3 ein.</translation>
     </message>
 </context>
 <context>
     <name>WriteResult</name>
     <message>
         <source>A satellite name cannot hold a double quote (&quot;), a carriage return or a line feed. Nothing was stored.</source>
-        <translation>Ein Satellitenname darf kein doppeltes Anführungszeichen (&quot;), keinen Wagenrücklauf und keinen Zeilenvorschub enthalten. Es wurde nichts gespeichert.</translation>
+        <translation>Ein Satellitenname darf kein gerades Anführungszeichen (&quot;), keinen Wagenrücklauf und keinen Zeilenvorschub enthalten. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The reference database is in use by another program. Nothing was stored; please try again.</source>
-        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt. Es wurde nichts gespeichert; bitte versuchen Sie es erneut.</translation>
+        <translation>Die Referenzdatenbank wird gerade von einem anderen Programm benutzt. Es wurde nichts gespeichert; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The folder %1 is read-only for you, so the reference database there cannot be changed. Nothing was stored.</source>
@@ -1666,12 +1739,12 @@ Die Website trotzdem jetzt erneut fragen?</translation>
         <translation>Die Referenzdatenbank wurde von einem anderen Programm geändert. Es wurde nichts gespeichert; laden Sie die Liste neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The reference database cannot grow past 2147483647 bytes. Nothing was stored.</source>
-        <translation>Die Referenzdatenbank kann nicht über 2147483647 Byte wachsen. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>The reference database could not be changed: %1: %2</source>
         <translation>Die Referenzdatenbank konnte nicht geändert werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>The reference database cannot grow past %1 bytes. Nothing was stored.</source>
+        <translation>Die Referenzdatenbank kann nicht über %1&#xa0;Byte wachsen. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1690,22 +1763,22 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>There was nothing to transfer: none of the pick files exists. Run the picker first.</source>
-        <translation>Es gab nichts zu übertragen: Keine der Auswahldateien existiert. Starten Sie zuerst picker.</translation>
+        <translation>Es gab nichts zu übertragen: Keine der Auswahldateien existiert. Starten Sie zuerst die Quorvel-Auswahl.</translation>
     </message>
     <message>
         <source>The satellite lists are written from the pick files, and the pick files deleted.</source>
-        <translation>Die Satellitenlisten sind aus den Auswahldateien geschrieben und die Auswahldateien gelöscht.</translation>
+        <translation>Die Satellitenlisten wurden aus den Auswahldateien geschrieben und die Auswahldateien gelöscht.</translation>
     </message>
     <message>
         <source>Title Transfer</source>
-        <translation>Titelübertragung</translation>
+        <translation>Quorvel-Titelübertragung</translation>
     </message>
 </context>
 <context>
     <name>openwin</name>
     <message>
         <source>Continue opening program</source>
-        <translation>Programm weiter öffnen</translation>
+        <translation>Weiter zu Quorvel</translation>
     </message>
     <message>
         <source>Quorvel splash</source>
@@ -1720,7 +1793,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>No name is selected in the list, so nothing was changed. Select the name first.</source>
-        <translation>In der Liste ist kein Name gewählt, daher wurde nichts geändert. Wählen Sie zuerst den Namen.</translation>
+        <translation>In der Liste ist kein Name ausgewählt, daher wurde nichts geändert. Wählen Sie zuerst den Namen aus.</translation>
     </message>
 </context>
 <context>
@@ -1751,11 +1824,11 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>The reference database is in use by another program. The notes can be typed meanwhile and added once it is done.</source>
-        <translation>Die Referenzdatenbank wird von einem anderen Programm benutzt. Die Notizen können Sie inzwischen schreiben und hinzufügen, sobald es fertig ist.</translation>
+        <translation>Die Referenzdatenbank wird gerade von einem anderen Programm benutzt. Sie können die Notizen schon schreiben und hinzufügen, sobald es fertig ist.</translation>
     </message>
     <message>
         <source>Details for this satellite already exits in this database file</source>
-        <translation>Zu diesem Satelliten gibt es in dieser Datenbank schon Angaben</translation>
+        <translation>Zu diesem Satelliten gibt es in der Datenbank schon Notizen</translation>
     </message>
     <message>
         <source>Data entry error</source>
@@ -1763,7 +1836,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>No name or information has been added please try again</source>
-        <translation>Es wurde kein Name und keine Information eingegeben, bitte erneut versuchen</translation>
+        <translation>Sie haben weder einen Namen noch Notizen eingegeben. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The notes were not added.
@@ -1775,7 +1848,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Satellite Reference Entry Window</source>
-        <translation>Eingabe von Satellitennotizen</translation>
+        <translation>Satellitennotizen eingeben</translation>
     </message>
     <message>
         <source>Name: %1</source>
@@ -1787,7 +1860,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Details about the satellite: </source>
-        <translation>Angaben zum Satelliten: </translation>
+        <translation>Notizen zum Satelliten: </translation>
     </message>
 </context>
 <context>
@@ -1810,13 +1883,13 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Notes on the chosen satellite</source>
-        <translation>Notizen zum gewählten Satelliten</translation>
+        <translation>Notizen zum ausgewählten Satelliten</translation>
     </message>
     <message numerus="yes">
         <source>Files contained in list: %n</source>
         <translation>
-            <numerusform>Einträge in der Liste: %n</numerusform>
-            <numerusform>Einträge in der Liste: %n</numerusform>
+            <numerusform>Namen in der Liste: %n</numerusform>
+            <numerusform>Namen in der Liste: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1837,7 +1910,7 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     </message>
     <message>
         <source>Data Editor</source>
-        <translation>Dateneditor</translation>
+        <translation>Notizeditor</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1926,10 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <message>
         <source>Pick files written: %1.</source>
         <translation>Geschriebene Auswahldateien: %1.</translation>
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation>Quorvel-Auswahl</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "CategoryCatalogue.h"
 #include "CollapseAdjacentDuplicates.h"
 #include "ListFileCache.h"
+#include "LocaleText.h"
 #include "SpaceTrim.h"
 
 #include <QCoreApplication>
@@ -44,5 +45,5 @@ QString SatelliteList::countCaption(int satellites)
 {
     return QCoreApplication::translate("SatelliteList",
                                        "Number of Satellites In Selected TLE Files: %1")
-        .arg(satellites);
+        .arg(LocaleText::current().count(satellites));
 }

@@ -89,10 +89,13 @@ CategoryAnswer CategoryAnswer::of(const QByteArray& body,
                               .arg(formName, read.fault);
     else if (rows > 0 && answer.sets_ == 0)
         answer.refusal_ =
-            QCoreApplication::translate("CategoryAnswer",
-                                        "none of the %1 objects of the answer (OMM %2) can be "
-                                        "written as an element set")
-                .arg(rows)
+            (rows == 1 ? QCoreApplication::translate("CategoryAnswer",
+                                                     "the one object of the answer (OMM %1) "
+                                                     "cannot be written as an element set")
+                       : QCoreApplication::translate("CategoryAnswer",
+                                                     "none of the %n objects of the answer (OMM "
+                                                     "%1) can be written as an element set",
+                                                     nullptr, int(rows)))
                 .arg(formName);
     if (!answer.refusal_.isEmpty()) {
         // No name of it is written.
@@ -113,12 +116,17 @@ QString CategoryAnswer::leftOutReport(const QList<LeftOut>& objects, const QStri
 {
     QStringList lines;
     for (const LeftOut& object : objects)
-        lines << QStringLiteral("%1 %2: %3").arg(object.number, object.name, object.reason);
+        lines << QCoreApplication::translate("CategoryAnswer", "%1 %2: %3",
+                                             "a catalogue number, a name and why it was left out")
+                     .arg(object.number, object.name, object.reason);
+    const qsizetype more = objects.size() - LinesNamed;
     return listed(
         QCoreApplication::translate("CategoryAnswer", "Objects left out of %1:").arg(fileName),
         lines,
-        QCoreApplication::translate("CategoryAnswer", "  and %1 more objects left out of %2")
-            .arg(objects.size() - LinesNamed)
+        (more == 1
+             ? QCoreApplication::translate("CategoryAnswer", "  and 1 more object left out of %1")
+             : QCoreApplication::translate("CategoryAnswer", "  and %n more objects left out of %1",
+                                           nullptr, int(more)))
             .arg(fileName));
 }
 
@@ -130,15 +138,19 @@ QString CategoryAnswer::renamedReport(const QString& fileName) const
 QString CategoryAnswer::renamedReport(const QList<Renamed>& objects, const QString& fileName)
 {
     QStringList lines;
+    const qsizetype more = objects.size() - LinesNamed;
     for (const Renamed& object : objects)
         lines << QCoreApplication::translate("CategoryAnswer", "%1 \"%2\" written as \"%3\"")
                      .arg(object.number, object.sent, object.written);
-    return listed(QCoreApplication::translate(
-                      "CategoryAnswer",
-                      "Names changed in %1 (a name line holds at most 24 characters, in ASCII):")
-                      .arg(fileName),
-                  lines,
-                  QCoreApplication::translate("CategoryAnswer", "  and %1 more names changed in %2")
-                      .arg(objects.size() - LinesNamed)
-                      .arg(fileName));
+    return listed(
+        QCoreApplication::translate(
+            "CategoryAnswer",
+            "Names changed in %1 (a name line holds at most 24 characters, in ASCII):")
+            .arg(fileName),
+        lines,
+        (more == 1
+             ? QCoreApplication::translate("CategoryAnswer", "  and 1 more name changed in %1")
+             : QCoreApplication::translate("CategoryAnswer", "  and %n more names changed in %1",
+                                           nullptr, int(more)))
+            .arg(fileName));
 }

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "FixedLayout.h"
+#include "LocaleText.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -61,6 +62,8 @@ void Dialog::showProgress(int percent, const QString& bytesText)
     } else {
         ProgressBar1->setRange(0, 100);
         ProgressBar1->setValue(percent);
+        // The share as the user's locale writes it: "9 %", where the bar's own is "9%".
+        ProgressBar1->setFormat(LocaleText::current().percent(percent));
     }
     ProgressBar1->setAccessibleDescription(bytesText);
     Label1->setText(bytesText);

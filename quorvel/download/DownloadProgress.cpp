@@ -1,16 +1,10 @@
 #include "DownloadProgress.h"
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <algorithm>
+#include "LocaleText.h"
 
-namespace {
-// In the same words whatever the user's language: "512 bytes", "1.2 MB".
-QString sizeText(qint64 bytes)
-{
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
-} // namespace
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 int DownloadProgress::percent() const
 {
@@ -21,11 +15,14 @@ int DownloadProgress::percent() const
 
 QString DownloadProgress::bytesText() const
 {
-    if (percent() < 0)
-        return QCoreApplication::translate("DownloadProgress", "%1 received")
-            .arg(sizeText(received));
+    if (percent() < 0) {
+        // The word agrees with the size: "1 octet reçu", "336 octets reçus".
+        const int count = received > INT_MAX ? INT_MAX : int(received);
+        return QCoreApplication::translate("DownloadProgress", "%1 received", nullptr, count)
+            .arg(LocaleText::current().bytes(received));
+    }
     return QCoreApplication::translate("DownloadProgress", "%1 of %2")
-        .arg(sizeText(received), sizeText(total));
+        .arg(LocaleText::current().bytes(received), LocaleText::current().bytes(total));
 }
 
 QString DownloadProgress::tipLine() const
@@ -34,8 +31,6 @@ QString DownloadProgress::tipLine() const
     if (share < 0)
         return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2")
             .arg(file, bytesText());
-    return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2%, %3")
-        .arg(file)
-        .arg(share)
-        .arg(bytesText());
+    return QCoreApplication::translate("DownloadProgress", "Downloading %1: %2, %3")
+        .arg(file, LocaleText::current().percent(share), bytesText());
 }

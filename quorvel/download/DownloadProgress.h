@@ -11,7 +11,8 @@ struct DownloadProgress
 
     // The share received in percent, 0 to 100; -1 where the length is not known.
     int percent() const;
-    // "9.4 kB of 18.7 kB", or "512 bytes received" where the length is not known.
+    // "9.4 KB of 18.7 KB", or "512 bytes received" where the length is not known, in the
+    // user's locale.
     QString bytesText() const;
     // One line for the tray icon's tip: "Downloading amateur.txt: 35%, 1.2 MB of 3.4 MB".
     QString tipLine() const;

@@ -16,6 +16,8 @@
 #include <QScreen>
 
 namespace {
+constexpr int NameBoxWidth = 1815;
+
 LabelButton* labelButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* label = new LabelButton(text, parent);
@@ -61,12 +63,13 @@ Form5::Form5(const QString& startFolder, PromptService& prompts, QWidget* parent
     Text1 = nameBox("Text1", this);
     // A hint, not a name to type over.
     Text1->setPlaceholderText(tr("Name of new folder"));
-    Twips::place(Text1, 1200, 3570, 1695, 285);
+    // The name boxes reach to the folder list's right edge, so their hint reads whole.
+    Twips::place(Text1, 1200, 3570, NameBoxWidth, 285);
     Label3 = labelButton(tr("&Delete Folder"), "Label3", this);
     Twips::place(Label3, 120, 3990, 975, 255);
     Text2 = nameBox("Text2", this);
     Text2->setText(tr("Name of new folder"));
-    Twips::place(Text2, 1200, 3960, 1695, 285);
+    Twips::place(Text2, 1200, 3960, NameBoxWidth, 285);
     for (LabelButton* label : {Label1, Label2, Label3})
         FixedLayout::fitText(label);
 

@@ -1,6 +1,7 @@
 #include "ArmingCheck.h"
 
 #include "LocalMoment.h"
+#include "LocaleText.h"
 #include "ScheduleStore.h"
 #include "ScheduleTexts.h"
 
@@ -42,11 +43,20 @@ QString ArmingCheck::message() const
         break;
     case Fault::MissingEntry:
         return QCoreApplication::translate("ArmingCheck", MissingEntryText);
-    case Fault::BadDate:
+    case Fault::BadDate: {
+        const LocaleText& forms = LocaleText::current();
+        const QDate example(2004, 3, 5);
+        // Where the locale writes day/month/year as well, one example tells both forms.
+        if (forms.readDate(QStringLiteral("5/3/2004")) == example)
+            return QCoreApplication::translate(
+                       "ArmingCheck", "The download date \"%1\" is not a real date written "
+                                      "day/month/year, such as %2, nor the word %3.")
+                .arg(dateText_, forms.date(example), ScheduleTexts::todayWord());
         return QCoreApplication::translate("ArmingCheck",
                                            "The download date \"%1\" is not a real date written "
-                                           "day/month/year, such as 5/3/2004, nor the word today.")
-            .arg(dateText_);
+                                           "as %2 or day/month/year as 5/3/2004, nor the word %3.")
+            .arg(dateText_, forms.date(example), ScheduleTexts::todayWord());
+    }
     case Fault::BadTime:
         return QCoreApplication::translate(
                    "ArmingCheck", "The download time \"%1\" is not a time written "
@@ -57,7 +67,7 @@ QString ArmingCheck::message() const
         return QCoreApplication::translate(
                    "ArmingCheck", "The download date and time have already passed: it is now %1 "
                                   "on %2. Please set a time still to come.")
-            .arg(ScheduleTexts::clockText(now_.time()), ScheduleTexts::dateText(now_.date()));
+            .arg(LocaleText::current().clock(now_.time()), LocaleText::current().date(now_.date()));
     case Fault::FolderNotFull:
         return QCoreApplication::translate(
                    "ArmingCheck", "A download that repeats every day needs the full path of its "
@@ -70,13 +80,21 @@ QString ArmingCheck::message() const
 
 QString ArmingCheck::confirmation(bool daily) const
 {
+    const LocaleText& forms = LocaleText::current();
+    // The date as typed, unless it was the word for today or reads as another date in the other
+    // form: then the date it was taken for, named without doubt.
+    QString dateText = dateText_;
+    if (ScheduleTexts::readsTwoWays(dateText_))
+        dateText = forms.longDate(day_);
+    else if (ScheduleTexts::isTodayWord(dateText_))
+        dateText = forms.date(day_);
     if (moment_.date() == day_ && moment_.time() == time_)
-        return confirmation(timeText_, dateText_, daily);
+        return confirmation(timeText_, dateText, daily);
     return confirmation(
-        ScheduleTexts::clockText(moment_.time()) +
+        forms.clock(moment_.time()) +
             QCoreApplication::translate("ArmingCheck", " (the clocks skip %1 that night)")
-                .arg(ScheduleTexts::clockText(time_)),
-        ScheduleTexts::dateText(moment_.date()), daily);
+                .arg(forms.clock(time_)),
+        forms.date(moment_.date()), daily);
 }
 
 QString ArmingCheck::confirmation(const QString& timeText, const QString& dateText, bool daily)

@@ -46,7 +46,9 @@ public:
     static QString confirmation(const QString& timeText, const QString& dateText,
                                 bool daily = false);
     // The question before arming the entries checked, when there is no fault: as typed, or,
-    // where the clocks skip the time set that day, with the moment it will really run.
+    // where the clocks skip the time set that day, with the moment it will really run. A date
+    // typed as the word for today shows as the date; one that reads as two different dates
+    // shows with its month's name.
     QString confirmation(bool daily) const;
 
 private:

@@ -10,6 +10,7 @@
 #include "FocusMark.h"
 #include "FormatPair.h"
 #include "KeyboardAccess.h"
+#include "LocaleText.h"
 #include "PromptService.h"
 #include "QuorvelServices.h"
 #include "ScheduleTexts.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -170,6 +172,14 @@ void Form4::createControls()
     // Made after the calendar, so it stands on top of it.
     Command2 = button(tr("&Today"), "Command2", this);
     Twips::place(Command2, 480, 3600, 735, 375);
+    // Too low for two lines, a longer word for today ("Aujourd'hui") grows to the right, over
+    // the calendar's heading between its arrow and the month's name.
+    const QStyle* style = Command2->style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Command2) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Command2));
+    const int needed =
+        Command2->fontMetrics().horizontalAdvance(QString(Command2->text()).remove(u'&')) + padding;
+    Command2->resize(qMax(Command2->width(), needed), Command2->height());
     Label10 = label(QString(), "Label10", this);
     Twips::place(Label10, 120, 6330, 7095, NoticeHeight);
     Label10->setWordWrap(true);
@@ -218,7 +228,7 @@ void Form4::load(const QString& mainFolder)
 {
     const QDate today = services_.clock->now().date();
     List1->addItems(CategoryCatalogue::textFileNames());
-    Label3->setText(ScheduleTexts::dateText(today));
+    Label3->setText(LocaleText::current().date(today));
     Label8->setText(
         tr("Please enter the time & date that you would like the download to take place. Then "
            "select the destination for these files (if you have CDC this will be set to a default, "
@@ -245,10 +255,10 @@ void Form4::showArmed()
     Text3->setText(armed.folder);
     Check3->setChecked(scheduler_.isDaily());
     if (scheduler_.isDaily()) {
-        Text2->setText(ScheduleTexts::clockText(scheduler_.dailyTime()));
+        Text2->setText(LocaleText::current().clock(scheduler_.dailyTime()));
     } else if (const std::optional<QDateTime>& moment = scheduler_.dueMoment()) {
-        Text1->setText(ScheduleTexts::dateText(moment->date()));
-        Text2->setText(ScheduleTexts::clockText(moment->time()));
+        Text1->setText(LocaleText::current().date(moment->date()));
+        Text2->setText(LocaleText::current().clock(moment->time()));
     }
     showSchedulerState();
 }
@@ -256,7 +266,7 @@ void Form4::showArmed()
 void Form4::showSchedulerState()
 {
     if (scheduler_.isDaily())
-        Text1->setText(ScheduleTexts::dateText(scheduler_.shownDate()));
+        Text1->setText(LocaleText::current().date(scheduler_.shownDate()));
     QStringList notices;
     if (scheduler_.isDaily() && scheduler_.storeFailed())
         notices << tr("The daily download could not be saved in %1: it runs while "
@@ -269,14 +279,14 @@ void Form4::showSchedulerState()
 void Form4::Timer1_Timer()
 {
     const QDateTime now = services_.clock->now();
-    Label4->setText(ScheduleTexts::clockText(now.time()));
-    Label3->setText(ScheduleTexts::dateText(now.date()));
+    Label4->setText(LocaleText::current().clock(now.time()));
+    Label3->setText(LocaleText::current().date(now.date()));
     Timer1->start(1000 - now.time().msec());
 }
 
 void Form4::cal1_Click(const QDate& date)
 {
-    Text1->setText(ScheduleTexts::dateText(date));
+    Text1->setText(LocaleText::current().date(date));
 }
 
 void Form4::Command2_Click()
@@ -289,7 +299,7 @@ void Form4::Text1_LostFocus()
 {
     const QDate today = services_.clock->now().date();
     if (ScheduleTexts::isTodayWord(Text1->text()))
-        Text1->setText(ScheduleTexts::dateText(today));
+        Text1->setText(LocaleText::current().date(today));
     // A text that is no date keeps its words, and the calendar its date.
     if (const std::optional<QDate> date = ScheduleTexts::readDate(Text1->text(), today))
         cal1->setSelectedDate(*date);

@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "DownloadSession.h"
+#include "LocaleText.h"
 #include "NetworkStatus.h"
-#include "ScheduleTexts.h"
 #include "SiteTiming.h"
 #include "WallClockWatch.h"
 
@@ -15,7 +15,7 @@ namespace {
 QString whenText(const QDateTime& moment)
 {
     return QCoreApplication::translate("Scheduler", "%1 on %2", "a time on a day")
-        .arg(ScheduleTexts::clockText(moment.time()), ScheduleTexts::dateText(moment.date()));
+        .arg(LocaleText::current().clock(moment.time()), LocaleText::current().date(moment.date()));
 }
 } // namespace
 

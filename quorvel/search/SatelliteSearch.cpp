@@ -1,6 +1,7 @@
 #include "SatelliteSearch.h"
 
 #include "Form2.h"
+#include "LocaleText.h"
 #include "PromptService.h"
 #include "SearchCategoryFiles.h"
 
@@ -36,6 +37,5 @@ QString SatelliteSearch::countLine(const QString& searchText, qsizetype hitCount
     return QCoreApplication::translate("SatelliteSearch",
                                        "Number of items found containing the search criterea "
                                        "\"%1\": %2")
-        .arg(searchText.toUpper())
-        .arg(hitCount);
+        .arg(searchText.toUpper(), LocaleText::current().count(hitCount));
 }

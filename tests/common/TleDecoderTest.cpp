@@ -91,10 +91,10 @@ TEST_P(TleEpoch, IsDayOfTheTwoDigitYear)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TleEpoch,
-    ::testing::Values(EpochCase{"04060.5", "29/02/2004"}, EpochCase{"03060.5", "01/03/2003"},
-                      EpochCase{"00001.0", "01/01/2000"}, EpochCase{"03000.0", "31/12/2002"},
-                      EpochCase{"03360.51782528", "26/12/2003"}, EpochCase{"57001.0", "01/01/1957"},
-                      EpochCase{"99365.0", "31/12/1999"}, EpochCase{"55366.0", "01/01/2056"},
+    ::testing::Values(EpochCase{"04060.5", "29/2/2004"}, EpochCase{"03060.5", "1/3/2003"},
+                      EpochCase{"00001.0", "1/1/2000"}, EpochCase{"03000.0", "31/12/2002"},
+                      EpochCase{"03360.51782528", "26/12/2003"}, EpochCase{"57001.0", "1/1/1957"},
+                      EpochCase{"99365.0", "31/12/1999"}, EpochCase{"55366.0", "1/1/2056"},
                       // Blanks are skipped; reading stops at a non-digit.
-                      EpochCase{" 3 60.0", "01/03/2003"}, EpochCase{"03", "31/12/2002"},
-                      EpochCase{"ab060", "29/02/2000"}));
+                      EpochCase{" 3 60.0", "1/3/2003"}, EpochCase{"03", "31/12/2002"},
+                      EpochCase{"ab060", "29/2/2000"}));

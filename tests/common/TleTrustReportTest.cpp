@@ -1,5 +1,7 @@
 #include "TleTrustReport.h"
 #include "CatalogueNumber.h"
+#include "QStringPrinting.h"
+#include "ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +39,68 @@ TEST(TleTrustReport, IssSetLineByLine)
     EXPECT_EQ(TleTrustReport::of(IssLine1, IssLine2, Now), "Checksum of line 1: valid\r\n"
                                                            "Checksum of line 2: valid\r\n"
                                                            "Catalogue number: 25544\r\n"
-                                                           "Epoch: 20/01/2018 21:33:15 UTC\r\n"
+                                                           "Epoch: 20/1/2018 21:33:15 UTC\r\n"
                                                            "Age: 4.1 days\r\n"
                                                            "Period: 92.663 min\r\n"
                                                            "Semi-major axis: 6783.15 km\r\n"
                                                            "Apogee height: 407.49 km\r\n"
                                                            "Perigee height: 402.54 km");
+}
+
+// In French and German the numbers and dates take the reader's forms, and the days their
+// plural as a native speaker writes it.
+TEST(TleTrustReport, ReadsAsTheReadersLanguageWritesIt)
+{
+    const struct
+    {
+        const char* locale;
+        const char* report;
+    } languages[] = {
+        {"fr_FR", "Somme de contrôle de la ligne 1\u00A0: valide\r\n"
+                  "Somme de contrôle de la ligne 2\u00A0: valide\r\n"
+                  "Numéro de catalogue\u00A0: 25544\r\n"
+                  "Époque\u00A0: 20/01/2018 21:33:15 UTC\r\n"
+                  "Âge\u00A0: 4,1\u00A0jours\r\n"
+                  "Période\u00A0: 92,663 min\r\n"
+                  "Demi-grand axe\u00A0: 6\u202F783,15 km\r\n"
+                  "Altitude de l’apogée\u00A0: 407,49 km\r\n"
+                  "Altitude du périgée\u00A0: 402,54 km"},
+        {"de_DE", "Prüfsumme von Zeile 1: gültig\r\n"
+                  "Prüfsumme von Zeile 2: gültig\r\n"
+                  "Katalognummer: 25544\r\n"
+                  "Epoche: 20.01.2018 21:33:15 UTC\r\n"
+                  "Alter: 4,1\u00A0Tage\r\n"
+                  "Umlaufzeit: 92,663 min\r\n"
+                  "Große Halbachse: 6.783,15 km\r\n"
+                  "Apogäumshöhe: 407,49 km\r\n"
+                  "Perigäumshöhe: 402,54 km"},
+    };
+    for (const auto& language : languages) {
+        const ScopedLanguage speaking(QString::fromLatin1(language.locale));
+        ASSERT_TRUE(speaking.translated()) << language.locale;
+        EXPECT_EQ(TleTrustReport::of(IssLine1, IssLine2, Now), QString::fromUtf8(language.report));
+    }
+    // The set's epoch is 20.89808844 January 2018.
+    const struct
+    {
+        const char* locale;
+        QDateTime now;
+        const char* age;
+    } ages[] = {
+        {"fr_FR", utc(2018, 1, 20, 23, 0), "Âge\u00A0: 0,1\u00A0jour"},
+        {"fr_FR", utc(2018, 1, 22, 9, 0), "Âge\u00A0: 1,5\u00A0jour"},
+        {"fr_FR", utc(2018, 1, 22, 21, 0), "Âge\u00A0: 2,0\u00A0jours"},
+        {"fr_FR", utc(2018, 1, 20, 12, 0), "Âge\u00A0: l’époque est dans 0,4\u00A0jour"},
+        {"fr_FR", utc(2018, 1, 18, 12, 0), "Âge\u00A0: l’époque est dans 2,4\u00A0jours"},
+        {"de_DE", utc(2018, 1, 21, 21, 0), "Alter: 1,0\u00A0Tage"},
+        {"de_DE", utc(2018, 1, 22, 9, 0), "Alter: 1,5\u00A0Tage"},
+        {"de_DE", utc(2018, 1, 20, 12, 0), "Alter: Die Epoche liegt 0,4\u00A0Tage in der Zukunft"},
+    };
+    for (const auto& c : ages) {
+        const ScopedLanguage language(QString::fromLatin1(c.locale));
+        const QString report = TleTrustReport::of(IssLine1, IssLine2, c.now);
+        EXPECT_TRUE(report.contains(QString::fromUtf8(c.age) + "\r\n")) << qPrintable(report);
+    }
 }
 
 struct TrustCase
@@ -88,16 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                   MolniyaLine1,
                   MolniyaLine2,
                   Now,
-                  {"Checksum of line 1: valid", "Catalogue number: 7276", "Period: 587.490 min",
-                   "Semi-major axis: 23235.96 km", "Apogee height: 32722.66 km",
-                   "Perigee height: 992.99 km"}},
+                  {"Checksum of line 1: valid", "Catalogue number: 7276",
+                   "Period: 587.490 min", "Semi-major axis: 23235.96 km",
+                   "Apogee height: 32722.66 km", "Perigee height: 992.99 km"}},
         TrustCase{"Geostationary",
                   GeoLine1,
                   GeoLine2,
                   Now,
-                  {"Checksum of line 1: valid", "Checksum of line 2: valid", "Period: 1436.100 min",
-                   "Semi-major axis: 42164.81 km", "Apogee height: 35826.95 km",
-                   "Perigee height: 35746.39 km"}},
+                  {"Checksum of line 1: valid", "Checksum of line 2: valid",
+                   "Period: 1436.100 min", "Semi-major axis: 42164.81 km",
+                   "Apogee height: 35826.95 km", "Perigee height: 35746.39 km"}},
         TrustCase{"NearCircular",
                   MadeLine1,
                   MadeLine2,
@@ -110,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                   MadeLine1,
                   "2 40000  51.6000 123.4567 0500000 100.0000 260.0000 16.40000000 12341",
                   Now,
-                  {"Checksum of line 2: valid", "Period: 87.816 min", "Apogee height: 493.56 km",
-                   "Perigee height: -160.89 km"}},
+                  {"Checksum of line 2: valid", "Period: 87.816 min",
+                   "Apogee height: 493.56 km", "Perigee height: -160.89 km"}},
         TrustCase{"AlphaFive",
                   "1 A0001U 20001A   18020.00000000  .00000100  00000-0  10000-3 0  9990",
                   "2 A0001  97.5000 123.4567 0001000 100.0000 260.0000 14.80000000 12345",
@@ -129,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                   withEpoch("57001.00000000", '5'),
                   MadeLine2,
                   Now,
-                  {"Checksum of line 1: valid", "Epoch: 01/01/1957 00:00:00 UTC",
+                  {"Checksum of line 1: valid", "Epoch: 1/1/1957 00:00:00 UTC",
                    "Age: 22304.0 days, old: positions from it are poor"}},
         TrustCase{"Year56Is2056AndDay366OfALeapYear",
                   withEpoch("56366.50000000", '3'),
@@ -140,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   withEpoch("17366.75000000", '7'),
                   MadeLine2,
                   utc(2018, 1, 1, 20, 24),
-                  {"Epoch: 01/01/2018 18:00:00 UTC", "Age: 0.1 days"}},
+                  {"Epoch: 1/1/2018 18:00:00 UTC", "Age: 0.1 days"}},
         TrustCase{"Day0IsTheLastDayOfTheYearBefore",
                   withEpoch("18000.50000000", '6'),
                   MadeLine2,

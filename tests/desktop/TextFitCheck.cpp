@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <cmath>
 #include <optional>
 
@@ -91,6 +94,27 @@ std::optional<TextPlace> textPlaceOf(const QWidget* control)
         const QSize needed =
             label->wordWrap() ? wrappedSize(metrics, area.width(), shown) : metrics.size(0, shown);
         return TextPlace{shown, area, needed, label->alignment()};
+    }
+    // A box shows its hint while it is empty, and a text the program put there otherwise; a
+    // folder's path may run past the box, which then shows its end, the folder's own name. A box
+    // holds one line: only its width can fall short.
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        const QString shown = box->text().isEmpty() ? box->placeholderText() : box->text();
+        if (shown.isEmpty() || QDir::isAbsolutePath(box->text()))
+            return std::nullopt;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+                            : 0;
+        option.state |= QStyle::State_Sunken;
+        // Inside the style's contents, the box keeps its text margins and two pixels a side.
+        const QRect area = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        return TextPlace{shown, area, QSize(metrics.horizontalAdvance(shown), area.height()),
+                         box->alignment()};
     }
     // A button drawn as a caption has its whole place for its text.
     if (const auto* caption = qobject_cast<const LabelButton*>(control)) {

@@ -4,10 +4,10 @@
 
 class QWidget;
 
-// Whether a user can read every text of a window in full: each label, button and check box text
-// fits its control in the control's own font (word wrap honoured), no control stands partly
-// outside the window, and none lies over another's text. The window's title must leave room for
-// the window manager's buttons.
+// Whether a user can read every text of a window in full: each label, button and check box text,
+// and each text box's hint or given text, fits its control in the control's own font (word wrap
+// honoured), no control stands partly outside the window, and none lies over another's text.
+// The window's title must leave room for the window manager's buttons.
 class TextFitCheck
 {
 public:

@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "InfoTexts.h"
 #include "QuorvelFixture.h"
 #include "UserLanguage.h"
 #include "mervane/Form1.h"
@@ -22,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -31,15 +34,10 @@
 namespace {
 // Texts that read the same in every language.
 const QStringList SameEverywhere = {
-    QStringLiteral("Quorvel"),
-    QStringLiteral("Ostrel"),
-    QStringLiteral("Picker"),
-    QStringLiteral("Celestrak"),
-    QStringLiteral("Varnel"),
-    QStringLiteral("OK"),
-    QStringLiteral("Version 2.0.0"),
-    QStringLiteral("Quorvel V2.0"),
-    QStringLiteral("Copyright 2002-2003 Quorvel"),
+    QStringLiteral("Quorvel"),      QStringLiteral("Ostrel"),
+    QStringLiteral("Celestrak"),    QStringLiteral("Varnel"),
+    QStringLiteral("OK"),           QStringLiteral("Version 2.0.0"),
+    QStringLiteral("Quorvel V2.0"), QStringLiteral("Copyright 2002-2003 Quorvel"),
 };
 
 // Puts the programs in a language as the desktop would name it; empty for English.
@@ -194,5 +192,70 @@ TEST_F(TranslatedWindowsTest, NoCaptionIsLeftInEnglish)
             EXPECT_TRUE(left.isEmpty()) << qPrintable(language) << ", " << window.name << ":\n  "
                                         << qPrintable(left.join(QStringLiteral("\n  ")));
         }
+    }
+}
+
+// picker's and mervane's windows are titled as their menu entries name the programs, in each
+// language.
+TEST_F(TranslatedWindowsTest, ToolWindowsAreTitledAsTheirMenuEntries)
+{
+    QFile install(QStringLiteral(QUORVEL_SOURCE_DIR "/cmake/Install.cmake"));
+    ASSERT_TRUE(install.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entries = QString::fromUtf8(install.readAll());
+    // program|name|comment|French name|French comment|German name|German comment
+    const auto namesOf = [&entries](const char* program) {
+        const QRegularExpressionMatch entry =
+            QRegularExpression(QStringLiteral("\"%1\\|([^\"]*)\"").arg(QLatin1String(program)))
+                .match(entries);
+        const QStringList fields = entry.captured(1).split(QLatin1Char('|'));
+        return fields.size() == 6 ? QMap<QString, QString>{{"fr", fields[2]}, {"de", fields[4]}}
+                                  : QMap<QString, QString>{};
+    };
+    const QMap<QString, QString> pickerNames = namesOf("picker");
+    const QMap<QString, QString> mervaneNames = namesOf("mervane");
+    ASSERT_EQ(pickerNames.size(), 2);
+    ASSERT_EQ(mervaneNames.size(), 2);
+    for (const QString& language : {QStringLiteral("fr"), QStringLiteral("de")}) {
+        speak(language);
+        const picker::Form1 pick(picker::ElementFolders({services.programFolder.path()}),
+                                 services.programFolder, prompts);
+        const mervane::Form1 titles(services.programFolder, prompts);
+        EXPECT_EQ(pick.windowTitle(), pickerNames.value(language));
+        EXPECT_EQ(titles.windowTitle(), mervaneNames.value(language));
+    }
+}
+
+// The Readme names the buttons by the words on them.
+TEST_F(TranslatedWindowsTest, TheReadmeNamesTheButtonsAsTheWindowsShowThem)
+{
+    const auto shown = [](const QAbstractButton* button) {
+        return button->text().remove(QLatin1Char('&'));
+    };
+    for (const QString& language : {QStringLiteral("fr"), QStringLiteral("de")}) {
+        speak(language);
+        Form1 form1(services, downloads());
+        form1.splash()->Command1->click();
+        form1.Text2->setText(QStringLiteral("oscar"));
+        form1.Command2_Click();
+        const Form2* results = form1.findChild<Form2*>();
+        ASSERT_NE(results, nullptr);
+        const QString readme = InfoTexts::readme();
+        for (const QAbstractButton* button :
+             {static_cast<const QAbstractButton*>(form1.Command1),
+              static_cast<const QAbstractButton*>(form1.Command2),
+              static_cast<const QAbstractButton*>(results->Command1)})
+            EXPECT_TRUE(readme.contains(shown(button)))
+                << qPrintable(language) << ": " << qPrintable(shown(button));
+    }
+}
+
+// The tray menu's Close ends the program as Exit Program does, and says so in the same word.
+TEST_F(TranslatedWindowsTest, TheTraysCloseSaysWhatExitProgramSays)
+{
+    for (const QString& language : {QStringLiteral("fr"), QStringLiteral("de")}) {
+        speak(language);
+        Form1 form1(services, downloads());
+        EXPECT_EQ(form1.actClose->text(), form1.Command3->text().remove(QLatin1Char('&')))
+            << qPrintable(language);
     }
 }

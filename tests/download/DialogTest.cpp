@@ -1,5 +1,6 @@
 #include "Dialog.h"
 #include "DownloadProgress.h"
+#include "ScopedLanguage.h"
 #include "StatusWindow.h"
 #include "Twips.h"
 
@@ -176,31 +177,62 @@ TEST(DownloadProgressTest, SaysHowFarAFileHasCome)
 {
     const struct
     {
+        const char* locale;
         DownloadProgress progress;
         int percent;
         const char* bytes;
         const char* tip;
     } cases[] = {
-        {{"amateur.txt", 0, 19152},
+        {"C",
+         {"amateur.txt", 0, 19152},
          0,
-         "0 bytes of 18.7 kB",
-         "Downloading amateur.txt: 0%, 0 bytes of 18.7 kB"},
-        {{"amateur.txt", 9576, 19152},
+         "0 bytes of 18.7\u00A0kB",
+         "Downloading amateur.txt: 0%, 0 bytes of 18.7\u00A0kB"},
+        {"C",
+         {"amateur.txt", 9576, 19152},
          50,
-         "9.4 kB of 18.7 kB",
-         "Downloading amateur.txt: 50%, 9.4 kB of 18.7 kB"},
-        {{"alldat.txt", 3 * 1024 * 1024, 3 * 1024 * 1024},
+         "9.4\u00A0kB of 18.7\u00A0kB",
+         "Downloading amateur.txt: 50%, 9.4\u00A0kB of 18.7\u00A0kB"},
+        {"C",
+         {"alldat.txt", 3 * 1024 * 1024, 3 * 1024 * 1024},
          100,
-         "3.0 MB of 3.0 MB",
-         "Downloading alldat.txt: 100%, 3.0 MB of 3.0 MB"},
-        {{"weather.txt", 512, -1},
+         "3\u00A0MB of 3\u00A0MB",
+         "Downloading alldat.txt: 100%, 3\u00A0MB of 3\u00A0MB"},
+        {"C",
+         {"weather.txt", 512, -1},
          -1,
          "512 bytes received",
          "Downloading weather.txt: 512 bytes received"},
+        {"fr_FR",
+         {"musson.tle", 12, 336},
+         3,
+         "12\u00A0octets sur 336\u00A0octets",
+         "Téléchargement de musson.tle\u00A0: 3\u202F%, 12\u00A0octets sur 336\u00A0octets"},
+        {"fr_FR",
+         {"amateur.txt", 9576, 19152},
+         50,
+         "9,4\u00A0ko sur 18,7\u00A0ko",
+         "Téléchargement de amateur.txt\u00A0: 50\u202F%, 9,4\u00A0ko sur 18,7\u00A0ko"},
+        {"fr_FR",
+         {"weather.txt", 1, -1},
+         -1,
+         "1\u00A0octet reçu",
+         "Téléchargement de weather.txt\u00A0: 1\u00A0octet reçu"},
+        {"de_DE",
+         {"musson.tle", 12, 336},
+         3,
+         "12\u00A0Byte von 336\u00A0Byte",
+         "musson.tle wird heruntergeladen: 3\u00A0%, 12\u00A0Byte von 336\u00A0Byte"},
+        {"de_DE",
+         {"weather.txt", 1536, -1},
+         -1,
+         "1,5\u00A0kB empfangen",
+         "weather.txt wird heruntergeladen: 1,5\u00A0kB empfangen"},
     };
     for (const auto& c : cases) {
+        const ScopedLanguage language(QString::fromLatin1(c.locale));
         EXPECT_EQ(c.progress.percent(), c.percent) << c.tip;
-        EXPECT_EQ(c.progress.bytesText(), c.bytes);
-        EXPECT_EQ(c.progress.tipLine(), c.tip);
+        EXPECT_EQ(c.progress.bytesText(), QString::fromUtf8(c.bytes));
+        EXPECT_EQ(c.progress.tipLine(), QString::fromUtf8(c.tip));
     }
 }

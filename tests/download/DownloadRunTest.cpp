@@ -472,7 +472,7 @@ TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
     put("amateur.tle", "old tle");
     run({Amateur});
 
-    EXPECT_TRUE(status.text.endsWith(" failed: the file is larger than 1024 bytes\r\n\r\n"
+    EXPECT_TRUE(status.text.endsWith(" failed: the file is larger than 1\u00A0kB\r\n\r\n"
                                      "The selected download failed; the run completed"));
     EXPECT_EQ(files(), QStringList({"amateur.tle"}));
     EXPECT_EQ(read("amateur.tle"), "old tle");
@@ -742,8 +742,8 @@ TEST_F(DownloadRunTest, OmmAnswersAreWrittenAsTleFilesAndWhatIsLeftOutIsNamed)
         << qPrintable(status.text);
     EXPECT_TRUE(status.text.contains(
         "\r\nDownload of science.tle from " + omm.address() +
-        "/NORAD/elements/gp.php?GROUP=science&FORMAT=csv failed: none of the 1 objects of the "
-        "answer (OMM CSV) can be written as an element set\r\nObjects left out of "
+        "/NORAD/elements/gp.php?GROUP=science&FORMAT=csv failed: the one object of the "
+        "answer (OMM CSV) cannot be written as an element set\r\nObjects left out of "
         "science.tle:\r\n  70000 FAST: its MEAN_MOTION 100.1 is outside"))
         << qPrintable(status.text);
     EXPECT_TRUE(status.text.endsWith("1 of 5 selected downloads failed; the rest completed"));

@@ -1,6 +1,7 @@
 #include "QtHttpClient.h"
 #include "FetchAndWait.h"
 #include "LocalHttpServer.h"
+#include "LocaleText.h"
 #include "TestCertificates.h"
 
 #include <QEventLoop>
@@ -156,7 +157,8 @@ TEST_F(QtHttpClientTest, RefusesABodyOverTheLimit)
                 fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
             EXPECT_FALSE(response.ok);
             EXPECT_TRUE(response.body.isEmpty());
-            EXPECT_EQ(response.error, QString("the file is larger than %1 bytes").arg(limit))
+            EXPECT_EQ(response.error,
+                      QString("the file is larger than %1").arg(LocaleText::current().bytes(limit)))
                 << "compressed: " << compressed;
         }
         HttpLimits exact = quickLimits();
@@ -174,7 +176,7 @@ TEST_F(QtHttpClientTest, SaysWhyItRefusesABodyThatDecodesToManyTimesItsLength)
     const HttpResponse response = fetchAndWait(QtHttpClient(limits), server.address() + Amateur);
     EXPECT_FALSE(response.ok);
     EXPECT_TRUE(response.body.isEmpty());
-    EXPECT_EQ(response.error, "the file is larger than 16 MiB");
+    EXPECT_EQ(response.error, "the file is larger than 16\u00A0MB");
 }
 
 TEST_F(QtHttpClientTest, FetchesOnlyWebAddresses)

@@ -97,6 +97,12 @@ TEST_F(DesktopAutostartTest, TheTrayMenuItemWritesAndRemovesTheEntry)
     // Desktops skip the entry once the program is gone.
     EXPECT_TRUE(text.contains("\nTryExec=" + services.programFolder.file("quorvel") + "\n"))
         << qPrintable(text);
+    // Described in each language of the suite, as its menu entry is.
+    for (const char* comment :
+         {"\nComment=Keeps satellite element files current\n",
+          "\nComment[fr]=Tient à jour les fichiers d’éléments de satellites\n",
+          "\nComment[de]=Hält Satelliten-Elementdateien aktuell\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(comment))) << qPrintable(text);
 
     item->trigger();
     EXPECT_FALSE(item->isChecked());

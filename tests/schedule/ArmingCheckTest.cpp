@@ -1,5 +1,6 @@
 #include "ArmingCheck.h"
 #include "QStringPrinting.h"
+#include "ScopedLanguage.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -119,4 +120,40 @@ TEST(ArmingCheckTest, TheConfirmationQuotesTheTextsAsTyped)
               "You have set this program to download the selected files at: 10:30 on "
               "05/03/2004, and again at that time every day after that. The program will only "
               "download if it is running, either maximised or from the system tray.");
+}
+
+// Where the month comes first, 3/4/2026 is 4 March, and the confirmation names the month; the
+// word for today is confirmed as the date it stands for.
+TEST(ArmingCheckTest, TheConfirmationNamesTheDateATextWasTakenFor)
+{
+    const ScopedLanguage american(QStringLiteral("en_US"));
+    const ArmingCheck twoWays("3/4/2026", "12:30", Folder, true, Now);
+    ASSERT_EQ(twoWays.fault(), ArmingCheck::Fault::None);
+    EXPECT_EQ(twoWays.day(), QDate(2026, 3, 4));
+    EXPECT_EQ(twoWays.confirmation(false),
+              ArmingCheck::confirmation("12:30", "Wednesday, March 4, 2026"));
+    // Read one way only: as typed.
+    EXPECT_EQ(ArmingCheck("12/14/2026", "12:30", Folder, true, Now).confirmation(false),
+              ArmingCheck::confirmation("12:30", "12/14/2026"));
+    EXPECT_EQ(ArmingCheck("Today", "12:30", Folder, true, Now).confirmation(true),
+              ArmingCheck::confirmation("12:30", "1/1/2026", true));
+}
+
+TEST(ArmingCheckTest, ABadDateIsToldWithTheFormsAndTheWordOfThePersonsLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        QStringList told;
+    } cases[] = {
+        {"C", {"day/month/year", "5/3/2004", "today"}},
+        {"de_DE", {"31.2.2026", "05.03.2004", "5/3/2004", "heute"}},
+        {"fr_FR", {"31.2.2026", "05/03/2004", "aujourd\u2019hui"}},
+    };
+    for (const auto& c : cases) {
+        const ScopedLanguage language(QString::fromLatin1(c.locale));
+        const QString message = ArmingCheck("31.2.2026", "12:30", Folder, true, Now).message();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(message.contains(part)) << c.locale << ": " << qPrintable(message);
+    }
 }
