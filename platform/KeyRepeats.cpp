@@ -34,11 +34,6 @@ bool KeyRepeats::isRepeat(const QKeyEvent& press)
            press.timestamp() == instance_->releasedAt_;
 }
 
-bool KeyRepeats::handlingRepeat()
-{
-    return instance_ && instance_->handlingRepeat_;
-}
-
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -46,11 +41,17 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* event)
         const auto* release = static_cast<const QKeyEvent*>(event);
         releasedKey_ = release->nativeScanCode();
         releasedAt_ = release->timestamp();
+        handlingRepeat_ = false;
         break;
     }
+    // The shortcut a press matches is told after its override, which carries the key.
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         handlingRepeat_ = isRepeat(*static_cast<const QKeyEvent*>(event));
+        break;
+    case QEvent::Shortcut:
+        if (handlingRepeat_)
+            return true;
         break;
     default:
         break;

@@ -7,7 +7,8 @@ class QKeyEvent;
 // Tells the repeats of a key held down from presses of their own, for the keys that open and
 // close windows: the repeats reach whichever window is active when they come, and acting on
 // them there closes the window the press opened, or opens it again, for as long as the key is
-// held.
+// held. Shortcuts (access keys, Escape, F1) act on presses alone too, since each of this
+// suite's opens, closes or presses something.
 //
 // The X server repeats a held key as a release and a press of the same moment. Qt marks the
 // press as a repeat (QKeyEvent::isAutoRepeat) only when it finds it among the events already
@@ -18,9 +19,6 @@ class KeyRepeats : public QObject
 public:
     // Whether `press`, a key press or shortcut override, repeats a key held down.
     static bool isRepeat(const QKeyEvent& press);
-    // Whether the key press being handled now repeats a key held down: for the reaction to a
-    // shortcut, which sees no key event.
-    static bool handlingRepeat();
 
     // The program's one watch, made when the application object is.
     static void startWatching();

@@ -48,10 +48,7 @@ void closeOnEscape(QWidget* window)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, [window] {
-        if (!KeyRepeats::handlingRepeat())
-            window->close();
-    });
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void pressOnEnter(QWidget* control, QAbstractButton* button)

@@ -116,7 +116,7 @@ protected:
     void TearDown() override
     {
         // Never a key left down for whatever runs next on this X server.
-        for (const char* key : {"Return", "Escape"})
+        for (const char* key : {"Return", "Escape", "alt+s"})
             XdoTool::keyUp(QLatin1String(key));
         for (const QString& window : XdoTool::windowsNamed(EditorTitle)) {
             if (const int pid = XdoTool::processOf(window); pid > 0)
@@ -276,6 +276,8 @@ TEST_F(ActiveWindowTest, EachWindowOverTheMainWindowStaysActiveWhileTheProgramId
          QStringLiteral("Return"), [] { return shownId(shownWindow<Form5>()); }},
         {"scheduler", [&] { XdoTool::click(centreOf(form->Command4)); }, QString(),
          [&] { return shownId(form->scheduler()); }},
+        {"folder window, Alt+S held", [] { XdoTool::keyDown(QStringLiteral("alt+s")); },
+         QStringLiteral("alt+s"), [] { return shownId(shownWindow<Form5>()); }},
         {"About", fromHelpMenu(form->actAbout), QString(), information},
         {"History", fromHelpMenu(form->actHistory), QString(), information},
         {"Readme", fromHelpMenu(form->actReadme), QString(), information},

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +21,21 @@ std::unique_ptr<QKeyEvent> keyEvent(QEvent::Type type, quint32 code, ulong time,
     event->setTimestamp(time);
     return event;
 }
+
+// Counts the shortcuts that reach it, as a shortcut or a button's access key would act on them.
+class ShortcutCount : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut)
+            ++count;
+        return QObject::event(event);
+    }
+};
 } // namespace
 
 // The X server repeats a held key as a release and a press of the same moment; Qt marks only
@@ -44,14 +60,18 @@ TEST(KeyRepeats, APressAtTheMomentOfItsKeysReleaseRepeatsIt)
         {"no key of the keyboard", 0, 0, 0, 0, false, false},
     };
     QWidget window;
+    ShortcutCount shortcut;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto release = keyEvent(QEvent::KeyRelease, c.releasedKey, c.releasedAt);
         QApplication::sendEvent(&window, release.get());
         const auto press = keyEvent(QEvent::KeyPress, c.pressedKey, c.pressedAt, c.markedRepeat);
         EXPECT_EQ(KeyRepeats::isRepeat(*press), c.repeat);
-        // The press as it is handled, for a shortcut that reacts to it.
+        // The press as it is handled, and the shortcut it matches, which acts on presses alone.
         QApplication::sendEvent(&window, press.get());
-        EXPECT_EQ(KeyRepeats::handlingRepeat(), c.repeat);
+        QShortcutEvent matched(QKeySequence(press->key()), 1);
+        shortcut.count = 0;
+        QApplication::sendEvent(&shortcut, &matched);
+        EXPECT_EQ(shortcut.count, c.repeat ? 0 : 1);
     }
 }
