@@ -10,15 +10,10 @@
 #include "Form2.h"
 #include "HtmlView.h"
 #include "LookupEntry.h"
-#include "NativeSettingsStore.h"
 #include "ProcessStatus.h"
-#include "QtClipboard.h"
-#include "QtHttpClient.h"
-#include "QtProcessLauncher.h"
-#include "QtPromptService.h"
 #include "QuorvelServices.h"
 #include "SpaceTrim.h"
-#include "SystemClock.h"
+#include "SystemServices.h"
 
 #include <algorithm>
 #include <optional>
@@ -47,13 +42,8 @@ constexpr int Records = 10000;
 struct Program
 {
     QTemporaryDir folder;
-    NativeSettingsStore settings;
-    QtHttpClient http;
-    QtPromptService prompts{Form1::Caption};
-    SystemClock clock;
-    QtClipboard clipboard;
-    QtProcessLauncher launcher;
-    QuorvelServices services;
+    SystemServices system{ProgramFolder(folder.path()), SystemServices::Windows::Shown};
+    QuorvelServices& services = system.services();
     std::unique_ptr<Downloads> downloads;
     // Deleted with the benchmark program's other windows, before the application ends.
     QPointer<Form1> form;
@@ -62,15 +52,12 @@ struct Program
     {
         if (!CatalogueGenerator::write(folder.path()))
             std::abort();
-        services.settings = &settings;
-        services.http = &http;
-        services.prompts = &prompts;
-        services.clock = &clock;
-        services.clipboard = &clipboard;
-        services.launcher = &launcher;
-        services.programFolder = ProgramFolder(folder.path());
+        // The generated catalogue's folder holds the lists and notes, the page and the site's
+        // ledger; no schedule of the user's is taken up.
         services.dataFolder = services.programFolder;
         services.pageFile = folder.filePath(QStringLiteral("cache/satoutput.html"));
+        services.answerFolder = folder.filePath(QStringLiteral("cache/answers"));
+        services.ownSettingsFile.clear();
         downloads = std::make_unique<Downloads>(services);
         form = new Form1(services, *downloads);
         form->showMaximized();

@@ -1,20 +1,19 @@
 // A download run against one curl process, both fetching the 31 category files from the same
 // local server (a process of its own, so its buffers are not counted), and the run's peak
 // memory over the program's idle size.
-#include "AnswerMemory.h"
 #include "BenchTargets.h"
 #include "CatalogueGenerator.h"
 #include "CategoryCatalogue.h"
 #include "DownloadAddresses.h"
 #include "DownloadChoices.h"
+#include "DownloadReport.h"
 #include "DownloadRun.h"
 #include "DownloadStatus.h"
 #include "LargeBuffers.h"
 #include "Median.h"
-#include "NoPrompts.h"
 #include "ProcessStatus.h"
 #include "QtHttpClient.h"
-#include "SiteTiming.h"
+#include "SiteLedger.h"
 #include "SystemClock.h"
 #include "TimedMs.h"
 
@@ -125,34 +124,35 @@ QtHttpClient& client()
     return http;
 }
 
-void runDownloadFrom(const QString& folder, const ServerProcess& site)
+// answerFolder: the run's ledger, new each time so that every run asks the site. It outlives
+// the run, as the real one does; removing it is the benchmark's tidying, not the run's work.
+void runDownloadFrom(const QString& folder, const QString& answerFolder, const ServerProcess& site)
 {
     DownloadChoices choices;
     choices.selected = QList<bool>(CategoryCatalogue::RowCount, true);
     choices.selected[CategoryCatalogue::CombinedRow] = false;
     choices.folder = folder;
-    DiscardingStatus status;
-    NoPrompts prompts;
-    // A memory of its own each run: every run asks the site.
-    QTemporaryDir answerFolder;
-    AnswerMemory answers(answerFolder.path());
     SystemClock clock;
-    SiteTiming timing(answers, clock);
-    DownloadRun run(client(), prompts, timing,
+    SiteLedger ledger(answerFolder, clock);
+    DownloadRun run(client(), ledger,
                     DownloadAddresses(site.address() + CategoryForm, QString(), QString()),
-                    TleWriter::SixDigitNumbers::Letter, status);
+                    TleWriter::SixDigitNumbers::Letter);
+    // Worded as it goes, as every run is.
+    DiscardingStatus status;
+    const DownloadReport report(run, status, DownloadStarter::CommandLine,
+                                DownloadWording(QString()));
     QEventLoop loop;
     QObject::connect(&run, &DownloadRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    run.start(choices, DownloadStarter::Person, QStringLiteral("Not Found"));
+    run.start(choices, DownloadStarter::CommandLine, QStringLiteral("Not Found"), true);
     loop.exec();
 }
 
-void runDownload(const QString& folder)
+void runDownload(const QString& folder, const QString& answerFolder)
 {
-    runDownloadFrom(folder, server());
+    runDownloadFrom(folder, answerFolder, server());
 }
 
-void runCurl(const QString& folder)
+void runCurl(const QString& folder, const QString&)
 {
     const DownloadAddresses addresses(server().address() + CategoryForm, QString(), QString());
     QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
@@ -167,13 +167,14 @@ void runCurl(const QString& folder)
         std::abort();
 }
 
-double timedIntoNewFolderMs(void (*fetch)(const QString&))
+double timedIntoNewFolderMs(void (*fetch)(const QString& folder, const QString& answerFolder))
 {
     QTemporaryDir folder;
+    QTemporaryDir answerFolder;
     // Each side starts with nothing left to write back: both leave their files to the page
     // cache, and neither should pay for the other's.
     sync();
-    return timedMs([&] { fetch(folder.path() + QLatin1Char('/')); });
+    return timedMs([&] { fetch(folder.path() + QLatin1Char('/'), answerFolder.path()); });
 }
 
 qint64 largestCategoryFileBytes(const QString& dataFolder)
@@ -201,7 +202,7 @@ void DownloadRunAgainstCurl(benchmark::State& state)
     state.counters["run_ms"] = median(run);
     state.counters["curl_ms"] = median(curl);
     BenchTargets::printFigure("download run time / curl time, 31 files", median(run) / median(curl),
-                              "x", 1.5);
+                              "x", 1.0);
 }
 BENCHMARK(DownloadRunAgainstCurl)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -217,9 +218,11 @@ void peakMemory(benchmark::State& state, const ServerProcess& site, const QStrin
     qint64 overIdleKiB = 0;
     for (auto _ : state) {
         QTemporaryDir warmUp;
-        runDownloadFrom(warmUp.path() + QLatin1Char('/'), site);
+        QTemporaryDir warmUpAnswers;
+        runDownloadFrom(warmUp.path() + QLatin1Char('/'), warmUpAnswers.path(), site);
         for (int run = 0; run < Runs; ++run) {
             QTemporaryDir folder;
+            QTemporaryDir answerFolder;
             malloc_trim(0);
             const qint64 before = processStatusKiB("VmRSS:");
             QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
@@ -228,7 +231,7 @@ void peakMemory(benchmark::State& state, const ServerProcess& site, const QStrin
                 return;
             }
             clearRefs.close();
-            runDownloadFrom(folder.path() + QLatin1Char('/'), site);
+            runDownloadFrom(folder.path() + QLatin1Char('/'), answerFolder.path(), site);
             const qint64 over = processStatusKiB("VmHWM:") - before;
             if (over >= overIdleKiB) {
                 overIdleKiB = over;

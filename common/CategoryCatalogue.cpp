@@ -44,3 +44,11 @@ QString CategoryCatalogue::withExtension(const QString& fileName, const QString&
 {
     return fileName.left(qMax(0, fileName.size() - 3)) + extension;
 }
+
+int CategoryCatalogue::rowOfCategory(const QString& name)
+{
+    for (int row = FirstSiteRow; row < RowCount; ++row)
+        if (categoryName(row) == name)
+            return row;
+    return -1;
+}

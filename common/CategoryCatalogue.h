@@ -17,6 +17,8 @@ public:
     static inline const QString ListFolder = QStringLiteral("text files for tle/");
 
     static QString categoryName(int index);
+    // The row of a category of the site, by its name ("amateur"); -1 for none.
+    static int rowOfCategory(const QString& name);
     static QString textFileName(int index);
     static QString elementFileName(int index);
     static QString pickFileName(int index);

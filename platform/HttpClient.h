@@ -51,4 +51,6 @@ public:
     // loop, never before fetch has returned. Destroying the transfer abandons the fetch; done
     // is then never called.
     virtual std::unique_ptr<HttpTransfer> fetch(const QString& address, Done done) = 0;
+    // The limits of the fetches from now on.
+    virtual void setLimits(const HttpLimits& limits) = 0;
 };

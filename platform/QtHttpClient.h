@@ -17,6 +17,7 @@ public:
     // one of them, in place of the system's authorities.
     explicit QtHttpClient(HttpLimits limits = {}, QList<QSslCertificate> trustedAuthorities = {});
     std::unique_ptr<HttpTransfer> fetch(const QString& address, Done done) override;
+    void setLimits(const HttpLimits& limits) override { limits_ = limits; }
 
 private:
     HttpLimits limits_;

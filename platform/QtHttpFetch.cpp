@@ -189,6 +189,9 @@ QString QtHttpFetch::tooLarge() const
 // body may decode to far more than arrived, so the limit is checked before anything is taken.
 void QtHttpFetch::readArrived()
 {
+    // An aborted reply is closed: reading it only has Qt complain on standard error.
+    if (!reply_->isOpen())
+        return;
     const qsizetype held = body_.size();
     const qint64 available = reply_->bytesAvailable();
     if (held + available > limits_.maxBodyBytes) {

@@ -1,6 +1,7 @@
 #include "SystemClock.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <ctime>
 
 QDateTime SystemClock::now() const
@@ -19,4 +20,16 @@ qint64 SystemClock::steadyMs() const
     QElapsedTimer timer;
     timer.start();
     return timer.msecsSinceReference();
+}
+
+QString SystemClock::bootId() const
+{
+    // Set once by the kernel at boot: read once.
+    static const QString id = [] {
+        QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromLatin1(file.read(64).trimmed());
+    }();
+    return id;
 }

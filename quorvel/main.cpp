@@ -1,6 +1,5 @@
+#include "CommandLine.h"
 #include "CommandLineDownload.h"
-#include "DesktopAutostart.h"
-#include "DownloadCommandLine.h"
 #include "LargeBuffers.h"
 #include "QuorvelProgram.h"
 #include "SingleInstance.h"
@@ -15,8 +14,9 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Without a window, and so without a display: over ssh, from a timer.
-    if (DownloadCommandLine::isWanted(arguments)) {
+    // Decided before any window or display is touched: a mistyped option says so, over ssh too.
+    const CommandLine command = CommandLine::parse(arguments);
+    if (command.action != CommandLine::Action::Windows) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         QTextStream out(stdout);
         QTextStream err(stderr);
         CommandLineDownload download(ProgramFolder::ofRunningExecutable(), out, err);
-        return download.run(arguments);
+        return download.run(command);
     }
 
     QApplication app(argc, argv);
@@ -42,13 +42,13 @@ int main(int argc, char* argv[])
     // running one up; one with the desktop, which finds it running already, ends quietly.
     SingleInstance instance(SingleInstance::defaultFolder());
     if (!instance.claim()) {
-        if (!QApplication::arguments().contains(DesktopAutostart::TrayFlag))
+        if (!command.tray)
             instance.askOwnerToShow();
         return 0;
     }
     QuorvelProgram program(ProgramFolder::ofRunningExecutable());
     QObject::connect(&instance, &SingleInstance::showRequested, &program.mainWindow(),
                      [&program] { program.mainWindow().open_Click(); });
-    program.start(QApplication::arguments());
+    program.start(command.tray);
     return app.exec();
 }

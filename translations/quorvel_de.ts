@@ -180,6 +180,108 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 nimmt keinen Wert an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no option; options begin with --.</source>
+        <translation>„%1“ ist keine Option; Optionen beginnen mit --.</translation>
+    </message>
+    <message>
+        <source>%1 chooses what --download fetches, and only goes with it.</source>
+        <translation>%1 wählt aus, was --download herunterlädt, und gilt nur zusammen damit.</translation>
+    </message>
+    <message>
+        <source>%1 is for the program&apos;s windows, which --download does without.</source>
+        <translation>%1 gilt den Fenstern des Programms, ohne die --download auskommt.</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
+        <translation>Es gibt keine Kategorie „%1“; die Kategorien sind die der Dateiliste ohne „.txt“, etwa amateur oder tle-new.</translation>
+    </message>
+    <message>
+        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
+        <translation>--extension ist tle oder txt, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
+                          [--folder DIR] [--extension tle|txt]
+       quorvel [--tray]
+       quorvel --help | --version
+
+Without --download, quorvel opens its windows: the splash window first, or with
+--tray (as the desktop starts it) straight into the tray.
+
+--download fetches the catalogue site&apos;s category files once, with no window and no
+display, by the same rules as a download from the main window: a group the site
+answered less than 2 hours ago is written from that answer, and after any answer
+other than a file the site is asked nothing for 2 hours.
+
+  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
+                    may be given again
+  --all             every category
+  --combined        the combined file alldat as well
+                    (none of these: the files of the daily download set in quorvel,
+                    else those of [daily] Categories in quorvel.ini)
+  --folder DIR      where the files go, made if missing (default: the daily
+                    download&apos;s folder, else [daily] Folder, else the folder the main
+                    window shows)
+  --extension EXT   tle or txt (default: the daily download&apos;s, else [daily]
+                    Extension, else tle)
+
+The status lines go to standard output, problems to standard error.
+Exit status: 0 every file asked for is current, 1 some file is not, 2 usage error,
+3 the site answered an error and was asked nothing more (look into it),
+4 another quorvel download is under way.
+</source>
+        <translation>Aufruf: quorvel --download [--category NAME]... [--all] [--combined]
+                           [--folder ORDNER] [--extension tle|txt]
+        quorvel [--tray]
+        quorvel --help | --version
+
+Ohne --download öffnet quorvel seine Fenster: zuerst das Startbild, oder mit --tray
+(so startet es die Arbeitsumgebung) gleich in den Infobereich.
+
+--download lädt die Kategoriedateien der Website des Katalogs einmal herunter, ohne
+Fenster und ohne Bildschirm, nach denselben Regeln wie ein Download aus dem
+Hauptfenster: Eine Gruppe, auf die die Website vor weniger als 2 Stunden geantwortet
+hat, wird aus dieser Antwort geschrieben, und nach jeder Antwort, die keine Datei ist,
+wird die Website 2 Stunden lang nicht mehr gefragt.
+
+  --category NAME   eine Kategorie der Dateiliste ohne „.txt“ (amateur, tle-new …);
+                    darf mehrfach angegeben werden
+  --all             alle Kategorien
+  --combined        zusätzlich die Sammeldatei alldat
+                    (nichts davon: die Dateien des in quorvel eingestellten täglichen
+                    Downloads, sonst die unter [daily] Categories in quorvel.ini)
+  --folder ORDNER   wohin die Dateien kommen, wird bei Bedarf angelegt (Standard: der
+                    Ordner des täglichen Downloads, sonst [daily] Folder, sonst der
+                    Ordner, den das Hauptfenster zeigt)
+  --extension EXT   tle oder txt (Standard: die des täglichen Downloads, sonst [daily]
+                    Extension, sonst tle)
+
+Die Statuszeilen gehen auf die Standardausgabe, Probleme auf die Standardfehlerausgabe.
+Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 eine Datei ist es nicht,
+2 Aufruffehler, 3 die Website hat mit einem Fehler geantwortet und wurde nichts mehr
+gefragt (bitte prüfen), 4 ein anderer quorvel-Download läuft.
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineDownload</name>
     <message>
         <source>quorvel: %1
@@ -202,51 +304,20 @@ Siehe „quorvel --help“.
 </translation>
     </message>
     <message>
-        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, or set a daily download in quorvel&apos;s scheduler.</source>
-        <translation>Nichts herunterzuladen: Geben Sie --category NAME (mehrfach für mehr), --all oder --combined an, oder richten Sie im Zeitplan von quorvel einen täglichen Download ein.</translation>
-    </message>
-    <message>
-        <source>The folder %1 is no folder and cannot be made one.</source>
-        <translation>%1 ist kein Ordner und kann keiner werden.</translation>
-    </message>
-    <message>
         <source>Download from the command line, started at %1 on %2</source>
         <translation>Download von der Kommandozeile, gestartet um %1 am %2</translation>
     </message>
     <message>
-        <source>quorvel: another quorvel download is under way; try again when it has ended.
-</source>
-        <translation>quorvel: Ein anderer quorvel-Download läuft; versuchen Sie es erneut, wenn er beendet ist.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>
-%1 of %n files asked for are current.
-</source>
-        <translation>
-            <numerusform>
-Aktuell: %1 von %n angeforderten Datei.
-</numerusform>
-            <numerusform>
-Aktuell: %1 von %n angeforderten Dateien.
-</numerusform>
-        </translation>
+        <source>The setting Categories in %1 names &quot;%2&quot;, which is no category; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new, or all.</source>
+        <translation>Die Einstellung Categories in %1 nennt „%2“, das keine Kategorie ist; die Kategorien sind die der Dateiliste ohne „.txt“, etwa amateur oder tle-new, oder all.</translation>
     </message>
     <message>
-        <source>quorvel: the site answered an error; it is asked nothing for 2 hours. Look into it before the next run (see above).
-</source>
-        <translation>quorvel: Die Website hat mit einem Fehler geantwortet; sie wird 2 Stunden lang nicht gefragt. Sehen Sie vor dem nächsten Download nach (siehe oben).
-</translation>
+        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, set a daily download in quorvel&apos;s scheduler, or write the categories under [daily] Categories= in %1.</source>
+        <translation>Nichts herunterzuladen: Geben Sie --category NAME (mehrfach für mehr), --all oder --combined an, richten Sie im Zeitplan von quorvel einen täglichen Download ein, oder schreiben Sie die Kategorien unter [daily] Categories= in %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>quorvel: %1 of %n files failed; the first: %2
-</source>
-        <translation>
-            <numerusform>quorvel: Fehlgeschlagen: %1 von %n Datei: %2
-</numerusform>
-            <numerusform>quorvel: Fehlgeschlagen: %1 von %n Dateien; die erste: %2
-</numerusform>
-        </translation>
+    <message>
+        <source>The setting Extension in %1 is tle or txt, not &quot;%2&quot;.</source>
+        <translation>Die Einstellung Extension in %1 ist tle oder txt, nicht „%2“.</translation>
     </message>
 </context>
 <context>
@@ -396,108 +467,6 @@ Die Änderung bleibt erhalten und wird bei der nächsten Nutzung der Datenbank a
     </message>
 </context>
 <context>
-    <name>DownloadCommandLine</name>
-    <message>
-        <source>%1 needs a value.</source>
-        <translation>%1 braucht einen Wert.</translation>
-    </message>
-    <message>
-        <source>%1 takes no value.</source>
-        <translation>%1 nimmt keinen Wert.</translation>
-    </message>
-    <message>
-        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
-        <translation>Es gibt keine Kategorie „%1“; die Kategorien sind die der Dateiliste ohne „.txt“, etwa amateur oder tle-new.</translation>
-    </message>
-    <message>
-        <source>--folder needs a folder.</source>
-        <translation>--folder braucht einen Ordner.</translation>
-    </message>
-    <message>
-        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
-        <translation>--extension ist tle oder txt, nicht „%1“.</translation>
-    </message>
-    <message>
-        <source>Unknown option &quot;%1&quot;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
-        <source>The options download only with --download.</source>
-        <translation>Die Optionen laden nur mit --download herunter.</translation>
-    </message>
-    <message>
-        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
-                          [--folder DIR] [--extension tle|txt]
-       quorvel --help | --version
-
-Downloads the catalogue site&apos;s category files once, with no window and no display,
-by the same rules as a download from the main window: a group the site answered less
-than 2 hours ago is written from that answer, and after an error answer the site is
-asked nothing for 2 hours.
-
-  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
-                    may be given again
-  --all             every category
-  --combined        the combined file alldat as well
-                    (none of these: the files of the daily download set in quorvel)
-  --folder DIR      where the files go (default: the daily download&apos;s folder, else
-                    the folder the main window shows)
-  --extension EXT   tle or txt (default: the daily download&apos;s, else tle)
-
-The status lines go to standard output, problems to standard error.
-Exit status: 0 every file asked for is current, 1 some failed, 2 usage error,
-3 the site answered an error and was asked nothing more (look into it),
-4 another quorvel download is under way.
-</source>
-        <translation>Aufruf: quorvel --download [--category NAME]... [--all] [--combined]
-                           [--folder ORDNER] [--extension tle|txt]
-        quorvel --help | --version
-
-Lädt die Kategoriedateien der Website des Katalogs einmal herunter, ohne Fenster und ohne Bildschirm,
-nach denselben Regeln wie ein Download aus dem Hauptfenster: Eine Gruppe, auf die die Website
-vor weniger als 2 Stunden geantwortet hat, wird aus dieser Antwort geschrieben, und nach einer
-Fehlerantwort wird die Website 2 Stunden lang nicht gefragt.
-
-  --category NAME    eine Kategorie der Dateiliste ohne „.txt“ (amateur, tle-new …);
-                     kann mehrfach angegeben werden
-  --all              alle Kategorien
-  --combined         zusätzlich die kombinierte Datei alldat
-                     (keine davon: die Dateien des in quorvel eingestellten täglichen
-                     Downloads)
-  --folder ORDNER    wohin die Dateien kommen (Vorgabe: der Ordner des täglichen Downloads,
-                     sonst der Ordner, den das Hauptfenster zeigt)
-  --extension EXT    tle oder txt (Vorgabe: die des täglichen Downloads, sonst tle)
-
-Die Statuszeilen gehen auf die Standardausgabe, Probleme auf die Standardfehlerausgabe.
-Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen,
-2 Aufruffehler, 3 die Website hat mit einem Fehler geantwortet und wurde nichts mehr gefragt
-(bitte nachsehen), 4 ein anderer quorvel-Download läuft.
-</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadOutcome</name>
-    <message>
-        <source>1 file was saved.</source>
-        <translation>1 Datei wurde gespeichert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files were saved.</source>
-        <translation>
-            <numerusform>%n Datei wurde gespeichert.</numerusform>
-            <numerusform>%n Dateien wurden gespeichert.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The scheduled download is done: %1</source>
-        <translation>Der geplante Download ist erledigt: %1</translation>
-    </message>
-    <message>
-        <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
-        <translation>Der geplante Download hatte Fehler: %1 Erster Fehler: %2 Das Statusfenster zeigt den Rest.</translation>
-    </message>
-</context>
-<context>
     <name>DownloadProgress</name>
     <message numerus="yes">
         <source>%1 received</source>
@@ -520,33 +489,36 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
 </context>
 <context>
-    <name>DownloadRun</name>
+    <name>DownloadSession</name>
     <message>
-        <source>All selected downloads completed</source>
-        <translation>Alle ausgewählten Downloads abgeschlossen</translation>
+        <source>The satellite lists did not all follow the files downloaded. </source>
+        <translation>Die Satellitenlisten folgten nicht alle den heruntergeladenen Dateien. </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWording</name>
+    <message>
+        <source>Downloading </source>
+        <translation>Herunterladen von </translation>
     </message>
     <message>
-        <source>%1 of %2 selected downloads failed; the rest completed</source>
-        <translation>%1 von %2 ausgewählten Downloads fehlgeschlagen; der Rest ist abgeschlossen</translation>
+        <source>an answer whose record cannot be read</source>
+        <translation>einer Antwort mit unlesbarer Aufzeichnung</translation>
     </message>
     <message>
-        <source>The selected download failed; the run completed</source>
-        <translation>Der ausgewählte Download ist fehlgeschlagen; der Download ist abgeschlossen</translation>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1 („%2“)</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in %2</source>
+        <translation>%1; korrigieren Sie die Adresse in %2</translation>
     </message>
     <message numerus="yes">
-        <source>All %n selected downloads failed; the run completed</source>
+        <source>the answer holds no element sets where the file it would replace holds %n, so the file was kept</source>
         <translation>
-            <numerusform>Der %n ausgewählte Download ist fehlgeschlagen; der Download ist abgeschlossen</numerusform>
-            <numerusform>Alle %n ausgewählten Downloads fehlgeschlagen; der Download ist abgeschlossen</numerusform>
+            <numerusform>die Antwort enthält keinen Elementsatz, die Datei, die sie ersetzen würde, aber %n; daher wurde die Datei behalten</numerusform>
+            <numerusform>die Antwort enthält keinen Elementsatz, die Datei, die sie ersetzen würde, aber %n; daher wurde die Datei behalten</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
-        <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1 MB groß, der Download kann lange dauern, und sie kommt von einer anderen Website als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
-        <translation>die Antwort enthält keine Elementsätze, die zu ersetzende Datei aber %1, daher wurde die Datei behalten</translation>
     </message>
     <message>
         <source>the answer ends within a line, so it was most likely cut short</source>
@@ -554,35 +526,105 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>the answer holds %1 element sets where the file it would replace holds %2, and its length was not announced, so it was most likely cut short</source>
-        <translation>die Antwort enthält %1 Elementsätze, die zu ersetzende Datei aber %2, und ihre Länge war nicht angekündigt; sie wurde daher sehr wahrscheinlich abgeschnitten</translation>
-    </message>
-    <message>
-        <source>Download of %1 from %2 failed: %3</source>
-        <translation>Download von %1 von %2 fehlgeschlagen: %3</translation>
+        <translation>die Antwort enthält %1 Elementsätze, die Datei, die sie ersetzen würde, aber %2, und ihre Länge war nicht angekündigt; sie wurde daher sehr wahrscheinlich abgeschnitten</translation>
     </message>
     <message>
         <source>Saving %1 failed: %2</source>
         <translation>Speichern von %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>Downloading </source>
-        <translation>Herunterladen </translation>
+        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
+        <translation>Das Schreiben von %1 aus der Antwort der Website von %2 ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed: %3</source>
+        <translation>Der Download von %1 (%2) ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>The site lists no element sets for %1, so no file %2 is kept.</source>
+        <translation>Die Website führt für %1 keine Elementsätze, daher wird keine Datei %2 behalten.</translation>
     </message>
     <message>
         <source>File download to %1 complete. File size: %2</source>
-        <translation>Download nach %1 fertig. Dateigröße: %2</translation>
+        <translation>Datei nach %1 heruntergeladen. Dateigröße: %2</translation>
+    </message>
+    <message>
+        <source>The site&apos;s answer of %1 lists no element sets for %2, so no file %3 is kept (the site updates its data every 2 hours and is asked again from %4).</source>
+        <translation>Die Antwort der Website von %1 führt für %2 keine Elementsätze, daher wird keine Datei %3 behalten (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %4 wieder gefragt).</translation>
+    </message>
+    <message>
+        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
+        <translation>%1 aus der Antwort der Website von %2 geschrieben (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %3 wieder gefragt). Dateigröße: %4</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: the site was asked for it at %2 and no whole answer of it is kept; the site refuses a repeat within 2 hours and is asked again from %3.</source>
+        <translation>%1 blieb unverändert: Die Website wurde um %2 danach gefragt, und keine vollständige Antwort darauf ist gespeichert; die Website lehnt eine Wiederholung innerhalb von 2 Stunden ab und wird ab %3 wieder gefragt.</translation>
+    </message>
+    <message>
+        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
+        <translation> Die Website kennt diese Adresse nicht: Korrigieren Sie CombinedAddress in %1 oder wählen Sie %2 ab.</translation>
+    </message>
+    <message>
+        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
+        <translation> Die Website kennt die Kategorie %1 nicht: Wählen Sie %2 ab oder korrigieren Sie CategoryAddress in %3.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2: &quot;%3&quot;</source>
+        <translation>Die Website antwortete HTTP %1 für %2: „%3“</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
+        <translation>Die Website antwortete HTTP %1 für %2 und bittet Programme, nach einer Fehlerantwort aufzuhören; daher lädt dieser Download nichts mehr herunter, und quorvel fragt sie bis %3 nicht von selbst.</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
+        <translation>Die Website hat um %3 auf %2 mit %1 geantwortet, daher fragt dieser Download sie nicht: Eine erneute Anfrage kurz nach einer Fehlerantwort kann die Adresse dieses Computers sperren lassen. quorvel fragt sie ab %4 von selbst wieder.</translation>
     </message>
     <message>
         <source>No connection to the site could be opened, so this run fetches nothing more</source>
-        <translation>Es konnte keine Verbindung zur Website hergestellt werden; dieser Download lädt daher nichts mehr</translation>
+        <translation>Es konnte keine Verbindung zur Website hergestellt werden; dieser Download lädt daher nichts mehr herunter</translation>
     </message>
     <message>
-        <source>Download of %1 completed from %2 filesize of %3</source>
-        <translation>Download von %1 von %2 fertig, Dateigröße %3</translation>
+        <source>What quorvel asks the site cannot be kept in %1, so this run asks the site nothing: without that record the next run could ask again within the site&apos;s 2 hours, which the site refuses and counts against this computer&apos;s address. Make the folder writable.</source>
+        <translation>Was quorvel die Website fragt, kann in %1 nicht festgehalten werden, daher fragt dieser Download die Website nicht: Ohne diese Aufzeichnung könnte der nächste Download sie innerhalb ihrer 2 Stunden erneut fragen, was die Website ablehnt und gegen die Adresse dieses Computers zählt. Machen Sie den Ordner beschreibbar.</translation>
     </message>
     <message>
-        <source>%1 of %2 selected downloads failed</source>
-        <translation>%1 von %2 ausgewählten Downloads fehlgeschlagen</translation>
+        <source>This run asks the site nothing.</source>
+        <translation>Dieser Download fragt die Website nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder, so no file can be saved there.</source>
+        <translation>%1 ist kein Ordner, daher kann dort keine Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>All selected downloads completed</source>
+        <translation>Alle ausgewählten Dateien sind heruntergeladen; der Download ist abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads were not tried; the rest completed</source>
+        <translation>
+            <numerusform>%n von %1 ausgewählten Dateien wurde nicht versucht; der Rest ist abgeschlossen</numerusform>
+            <numerusform>%n von %1 ausgewählten Dateien wurden nicht versucht; der Rest ist abgeschlossen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None of the selected downloads was tried; the run completed</source>
+        <translation>Keine der ausgewählten Dateien wurde versucht; der Download ist abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads failed</source>
+        <translation>
+            <numerusform>%n von %1 ausgewählten Dateien ist fehlgeschlagen</numerusform>
+            <numerusform>%n von %1 ausgewählten Dateien sind fehlgeschlagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 was not tried after it</source>
@@ -590,15 +632,21 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
     </message>
     <message>
         <source>1 was not tried after the last of them</source>
-        <translation>1 wurde nach dem letzten nicht versucht</translation>
+        <translation>1 wurde nach dem letzten davon nicht versucht</translation>
     </message>
-    <message>
-        <source>%1 were not tried after it</source>
-        <translation>%1 wurden danach nicht versucht</translation>
+    <message numerus="yes">
+        <source>%n were not tried after it</source>
+        <translation>
+            <numerusform>%n wurde danach nicht versucht</numerusform>
+            <numerusform>%n wurden danach nicht versucht</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 were not tried after the last of them</source>
-        <translation>%1 wurden nach dem letzten nicht versucht</translation>
+    <message numerus="yes">
+        <source>%n were not tried after the last of them</source>
+        <translation>
+            <numerusform>%n wurde nach dem letzten davon nicht versucht</numerusform>
+            <numerusform>%n wurden nach dem letzten davon nicht versucht</numerusform>
+        </translation>
     </message>
     <message>
         <source>the rest completed</source>
@@ -612,84 +660,99 @@ Exit-Status: 0 jede angeforderte Datei ist aktuell, 1 einige sind fehlgeschlagen
         <source>%1 and %2; %3</source>
         <translation>%1 und %2; %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads failed; the rest completed</source>
+        <translation>
+            <numerusform>%n von %1 ausgewählten Dateien ist fehlgeschlagen; der Rest ist abgeschlossen</numerusform>
+            <numerusform>%n von %1 ausgewählten Dateien sind fehlgeschlagen; der Rest ist abgeschlossen</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1; correct the address in %2</source>
-        <translation>%1; korrigieren Sie die Adresse in %2</translation>
+        <source>The selected download failed; the run completed</source>
+        <translation>Die ausgewählte Datei ist fehlgeschlagen; der Download ist abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n selected downloads failed; the run completed</source>
+        <translation>
+            <numerusform>Die ausgewählte Datei (%n) ist fehlgeschlagen; der Download ist abgeschlossen</numerusform>
+            <numerusform>Alle %n ausgewählten Dateien sind fehlgeschlagen; der Download ist abgeschlossen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The site answered %1 for %2 at %3. Asking it again soon after an error answer can get this computer&apos;s address blocked by the site, and then no download works at all; quorvel asks it again on its own from %4.
 
 Ask the site again now anyway?</source>
-        <translation>Die Website antwortete %1 für %2 um %3. Eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt, und dann funktioniert kein Download mehr; quorvel fragt ab %4 von selbst wieder.
+        <translation>Die Website hat um %3 auf %2 mit %1 geantwortet. Eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt, und dann funktioniert kein Download mehr; quorvel fragt sie ab %4 von selbst wieder.
 
-Die Website trotzdem jetzt erneut fragen?</translation>
+Die Website trotzdem jetzt fragen?</translation>
     </message>
     <message>
-        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
-        <translation>Das Schreiben von %1 aus der Antwort der Website von %2 ist fehlgeschlagen: %3</translation>
+        <source>quorvel cannot keep what it asks the site in %1. Without that record a later download could ask the site again within its 2 hours, which the site refuses and counts against this computer&apos;s address.
+
+Ask the site now anyway?</source>
+        <translation>quorvel kann in %1 nicht festhalten, was es die Website fragt. Ohne diese Aufzeichnung könnte ein späterer Download die Website innerhalb ihrer 2 Stunden erneut fragen, was die Website ablehnt und gegen die Adresse dieses Computers zählt.
+
+Die Website trotzdem jetzt fragen?</translation>
     </message>
     <message>
-        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
-        <translation>Die Website antwortete %1 für %2 um %3, daher fragt dieser Download sie nichts: Eine erneute Anfrage kurz nach einer Fehlerantwort kann die Adresse dieses Computers sperren lassen. quorvel fragt ab %4 von selbst wieder.</translation>
+        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
+        <translation>Sie haben die TLE-Datei alldat zum Herunterladen gewählt. Sie ist über 1&#xa0;MB groß, der Download kann lange dauern, und sie kommt von einer anderen Website als alle anderen Dateien, %1. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>%1 was left as it is: the site has had nothing new since a download at %2 (the site updates its data every 2 hours and is asked again from %3)</source>
-        <translation>%1 blieb unverändert: Die Website hat seit einem Download um %2 nichts Neues (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %3 wieder gefragt)</translation>
+        <source>Download of %1 completed from %2 filesize of %3</source>
+        <translation>Download von %1 (%2) abgeschlossen, Dateigröße: %3</translation>
     </message>
     <message>
-        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
-        <translation>%1 aus der Antwort der Website von %2 geschrieben (die Website aktualisiert ihre Daten alle 2 Stunden und wird ab %3 wieder gefragt). Dateigröße: %4</translation>
+        <source>%1 was not tried. %2</source>
+        <translation>%1 wurde nicht versucht. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scheduled download is done: the %n files asked for are current.</source>
+        <translation>
+            <numerusform>Der geplante Download ist abgeschlossen: %n angeforderte Datei ist aktuell.</numerusform>
+            <numerusform>Der geplante Download ist abgeschlossen: Die %n angeforderten Dateien sind aktuell.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
-        <translation> Die Website kennt diese Adresse nicht: Korrigieren Sie CombinedAddress in %1 oder wählen Sie %2 ab.</translation>
+        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
+        <translation>Die Website hat um %3 auf %2 mit %1 geantwortet: Der geplante Download wartet bis %4, denn eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt.</translation>
     </message>
     <message>
-        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
-        <translation> Die Website kennt die Kategorie %1 nicht: Wählen Sie %2 ab oder korrigieren Sie CategoryAddress in %3.</translation>
-    </message>
-    <message>
-        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
-        <translation>Die Website antwortete HTTP %1 für %2 und bittet Programme, nach einer Fehlerantwort aufzuhören, daher lädt dieser Download nichts mehr; quorvel fragt sie bis %3 nicht von selbst.</translation>
-    </message>
-    <message>
-        <source>The site answered HTTP 403 for %1: &quot;%2&quot;</source>
-        <translation>Die Website antwortete HTTP 403 für %1: „%2“</translation>
-    </message>
-    <message>
-        <source>%1 was left as it is.</source>
-        <translation>%1 blieb unverändert.</translation>
-    </message>
-    <message>
-        <source>The site asks clients to stop after such an answer, so this run asks it nothing more; it is asked for %1 again from %2.</source>
-        <translation>Die Website bittet Programme, nach einer solchen Antwort aufzuhören, daher fragt dieser Download sie nichts mehr; nach %1 wird sie ab %2 wieder gefragt.</translation>
-    </message>
-    <message>
-        <source>The site has nothing new for %1: the status window says more.</source>
-        <translation>Die Website hat nichts Neues für %1: Das Statusfenster sagt mehr.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected downloads were not tried; the rest completed</source>
-        <translation>%1 von %2 ausgewählten Downloads wurden nicht versucht; der Rest ist abgeschlossen</translation>
-    </message>
-    <message>
-        <source>None of the selected downloads was tried; the run completed</source>
-        <translation>Keiner der ausgewählten Downloads wurde versucht; der Download ist abgeschlossen</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadSession</name>
-    <message>
-        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
-        <translation>Der vorige Download wartete noch auf eine Antwort auf „%1“; die Frage wurde als Nein geschlossen, damit dieser Download laufen kann.</translation>
-    </message>
-    <message>
-        <source>The satellite lists did not all follow the files downloaded. </source>
-        <translation>Die Satellitenlisten folgten nicht alle den heruntergeladenen Dateien. </translation>
+        <source>The site answered %1 for %2 at %3; it is asked nothing until %4. Look into it before the next run (see above).</source>
+        <translation>Die Website hat um %3 auf %2 mit %1 geantwortet; sie wird bis %4 nichts mehr gefragt. Prüfen Sie das vor dem nächsten Download (siehe oben).</translation>
     </message>
     <message>
         <source>Another quorvel download is under way (process %1): quorvel runs one download at a time, so this one did not start. Try again once the other has completed</source>
-        <translation>Ein anderer quorvel-Download läuft (Prozess %1): quorvel lädt immer nur einmal zur Zeit herunter, daher wurde dieser nicht gestartet. Versuchen Sie es nach dem anderen erneut; dieser Download ist abgeschlossen</translation>
+        <translation>Ein anderer quorvel-Download läuft (Prozess %1): quorvel führt immer nur einen Download zur Zeit aus, daher hat dieser nicht begonnen. Versuchen Sie es erneut, wenn der andere beendet ist; dieser Versuch ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>another quorvel download is under way; try again when it has ended.</source>
+        <translation>ein anderer quorvel-Download läuft; versuchen Sie es erneut, wenn er beendet ist.</translation>
+    </message>
+    <message>
+        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
+        <translation>Der vorige Download wartete noch auf eine Antwort auf „%1“; die Frage wurde unbeantwortet wie mit „Nein“ geschlossen, damit dieser Download laufen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scheduled download left %n of %1 files not current. First: %2 The status window holds the rest.</source>
+        <translation>
+            <numerusform>Nach dem geplanten Download ist %n von %1 Dateien nicht aktuell: %2 Das Statusfenster sagt mehr.</numerusform>
+            <numerusform>Nach dem geplanten Download sind %n von %1 Dateien nicht aktuell. Die erste: %2 Das Statusfenster zeigt den Rest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files asked for are current.</source>
+        <translation>
+            <numerusform>%n von %1 angeforderten Dateien ist aktuell.</numerusform>
+            <numerusform>%n von %1 angeforderten Dateien sind aktuell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files are not current; the first: %2</source>
+        <translation>
+            <numerusform>%n von %1 Dateien ist nicht aktuell: %2</numerusform>
+            <numerusform>%n von %1 Dateien sind nicht aktuell; die erste: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1467,17 +1530,6 @@ Die Website trotzdem jetzt erneut fragen?</translation>
     <message>
         <source>Scheduled download, started at %1</source>
         <translation>Geplanter Download, gestartet um %1</translation>
-    </message>
-    <message>
-        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
-        <translation>Die Website hat um %3 mit %1 auf %2 geantwortet: Der geplante Download wartet bis %4, denn eine erneute Anfrage kurz nach einer Fehlerantwort kann dazu führen, dass die Website die Adresse dieses Computers sperrt.</translation>
-    </message>
-</context>
-<context>
-    <name>StandardErrorPrompts</name>
-    <message>
-        <source>(answered No: no one is there to ask)</source>
-        <translation>(mit „Nein“ beantwortet: Es ist niemand da, der antworten könnte)</translation>
     </message>
 </context>
 <context>

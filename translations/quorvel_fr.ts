@@ -180,6 +180,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 ne prend pas de valeur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no option; options begin with --.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une option&#x202f;; les options commencent par --.</translation>
+    </message>
+    <message>
+        <source>%1 chooses what --download fetches, and only goes with it.</source>
+        <translation>%1 choisit ce que --download récupère et ne s’emploie qu’avec lui.</translation>
+    </message>
+    <message>
+        <source>%1 is for the program&apos;s windows, which --download does without.</source>
+        <translation>%1 concerne les fenêtres du programme, dont --download se passe.</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
+        <translation>Il n’y a pas de catégorie «&#x202f;%1&#x202f;»&#x202f;; les catégories sont celles de la liste des fichiers sans «&#x202f;.txt&#x202f;», comme amateur ou tle-new.</translation>
+    </message>
+    <message>
+        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
+        <translation>--extension vaut tle ou txt, pas «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
+                          [--folder DIR] [--extension tle|txt]
+       quorvel [--tray]
+       quorvel --help | --version
+
+Without --download, quorvel opens its windows: the splash window first, or with
+--tray (as the desktop starts it) straight into the tray.
+
+--download fetches the catalogue site&apos;s category files once, with no window and no
+display, by the same rules as a download from the main window: a group the site
+answered less than 2 hours ago is written from that answer, and after any answer
+other than a file the site is asked nothing for 2 hours.
+
+  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
+                    may be given again
+  --all             every category
+  --combined        the combined file alldat as well
+                    (none of these: the files of the daily download set in quorvel,
+                    else those of [daily] Categories in quorvel.ini)
+  --folder DIR      where the files go, made if missing (default: the daily
+                    download&apos;s folder, else [daily] Folder, else the folder the main
+                    window shows)
+  --extension EXT   tle or txt (default: the daily download&apos;s, else [daily]
+                    Extension, else tle)
+
+The status lines go to standard output, problems to standard error.
+Exit status: 0 every file asked for is current, 1 some file is not, 2 usage error,
+3 the site answered an error and was asked nothing more (look into it),
+4 another quorvel download is under way.
+</source>
+        <translation>Utilisation&#xa0;: quorvel --download [--category NOM]... [--all] [--combined]
+                                 [--folder DOSSIER] [--extension tle|txt]
+              quorvel [--tray]
+              quorvel --help | --version
+
+Sans --download, quorvel ouvre ses fenêtres&#xa0;: d’abord l’écran d’accueil, ou avec
+--tray (comme le bureau le démarre) directement dans la zone de notification.
+
+--download télécharge une fois les fichiers de catégorie du site du catalogue, sans
+fenêtre ni écran, selon les mêmes règles qu’un téléchargement depuis la fenêtre
+principale&#xa0;: un groupe auquel le site a répondu il y a moins de 2 heures est écrit à
+partir de cette réponse, et après toute réponse autre qu’un fichier, le site n’est
+plus interrogé pendant 2 heures.
+
+  --category NOM     une catégorie de la liste des fichiers sans «&#x202f;.txt&#x202f;» (amateur,
+                     tle-new…)&#x202f;; peut être répétée
+  --all              toutes les catégories
+  --combined         le fichier combiné alldat en plus
+                     (aucune de ces options&#xa0;: les fichiers du téléchargement
+                     quotidien réglé dans quorvel, sinon ceux de [daily] Categories
+                     dans quorvel.ini)
+  --folder DOSSIER   où vont les fichiers, créé s’il manque (par défaut&#xa0;: le dossier
+                     du téléchargement quotidien, sinon [daily] Folder, sinon celui
+                     qu’affiche la fenêtre principale)
+  --extension EXT    tle ou txt (par défaut&#xa0;: celle du téléchargement quotidien,
+                     sinon [daily] Extension, sinon tle)
+
+Les lignes d’état vont sur la sortie standard, les problèmes sur l’erreur standard.
+Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 l’un d’eux ne l’est pas,
+2 erreur d’utilisation, 3 le site a répondu par une erreur et n’a plus été interrogé
+(à examiner), 4 un autre téléchargement de quorvel est en cours.
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineDownload</name>
     <message>
         <source>quorvel: %1
@@ -202,51 +305,20 @@ Essayez «&#x202f;quorvel --help&#x202f;».
 </translation>
     </message>
     <message>
-        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, or set a daily download in quorvel&apos;s scheduler.</source>
-        <translation>Rien à télécharger&#xa0;: indiquez --category NOM (répété pour en avoir plus), --all ou --combined, ou réglez un téléchargement quotidien dans la programmation de quorvel.</translation>
-    </message>
-    <message>
-        <source>The folder %1 is no folder and cannot be made one.</source>
-        <translation>%1 n’est pas un dossier et ne peut pas en devenir un.</translation>
-    </message>
-    <message>
         <source>Download from the command line, started at %1 on %2</source>
         <translation>Téléchargement en ligne de commande, lancé à %1 le %2</translation>
     </message>
     <message>
-        <source>quorvel: another quorvel download is under way; try again when it has ended.
-</source>
-        <translation>quorvel&#xa0;: un autre téléchargement de quorvel est en cours&#x202f;; réessayez quand il sera terminé.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>
-%1 of %n files asked for are current.
-</source>
-        <translation>
-            <numerusform>
-À jour&#xa0;: %1 fichier demandé sur %n.
-</numerusform>
-            <numerusform>
-À jour&#xa0;: %1 des %n fichiers demandés.
-</numerusform>
-        </translation>
+        <source>The setting Categories in %1 names &quot;%2&quot;, which is no category; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new, or all.</source>
+        <translation>Le réglage Categories de %1 nomme «&#x202f;%2&#x202f;», qui n’est pas une catégorie&#x202f;; les catégories sont celles de la liste des fichiers sans «&#x202f;.txt&#x202f;», comme amateur ou tle-new, ou all.</translation>
     </message>
     <message>
-        <source>quorvel: the site answered an error; it is asked nothing for 2 hours. Look into it before the next run (see above).
-</source>
-        <translation>quorvel&#xa0;: le site a répondu par une erreur&#x202f;; il n’est plus interrogé pendant 2 heures. Examinez-la avant le prochain téléchargement (voir plus haut).
-</translation>
+        <source>Nothing to download: pass --category NAME (again for more), --all or --combined, set a daily download in quorvel&apos;s scheduler, or write the categories under [daily] Categories= in %1.</source>
+        <translation>Rien à télécharger&#xa0;: indiquez --category NOM (répété pour en avoir plus), --all ou --combined, réglez un téléchargement quotidien dans la programmation de quorvel, ou écrivez les catégories sous [daily] Categories= dans %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>quorvel: %1 of %n files failed; the first: %2
-</source>
-        <translation>
-            <numerusform>quorvel&#xa0;: échec&#xa0;: %1 fichier sur %n&#xa0;: %2
-</numerusform>
-            <numerusform>quorvel&#xa0;: échec&#xa0;: %1 des %n fichiers&#x202f;; le premier&#xa0;: %2
-</numerusform>
-        </translation>
+    <message>
+        <source>The setting Extension in %1 is tle or txt, not &quot;%2&quot;.</source>
+        <translation>Le réglage Extension de %1 vaut tle ou txt, pas «&#x202f;%2&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -396,108 +468,6 @@ La modification est conservée et sera achevée à la prochaine utilisation de l
     </message>
 </context>
 <context>
-    <name>DownloadCommandLine</name>
-    <message>
-        <source>%1 needs a value.</source>
-        <translation>%1 demande une valeur.</translation>
-    </message>
-    <message>
-        <source>%1 takes no value.</source>
-        <translation>%1 ne prend pas de valeur.</translation>
-    </message>
-    <message>
-        <source>There is no category &quot;%1&quot;; the categories are those of the file list without &quot;.txt&quot;, such as amateur or tle-new.</source>
-        <translation>Il n’y a pas de catégorie «&#x202f;%1&#x202f;»&#x202f;; les catégories sont celles de la liste des fichiers sans «&#x202f;.txt&#x202f;», comme amateur ou tle-new.</translation>
-    </message>
-    <message>
-        <source>--folder needs a folder.</source>
-        <translation>--folder demande un dossier.</translation>
-    </message>
-    <message>
-        <source>--extension is tle or txt, not &quot;%1&quot;.</source>
-        <translation>--extension vaut tle ou txt, pas «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Unknown option &quot;%1&quot;.</source>
-        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>The options download only with --download.</source>
-        <translation>Les options ne téléchargent qu’avec --download.</translation>
-    </message>
-    <message>
-        <source>Usage: quorvel --download [--category NAME]... [--all] [--combined]
-                          [--folder DIR] [--extension tle|txt]
-       quorvel --help | --version
-
-Downloads the catalogue site&apos;s category files once, with no window and no display,
-by the same rules as a download from the main window: a group the site answered less
-than 2 hours ago is written from that answer, and after an error answer the site is
-asked nothing for 2 hours.
-
-  --category NAME   a category of the file list without &quot;.txt&quot; (amateur, tle-new ...);
-                    may be given again
-  --all             every category
-  --combined        the combined file alldat as well
-                    (none of these: the files of the daily download set in quorvel)
-  --folder DIR      where the files go (default: the daily download&apos;s folder, else
-                    the folder the main window shows)
-  --extension EXT   tle or txt (default: the daily download&apos;s, else tle)
-
-The status lines go to standard output, problems to standard error.
-Exit status: 0 every file asked for is current, 1 some failed, 2 usage error,
-3 the site answered an error and was asked nothing more (look into it),
-4 another quorvel download is under way.
-</source>
-        <translation>Usage&#xa0;: quorvel --download [--category NOM]... [--all] [--combined]
-                           [--folder DOSSIER] [--extension tle|txt]
-        quorvel --help | --version
-
-Télécharge une fois les fichiers de catégorie du site du catalogue, sans fenêtre ni écran,
-selon les mêmes règles qu’un téléchargement depuis la fenêtre principale&#xa0;: un groupe auquel
-le site a répondu il y a moins de 2 heures est écrit à partir de cette réponse, et après
-une réponse d’erreur le site n’est plus interrogé pendant 2 heures.
-
-  --category NOM     une catégorie de la liste des fichiers sans «&#x202f;.txt&#x202f;» (amateur,
-                     tle-new …)&#x202f;; peut être répétée
-  --all              toutes les catégories
-  --combined         le fichier combiné alldat en plus
-                     (aucune de ces options&#xa0;: les fichiers du téléchargement quotidien
-                     réglé dans quorvel)
-  --folder DOSSIER   où vont les fichiers (par défaut&#xa0;: le dossier du téléchargement
-                     quotidien, sinon celui qu’affiche la fenêtre principale)
-  --extension EXT    tle ou txt (par défaut&#xa0;: celle du téléchargement quotidien, sinon tle)
-
-Les lignes d’état vont sur la sortie standard, les problèmes sur l’erreur standard.
-Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont échoué,
-2 erreur d’utilisation, 3 le site a répondu par une erreur et n’a plus été interrogé
-(à examiner), 4 un autre téléchargement de quorvel est en cours.
-</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadOutcome</name>
-    <message>
-        <source>1 file was saved.</source>
-        <translation>1 fichier a été enregistré.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files were saved.</source>
-        <translation>
-            <numerusform>%n fichier a été enregistré.</numerusform>
-            <numerusform>%n fichiers ont été enregistrés.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The scheduled download is done: %1</source>
-        <translation>Le téléchargement programmé est fait&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The scheduled download had failures: %1 First failure: %2 The status window holds the rest.</source>
-        <translation>Le téléchargement programmé a eu des échecs&#xa0;: %1 Premier échec&#xa0;: %2 La fenêtre d’état donne la suite.</translation>
-    </message>
-</context>
-<context>
     <name>DownloadProgress</name>
     <message numerus="yes">
         <source>%1 received</source>
@@ -520,33 +490,36 @@ Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont
     </message>
 </context>
 <context>
-    <name>DownloadRun</name>
+    <name>DownloadSession</name>
     <message>
-        <source>All selected downloads completed</source>
-        <translation>Téléchargements choisis&#xa0;: tout est terminé</translation>
+        <source>The satellite lists did not all follow the files downloaded. </source>
+        <translation>Les listes de satellites n’ont pas toutes suivi les fichiers téléchargés. </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWording</name>
+    <message>
+        <source>Downloading </source>
+        <translation>Téléchargement de </translation>
     </message>
     <message>
-        <source>%1 of %2 selected downloads failed; the rest completed</source>
-        <translation>%1 des %2 téléchargements choisis ont échoué&#x202f;; le reste est terminé</translation>
+        <source>an answer whose record cannot be read</source>
+        <translation>quelque chose dont la trace gardée est illisible</translation>
     </message>
     <message>
-        <source>The selected download failed; the run completed</source>
-        <translation>Le téléchargement choisi a échoué&#x202f;; le téléchargement est terminé</translation>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1 («&#x202f;%2&#x202f;»)</translation>
+    </message>
+    <message>
+        <source>%1; correct the address in %2</source>
+        <translation>%1&#x202f;; corrigez l’adresse dans %2</translation>
     </message>
     <message numerus="yes">
-        <source>All %n selected downloads failed; the run completed</source>
+        <source>the answer holds no element sets where the file it would replace holds %n, so the file was kept</source>
         <translation>
-            <numerusform>Le téléchargement choisi (%n) a échoué&#x202f;; le téléchargement est terminé</numerusform>
-            <numerusform>Les %n téléchargements choisis ont échoué&#x202f;; le téléchargement est terminé</numerusform>
+            <numerusform>la réponse ne contient aucun jeu d’éléments alors que le fichier qu’elle remplacerait en contient %n&#xa0;: le fichier a été gardé</numerusform>
+            <numerusform>la réponse ne contient aucun jeu d’éléments alors que le fichier qu’elle remplacerait en contient %n&#xa0;: le fichier a été gardé</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
-        <translation>Vous avez choisi de télécharger le fichier TLE alldat. Il dépasse 1 Mo, son téléchargement risque d’être long, et il vient d’un autre site que tous les autres fichiers, %1. Voulez-vous continuer&#x202f;?</translation>
-    </message>
-    <message>
-        <source>the answer holds no element sets where the file it would replace holds %1, so the file was kept</source>
-        <translation>la réponse ne contient aucun jeu d’éléments alors que le fichier qu’elle remplacerait en contient %1&#x202f;; le fichier est conservé</translation>
     </message>
     <message>
         <source>the answer ends within a line, so it was most likely cut short</source>
@@ -557,32 +530,102 @@ Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont
         <translation>la réponse contient %1 jeux d’éléments alors que le fichier qu’elle remplacerait en contient %2, et sa longueur n’était pas annoncée&#xa0;: elle a très probablement été tronquée</translation>
     </message>
     <message>
-        <source>Download of %1 from %2 failed: %3</source>
-        <translation>Échec du téléchargement de %1 depuis %2&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>Saving %1 failed: %2</source>
         <translation>Échec de l’enregistrement de %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Downloading </source>
-        <translation>Téléchargement </translation>
+        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
+        <translation>L’écriture de %1 à partir de la réponse du site de %2 a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed: %3</source>
+        <translation>Échec du téléchargement de %1 depuis %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The site lists no element sets for %1, so no file %2 is kept.</source>
+        <translation>Le site ne donne aucun jeu d’éléments pour %1&#xa0;: aucun fichier %2 n’est gardé.</translation>
     </message>
     <message>
         <source>File download to %1 complete. File size: %2</source>
         <translation>Fichier téléchargé dans %1. Taille du fichier&#xa0;: %2</translation>
     </message>
     <message>
+        <source>The site&apos;s answer of %1 lists no element sets for %2, so no file %3 is kept (the site updates its data every 2 hours and is asked again from %4).</source>
+        <translation>La réponse du site de %1 ne donne aucun jeu d’éléments pour %2&#xa0;: aucun fichier %3 n’est gardé (le site met ses données à jour toutes les 2 heures et sera de nouveau interrogé à partir de %4).</translation>
+    </message>
+    <message>
+        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
+        <translation>%1 écrit à partir de la réponse du site de %2 (le site met ses données à jour toutes les 2 heures et sera de nouveau interrogé à partir de %3). Taille du fichier&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: the site was asked for it at %2 and no whole answer of it is kept; the site refuses a repeat within 2 hours and is asked again from %3.</source>
+        <translation>%1 est resté tel quel&#xa0;: le site a été interrogé pour ce fichier à %2 et aucune réponse complète n’en est gardée&#x202f;; le site refuse une répétition dans les 2 heures et sera de nouveau interrogé à partir de %3.</translation>
+    </message>
+    <message>
+        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
+        <translation> Le site ne connaît pas cette adresse&#xa0;: corrigez CombinedAddress dans %1, ou désélectionnez %2.</translation>
+    </message>
+    <message>
+        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
+        <translation> Le site ne connaît pas la catégorie %1&#xa0;: désélectionnez %2, ou corrigez CategoryAddress dans %3.</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2: &quot;%3&quot;</source>
+        <translation>Le site a répondu HTTP %1 pour %2&#xa0;: «&#x202f;%3&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
+        <translation>Le site a répondu HTTP %1 pour %2 et demande aux programmes de s’arrêter après une réponse d’erreur&#xa0;: ce téléchargement ne récupère donc plus rien&#x202f;; quorvel ne l’interroge plus de lui-même avant %3.</translation>
+    </message>
+    <message>
+        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
+        <translation>Le site a répondu %1 pour %2 à %3, ce téléchargement ne l’interroge donc pas&#xa0;: l’interroger de nouveau peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur. quorvel l’interroge de nouveau de lui-même à partir de %4.</translation>
+    </message>
+    <message>
         <source>No connection to the site could be opened, so this run fetches nothing more</source>
         <translation>Aucune connexion au site n’a pu être ouverte&#xa0;: ce téléchargement ne récupère plus rien</translation>
     </message>
     <message>
-        <source>Download of %1 completed from %2 filesize of %3</source>
-        <translation>Téléchargement de %1 depuis %2 achevé, taille du fichier %3</translation>
+        <source>What quorvel asks the site cannot be kept in %1, so this run asks the site nothing: without that record the next run could ask again within the site&apos;s 2 hours, which the site refuses and counts against this computer&apos;s address. Make the folder writable.</source>
+        <translation>Ce que quorvel demande au site ne peut pas être gardé dans %1, ce téléchargement n’interroge donc pas le site&#xa0;: sans cette trace, le téléchargement suivant pourrait l’interroger de nouveau dans les 2 heures du site, ce que le site refuse et compte contre l’adresse de cet ordinateur. Rendez le dossier accessible en écriture.</translation>
     </message>
     <message>
-        <source>%1 of %2 selected downloads failed</source>
-        <translation>%1 des %2 téléchargements choisis ont échoué</translation>
+        <source>This run asks the site nothing.</source>
+        <translation>Ce téléchargement n’interroge pas le site.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder, so no file can be saved there.</source>
+        <translation>%1 n’est pas un dossier&#xa0;: aucun fichier ne peut y être enregistré.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Le dossier %1 ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2.</source>
+        <translation>Le dossier %1 n’est pas accessible en écriture&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>All selected downloads completed</source>
+        <translation>Tous les fichiers choisis sont téléchargés&#x202f;; le téléchargement est terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads were not tried; the rest completed</source>
+        <translation>
+            <numerusform>%n des %1 fichiers choisis n’a pas été tenté&#x202f;; le reste est terminé</numerusform>
+            <numerusform>%n des %1 fichiers choisis n’ont pas été tentés&#x202f;; le reste est terminé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None of the selected downloads was tried; the run completed</source>
+        <translation>Aucun des fichiers choisis n’a été tenté&#x202f;; le téléchargement est terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads failed</source>
+        <translation>
+            <numerusform>%n des %1 fichiers choisis a échoué</numerusform>
+            <numerusform>%n des %1 fichiers choisis ont échoué</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 was not tried after it</source>
@@ -590,15 +633,21 @@ Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont
     </message>
     <message>
         <source>1 was not tried after the last of them</source>
-        <translation>1 n’a pas été tenté après le dernier</translation>
+        <translation>1 n’a pas été tenté après le dernier d’entre eux</translation>
     </message>
-    <message>
-        <source>%1 were not tried after it</source>
-        <translation>%1 n’ont pas été tentés ensuite</translation>
+    <message numerus="yes">
+        <source>%n were not tried after it</source>
+        <translation>
+            <numerusform>%n n’a pas été tenté ensuite</numerusform>
+            <numerusform>%n n’ont pas été tentés ensuite</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 were not tried after the last of them</source>
-        <translation>%1 n’ont pas été tentés après le dernier</translation>
+    <message numerus="yes">
+        <source>%n were not tried after the last of them</source>
+        <translation>
+            <numerusform>%n n’a pas été tenté après le dernier d’entre eux</numerusform>
+            <numerusform>%n n’ont pas été tentés après le dernier d’entre eux</numerusform>
+        </translation>
     </message>
     <message>
         <source>the rest completed</source>
@@ -612,84 +661,99 @@ Code de sortie&#xa0;: 0 tous les fichiers demandés sont à jour, 1 certains ont
         <source>%1 and %2; %3</source>
         <translation>%1 et %2&#x202f;; %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 selected downloads failed; the rest completed</source>
+        <translation>
+            <numerusform>%n des %1 fichiers choisis a échoué&#x202f;; le reste est terminé</numerusform>
+            <numerusform>%n des %1 fichiers choisis ont échoué&#x202f;; le reste est terminé</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1; correct the address in %2</source>
-        <translation>%1&#x202f;; corrigez l’adresse dans %2</translation>
+        <source>The selected download failed; the run completed</source>
+        <translation>Le fichier choisi a échoué&#x202f;; le téléchargement est terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n selected downloads failed; the run completed</source>
+        <translation>
+            <numerusform>Le fichier choisi (%n) a échoué&#x202f;; le téléchargement est terminé</numerusform>
+            <numerusform>Les %n fichiers choisis ont échoué&#x202f;; le téléchargement est terminé</numerusform>
+        </translation>
     </message>
     <message>
         <source>The site answered %1 for %2 at %3. Asking it again soon after an error answer can get this computer&apos;s address blocked by the site, and then no download works at all; quorvel asks it again on its own from %4.
 
 Ask the site again now anyway?</source>
-        <translation>Le site a répondu %1 pour %2 à %3. Le redemander peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur par le site, et alors plus aucun téléchargement ne fonctionne&#x202f;; quorvel le redemande de lui-même à partir de %4.
+        <translation>Le site a répondu %1 pour %2 à %3. L’interroger de nouveau peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur par le site, et alors plus aucun téléchargement ne fonctionne&#x202f;; quorvel l’interroge de nouveau de lui-même à partir de %4.
 
-Redemander le site maintenant malgré tout&#x202f;?</translation>
+Interroger le site maintenant malgré tout&#x202f;?</translation>
     </message>
     <message>
-        <source>Writing %1 from the site&apos;s answer of %2 failed: %3</source>
-        <translation>L’écriture de %1 à partir de la réponse du site de %2 a échoué&#xa0;: %3</translation>
+        <source>quorvel cannot keep what it asks the site in %1. Without that record a later download could ask the site again within its 2 hours, which the site refuses and counts against this computer&apos;s address.
+
+Ask the site now anyway?</source>
+        <translation>quorvel ne peut pas garder dans %1 ce qu’il demande au site. Sans cette trace, un téléchargement ultérieur pourrait interroger le site de nouveau dans ses 2 heures, ce que le site refuse et compte contre l’adresse de cet ordinateur.
+
+Interroger le site maintenant malgré tout&#x202f;?</translation>
     </message>
     <message>
-        <source>The site answered %1 for %2 at %3, so this run asks it nothing: asking again soon after an error answer can get this computer&apos;s address blocked. quorvel asks it again on its own from %4.</source>
-        <translation>Le site a répondu %1 pour %2 à %3, ce téléchargement ne lui demande donc rien&#xa0;: redemander peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur. quorvel le redemande de lui-même à partir de %4.</translation>
+        <source>You have selected to download the TLE file alldat, this file is over 1MB in size and is likely to take a long time to download, it is also being downloaded from a different site to all the other files, %1, do you wish to continue?</source>
+        <translation>Vous avez choisi de télécharger le fichier TLE alldat. Il dépasse 1&#xa0;Mo, son téléchargement risque d’être long, et il vient d’un autre site que tous les autres fichiers, %1. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <source>%1 was left as it is: the site has had nothing new since a download at %2 (the site updates its data every 2 hours and is asked again from %3)</source>
-        <translation>%1 a été laissé tel quel&#xa0;: le site n’a rien de nouveau depuis un téléchargement à %2 (le site met ses données à jour toutes les 2 heures et sera redemandé à partir de %3)</translation>
+        <source>Download of %1 completed from %2 filesize of %3</source>
+        <translation>Téléchargement de %1 depuis %2 terminé, taille du fichier&#xa0;: %3</translation>
     </message>
     <message>
-        <source>%1 written from the site&apos;s answer of %2 (the site updates its data every 2 hours and is asked again from %3). File size: %4</source>
-        <translation>%1 écrit à partir de la réponse du site de %2 (le site met ses données à jour toutes les 2 heures et sera redemandé à partir de %3). Taille du fichier&#xa0;: %4</translation>
+        <source>%1 was not tried. %2</source>
+        <translation>%1 n’a pas été tenté. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scheduled download is done: the %n files asked for are current.</source>
+        <translation>
+            <numerusform>Le téléchargement programmé est terminé&#xa0;: %n fichier demandé est à jour.</numerusform>
+            <numerusform>Le téléchargement programmé est terminé&#xa0;: les %n fichiers demandés sont à jour.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> The site does not know this address: correct CombinedAddress in %1, or deselect %2.</source>
-        <translation> Le site ne connaît pas cette adresse&#xa0;: corrigez CombinedAddress dans %1, ou désélectionnez %2.</translation>
+        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
+        <translation>Le site a répondu %1 pour %2 à %3&#xa0;: le téléchargement programmé attend jusqu’à %4, car interroger de nouveau le site peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur.</translation>
     </message>
     <message>
-        <source> The site does not know the category %1: deselect %2, or correct CategoryAddress in %3.</source>
-        <translation> Le site ne connaît pas la catégorie %1&#xa0;: désélectionnez %2, ou corrigez CategoryAddress dans %3.</translation>
-    </message>
-    <message>
-        <source>The site answered HTTP %1 for %2 and asks clients to stop after an error answer, so this run fetches nothing more; quorvel asks it nothing on its own until %3.</source>
-        <translation>Le site a répondu HTTP %1 pour %2 et demande aux clients de s’arrêter après une réponse d’erreur, ce téléchargement ne récupère donc plus rien&#x202f;; quorvel ne lui demande rien de lui-même avant %3.</translation>
-    </message>
-    <message>
-        <source>The site answered HTTP 403 for %1: &quot;%2&quot;</source>
-        <translation>Le site a répondu HTTP 403 pour %1&#xa0;: «&#x202f;%2&#x202f;»</translation>
-    </message>
-    <message>
-        <source>%1 was left as it is.</source>
-        <translation>%1 a été laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The site asks clients to stop after such an answer, so this run asks it nothing more; it is asked for %1 again from %2.</source>
-        <translation>Le site demande aux clients de s’arrêter après une telle réponse, ce téléchargement ne lui demande donc plus rien&#x202f;; %1 lui sera redemandé à partir de %2.</translation>
-    </message>
-    <message>
-        <source>The site has nothing new for %1: the status window says more.</source>
-        <translation>Le site n’a rien de nouveau pour %1&#xa0;: la fenêtre d’état en dit plus.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected downloads were not tried; the rest completed</source>
-        <translation>%1 des %2 téléchargements choisis n’ont pas été tentés&#x202f;; le reste est terminé</translation>
-    </message>
-    <message>
-        <source>None of the selected downloads was tried; the run completed</source>
-        <translation>Aucun des téléchargements choisis n’a été tenté&#x202f;; le téléchargement est terminé</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadSession</name>
-    <message>
-        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
-        <translation>Le téléchargement précédent attendait encore une réponse à «&#x202f;%1&#x202f;»&#x202f;; la question a été fermée comme Non pour que celui-ci puisse s’exécuter.</translation>
-    </message>
-    <message>
-        <source>The satellite lists did not all follow the files downloaded. </source>
-        <translation>Les listes de satellites n’ont pas toutes suivi les fichiers téléchargés. </translation>
+        <source>The site answered %1 for %2 at %3; it is asked nothing until %4. Look into it before the next run (see above).</source>
+        <translation>Le site a répondu %1 pour %2 à %3&#x202f;; il n’est plus interrogé avant %4. Examinez la cause avant le prochain téléchargement (voir plus haut).</translation>
     </message>
     <message>
         <source>Another quorvel download is under way (process %1): quorvel runs one download at a time, so this one did not start. Try again once the other has completed</source>
-        <translation>Un autre téléchargement de quorvel est en cours (processus %1)&#xa0;: quorvel ne fait qu’un téléchargement à la fois, celui-ci n’a donc pas commencé. Réessayez après l’autre&#x202f;; c’est terminé</translation>
+        <translation>Un autre téléchargement de quorvel est en cours (processus %1)&#xa0;: quorvel ne fait qu’un téléchargement à la fois, celui-ci n’a donc pas commencé. Réessayez quand l’autre sera terminé</translation>
+    </message>
+    <message>
+        <source>another quorvel download is under way; try again when it has ended.</source>
+        <translation>un autre téléchargement de quorvel est en cours&#x202f;; réessayez quand il sera fini.</translation>
+    </message>
+    <message>
+        <source>The download before this one was still waiting for an answer to &quot;%1&quot;; it was closed unanswered, as No, so that this download could run.</source>
+        <translation>Le téléchargement précédent attendait encore une réponse à «&#x202f;%1&#x202f;»&#x202f;; la question a été fermée sans réponse, comme Non, pour que celui-ci puisse avoir lieu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scheduled download left %n of %1 files not current. First: %2 The status window holds the rest.</source>
+        <translation>
+            <numerusform>Après le téléchargement programmé, %n fichier sur %1 n’est pas à jour&#xa0;: %2 La fenêtre d’état en dit plus.</numerusform>
+            <numerusform>Après le téléchargement programmé, %n fichiers sur %1 ne sont pas à jour. Le premier&#xa0;: %2 La fenêtre d’état montre les autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files asked for are current.</source>
+        <translation>
+            <numerusform>%n fichier demandé sur %1 est à jour.</numerusform>
+            <numerusform>%n fichiers demandés sur %1 sont à jour.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files are not current; the first: %2</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n’est pas à jour&#xa0;: %2</numerusform>
+            <numerusform>%n fichiers sur %1 ne sont pas à jour&#x202f;; le premier&#xa0;: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1467,17 +1531,6 @@ Redemander le site maintenant malgré tout&#x202f;?</translation>
     <message>
         <source>Scheduled download, started at %1</source>
         <translation>Téléchargement programmé, commencé à %1</translation>
-    </message>
-    <message>
-        <source>The site answered %1 for %2 at %3: the scheduled download waits until %4, since asking it again soon after an error answer can get this computer&apos;s address blocked.</source>
-        <translation>Le site a répondu %1 pour %2 à %3&#xa0;: le téléchargement programmé attend jusqu’à %4, car réinterroger le site peu après une réponse d’erreur peut faire bloquer l’adresse de cet ordinateur.</translation>
-    </message>
-</context>
-<context>
-    <name>StandardErrorPrompts</name>
-    <message>
-        <source>(answered No: no one is there to ask)</source>
-        <translation>(réponse «&#x202f;Non&#x202f;»&#xa0;: personne n’est là pour répondre)</translation>
     </message>
 </context>
 <context>

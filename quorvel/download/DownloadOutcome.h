@@ -1,26 +1,53 @@
 #pragma once
 
+#include "FileOutcome.h"
+#include "SiteHold.h"
+#include "TargetFolder.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <optional>
 
-// How a download run went, for whoever started it when no one watched: the scheduler decides
-// from it whether the day's run happened, and the tray tells the user.
+// How a download run went: a record per file asked for, in the order they came, and why the
+// run stopped asking the site, if it did. Whoever started the run goes by these facts.
 struct DownloadOutcome
 {
-    int saved = 0;
-    // The category files saved, by catalogue row: their paths on disk.
-    QMap<int, QString> savedFiles;
-    // The files that are not current: those that failed and those not tried after a stop.
-    int failed = 0;
+    enum class Stop
+    {
+        None,
+        // The site answered other than a file: it is held for two hours (see hold).
+        SiteAnswered,
+        // An earlier answer of the site's holds it, and no person said to ask anyway.
+        SiteHeld,
+        // No connection to the site opened: the network is not there.
+        NoConnection,
+        // What the site was asked cannot be kept (see ledgerFolder), and no person said to ask
+        // anyway.
+        NoLedger,
+        // The files cannot be saved where they go (see folderProblem): nothing is asked.
+        FolderUnusable,
+    };
+
+    QList<FileOutcome> files;
+    Stop stop = Stop::None;
+    // The hold the run met or caused.
+    std::optional<SiteHold> hold;
+    // The folder of the site's ledger, where it cannot be written.
+    QString ledgerFolder;
+    std::optional<FolderProblem> folderProblem;
     // Some answer came from a site: the run was more than a network that was not there, or
     // that answered with a sign-in page of its own.
     bool reachedSite = false;
-    // An error answer of the site's, now or within its two hours, kept the run from asking it:
-    // a person must look into it.
-    bool siteError = false;
-    // The first failure as the status window words it; empty when nothing failed.
-    QString firstFailure;
 
-    // One or two sentences for a notification.
-    QString summary() const;
+    int current() const;
+    int failed() const;
+    // Not tried, or left as they are: not asked in this run.
+    int notAsked() const;
+    // The first file that is not current, or null.
+    const FileOutcome* firstNotCurrent() const;
+    // The combined file's record, or null when it was not asked for.
+    const FileOutcome* combined() const;
+    // The files written, by catalogue row: their paths on disk.
+    QMap<int, QString> writtenFiles() const;
 };

@@ -8,6 +8,9 @@ struct DownloadProgress
     QString file; // as the user knows it: "amateur.txt"
     qint64 received = 0;
     qint64 total = -1; // -1 while the length is not known
+    // Which of the run's files it is, from 1, and how many the run was asked for.
+    int index = 0;
+    int count = 0;
 
     // The share received in percent, 0 to 100; -1 where the length is not known.
     int percent() const;

@@ -2,10 +2,12 @@
 
 #include "CategoryCatalogue.h"
 #include "DownloadAddresses.h"
+#include "DownloadReport.h"
 #include "DownloadRun.h"
 #include "DownloadStatus.h"
+#include "DownloadWording.h"
 #include "EllReg.h"
-#include "PromptService.h"
+#include "HttpClient.h"
 #include "QuorvelServices.h"
 #include "SatelliteListRebuild.h"
 
@@ -13,43 +15,56 @@
 #include <QFileInfo>
 
 DownloadSession::DownloadSession(QuorvelServices& services, DownloadStatus& status, QObject* parent)
-    : QObject(parent), services_(services), status_(status), answers_(services.answerFolder),
-      timing_(answers_, *services.clock), runLock_(services.answerFolder + QStringLiteral(".lock"))
+    : QObject(parent), services_(services), status_(status),
+      ledger_(services.answerFolder, *services.clock),
+      runLock_(services.answerFolder + QStringLiteral(".lock"))
 {
     // Only a lock whose owner has died is taken over, however long a run has taken.
     runLock_.setStaleLockTime(0);
+}
+
+DownloadSession::~DownloadSession() = default;
+
+DownloadSession::Lock DownloadSession::takeRunLock()
+{
+    QDir().mkpath(ledger_.folder());
+    if (runLock_.tryLock(0))
+        return QFileInfo(ledger_.folder()).isWritable() ? Lock::Taken : Lock::Unwritable;
+    return runLock_.error() == QLockFile::LockFailedError ? Lock::HeldElsewhere : Lock::Unwritable;
 }
 
 bool DownloadSession::isBusy()
 {
     if (run_)
         return true;
-    if (!takeRunLock())
+    if (takeRunLock() == Lock::HeldElsewhere)
         return true;
     runLock_.unlock();
     return false;
 }
 
-bool DownloadSession::takeRunLock()
+QuorvelConfig DownloadSession::settingsNow() const
 {
-    QDir().mkpath(QFileInfo(runLock_.fileName()).path());
-    if (runLock_.tryLock(0))
-        return true;
-    // A cache folder that cannot be written keeps no lock: the downloads go on without one
-    // rather than never.
-    return runLock_.error() != QLockFile::LockFailedError;
+    return services_.readConfig ? services_.readConfig() : services_.config;
 }
 
-DownloadAddresses DownloadSession::addresses() const
+DownloadAddresses DownloadSession::addressesOf(const QuorvelConfig& config)
 {
-    return DownloadAddresses(services_.config.categoryAddress, services_.config.combinedAddress,
-                             services_.config.userFile);
+    return DownloadAddresses(config.categoryAddress, config.combinedAddress, config.userFile);
 }
 
-std::optional<AnswerMemory::ErrorAnswer>
-DownloadSession::siteErrorFor(const DownloadChoices& choices) const
+std::optional<SiteHold> DownloadSession::siteHoldFor(const DownloadChoices& choices)
 {
-    return timing_.errorHolding(addresses().ofSelection(choices.selected));
+    const DownloadAddresses addresses = addressesOf(settingsNow());
+    for (const QString& address : addresses.ofSelection(choices.selected)) {
+        const SiteKey key = SiteKey::of(address);
+        // A group written from its kept answer asks nothing.
+        if (ledger_.group(key).state != SiteLedger::Group::State::Open)
+            continue;
+        if (std::optional<SiteHold> hold = ledger_.hold(key.site))
+            return hold;
+    }
+    return std::nullopt;
 }
 
 bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter starter,
@@ -57,39 +72,45 @@ bool DownloadSession::start(const DownloadChoices& choices, DownloadStarter star
 {
     if (run_)
         return false;
-    if (!takeRunLock()) {
-        qint64 owner = 0;
-        QString host;
-        QString program;
-        runLock_.getLockInfo(&owner, &host, &program);
-        status_.show(starter == DownloadStarter::Person ? DownloadStatus::Focus::Take
-                                                        : DownloadStatus::Focus::Leave);
-        // Ends in "completed", which lets the user close the window.
-        status_.setText(tr("Another quorvel download is under way (process %1): "
-                           "quorvel runs one download at a time, so this one did "
-                           "not start. Try again once the other has completed")
-                            .arg(owner));
+    const Lock lock = takeRunLock();
+    if (lock == Lock::HeldElsewhere) {
+        // The command line says so itself, on standard error.
+        if (starter != DownloadStarter::CommandLine) {
+            qint64 owner = 0;
+            QString host;
+            QString program;
+            runLock_.getLockInfo(&owner, &host, &program);
+            status_.show(starter == DownloadStarter::Person ? DownloadStatus::Focus::Take
+                                                            : DownloadStatus::Focus::Leave);
+            status_.setText(DownloadWording::anotherRun(owner));
+        }
         return false;
     }
-    QStringList opening = services_.config.problems;
+    const QuorvelConfig config = settingsNow();
+    // Where the settings are read anew, so are the time-outs; else the client keeps its own.
+    if (services_.readConfig)
+        services_.http->setLimits(config.httpLimits());
+    followDownloads_ = config.followDownloads;
+    QStringList opening = config.problems;
     if (!heading.isEmpty())
         opening << heading;
-    if (!closedQuestion_.isEmpty())
-        opening << tr("The download before this one was still waiting for an answer "
-                      "to \"%1\"; it was closed unanswered, as No, so that this "
-                      "download could run.")
-                       .arg(closedQuestion_);
-    closedQuestion_.clear();
+    if (closedQuestion_)
+        opening << DownloadWording::closedQuestion(*closedQuestion_);
+    closedQuestion_.reset();
     starter_ = starter;
-    run_ = new DownloadRun(*services_.http, *services_.prompts, timing_, addresses(),
-                           services_.config.sixDigitNumbers, status_, this);
+    run_ = new DownloadRun(*services_.http, ledger_, addressesOf(config), config.sixDigitNumbers,
+                           this);
+    auto* report =
+        new DownloadReport(*run_, status_, starter, DownloadWording(config.userFile), run_);
     connect(run_, &DownloadRun::folderTextReplaced, this, &DownloadSession::folderTextReplaced);
     connect(run_, &DownloadRun::progressed, this,
             [this](const DownloadProgress& progress) { emit progressed(progress, starter_); });
+    connect(run_, &DownloadRun::questionAsked, this, &DownloadSession::questionAsked);
     connect(run_, &DownloadRun::finished, this, &DownloadSession::runFinished);
     emit started(choices, starter);
+    report->open(opening.join(QStringLiteral("\r\n")));
     run_->start(choices, starter, EllReg::ReadInstallFolder(*services_.settings),
-                opening.join(QStringLiteral("\r\n")));
+                lock == Lock::Taken);
     return true;
 }
 
@@ -105,12 +126,25 @@ void DownloadSession::report(const QString& line)
     status_.showEnd();
 }
 
+std::optional<DownloadQuestion> DownloadSession::openQuestion() const
+{
+    return run_ ? run_->question() : std::nullopt;
+}
+
+void DownloadSession::answer(bool yes)
+{
+    if (run_)
+        run_->answer(yes);
+}
+
 bool DownloadSession::closeOpenQuestion()
 {
-    if (!run_ || run_->openQuestion().isEmpty())
+    const std::optional<DownloadQuestion> open = openQuestion();
+    if (!open)
         return false;
-    closedQuestion_ = run_->openQuestion();
-    services_.prompts->dismissOpen();
+    closedQuestion_ = open;
+    run_->answer(false);
+    emit questionWithdrawn();
     return true;
 }
 
@@ -119,18 +153,20 @@ void DownloadSession::runFinished()
     const DownloadOutcome outcome = run_->outcome();
     run_->deleteLater();
     run_ = nullptr;
-    // Before the lists, whose failure a person is told of in a message box that may stay open.
     runLock_.unlock();
-    listsFollow(outcome.savedFiles);
+    const QString listsProblem = listsFollow(outcome.writtenFiles());
     emit ended(outcome, starter_);
+    if (!listsProblem.isEmpty())
+        emit listsNotFollowed(listsProblem);
 }
 
-void DownloadSession::listsFollow(const QMap<int, QString>& savedFiles)
+QString DownloadSession::listsFollow(const QMap<int, QString>& writtenFiles)
 {
-    if (!services_.config.followDownloads || savedFiles.isEmpty())
-        return;
+    if (!followDownloads_ || writtenFiles.isEmpty())
+        return QString();
     const SatelliteListRebuild::Result followed = SatelliteListRebuild::run(
-        services_.dataFolder.file(CategoryCatalogue::ListFolder), savedFiles);
+        services_.dataFolder.file(CategoryCatalogue::ListFolder), writtenFiles);
+    QString problem;
     if (followed.report.failed()) {
         const QString message =
             tr("The satellite lists did not all follow the files downloaded. ") +
@@ -138,8 +174,9 @@ void DownloadSession::listsFollow(const QMap<int, QString>& savedFiles)
         if (starter_ != DownloadStarter::Person)
             report(message);
         else
-            services_.prompts->inform(QString(), message);
+            problem = message;
     }
     if (!followed.rewritten.isEmpty())
         emit listsRewritten(followed.rewritten);
+    return problem;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "AnswerMemory.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
 #include "DownloadProgress.h"
+#include "DownloadQuestion.h"
 #include "DownloadStarter.h"
-#include "SiteTiming.h"
+#include "SiteHold.h"
+#include "SiteLedger.h"
 
 #include <QList>
 #include <QLockFile>
@@ -16,25 +17,28 @@
 class DownloadAddresses;
 class DownloadRun;
 class DownloadStatus;
+struct QuorvelConfig;
 struct QuorvelServices;
 
 // quorvel's downloads from start to end, one at a time, whether a person, the scheduler or the
-// command line started them: it fetches the choices with the settings of the day, reports in
-// the status window, and afterwards makes the satellite lists of the categories saved anew,
-// unless the settings say the user keeps them by hand. The windows only show what it tells.
+// command line started them: it fetches the choices with the settings of the day, read anew for
+// each run, keeps the site's rules in the site's ledger, reports in the status window, and
+// afterwards makes the satellite lists of the categories written anew, unless the settings say
+// the user keeps them by hand. The windows only show what it tells.
 //
 // One at a time holds for every quorvel of the user: a run holds a lock beside the site's
-// answers kept, so the program in the tray and the command line never run at once.
+// ledger, so the program in the tray and the command line never run at once.
 class DownloadSession : public QObject
 {
     Q_OBJECT
 public:
     DownloadSession(QuorvelServices& services, DownloadStatus& status, QObject* parent = nullptr);
+    ~DownloadSession() override;
 
     // Starts a download of `choices` and returns at once; whether it started, which it does not
     // while another is under way, here or in another quorvel of the user's (the status window
-    // then says so). The report opens with `heading` unless it is empty, after the
-    // settings that could not be used, since each run goes without them.
+    // then says so, but to the command line, which says so itself). The report opens with the
+    // settings that could not be used, since each run goes without them, then `heading`.
     bool start(const DownloadChoices& choices, DownloadStarter starter,
                const QString& heading = QString());
     bool isRunning() const { return !run_.isNull(); }
@@ -44,13 +48,17 @@ public:
     void abandon();
     // Adds a line to the status window's report, and shows its end.
     void report(const QString& line);
-    // When the download under way waits on the user's answer to a question: closes the question
-    // as No would, so that the download ends and the scheduler's may start, whose report then
-    // says so. Whether there was one.
+    // The question the download under way waits on, while it waits.
+    std::optional<DownloadQuestion> openQuestion() const;
+    // The person's answer to the open question: true for Yes.
+    void answer(bool yes);
+    // When the download under way waits on the user's answer to a question: answers it No, so
+    // that the download ends and the scheduler's may start, whose report then says so.
+    // Whether there was one.
     bool closeOpenQuestion();
-    // The error answer of a site that `choices` would ask, within the two hours after which
-    // quorvel asks it again on its own: a scheduled download waits for their end.
-    std::optional<AnswerMemory::ErrorAnswer> siteErrorFor(const DownloadChoices& choices) const;
+    // What holds a site that `choices` would ask, for the two hours after its answer other than
+    // a file: a scheduled download waits for their end.
+    std::optional<SiteHold> siteHoldFor(const DownloadChoices& choices);
 
 signals:
     void started(const DownloadChoices& choices, DownloadStarter starter);
@@ -58,30 +66,43 @@ signals:
     void folderTextReplaced(const QString& text);
     // How far the file being fetched has come, a few times a second at most.
     void progressed(const DownloadProgress& progress, DownloadStarter starter);
+    // A person's download waits on the answer to the question.
+    void questionAsked(const DownloadQuestion& question);
+    // The open question was answered without the person, who need not see it any more.
+    void questionWithdrawn();
     // The satellite lists of these catalogue rows changed after the download.
     void listsRewritten(const QList<int>& rows);
+    // The lists did not all follow a person's download: the message says why.
+    void listsNotFollowed(const QString& message);
     // The download has come to its end; the next one may start.
     void ended(const DownloadOutcome& outcome, DownloadStarter starter);
 
 private:
+    enum class Lock
+    {
+        Taken,
+        HeldElsewhere,
+        // No lock can be made where the ledger lives: the ledger cannot be written either.
+        Unwritable,
+    };
+    Lock takeRunLock();
     void runFinished();
-    // Whether this session may run: it holds the lock, or none can be kept.
-    bool takeRunLock();
-    // Makes the lists of the categories saved anew from the files saved; a failure is said where
-    // the starter will see it.
-    void listsFollow(const QMap<int, QString>& savedFiles);
-
-    // The addresses the settings of the day give.
-    DownloadAddresses addresses() const;
+    // Makes the lists of the categories written anew from the files written. A failure is said
+    // in the report of a run no one may watch; for a person's it is returned, to be told once
+    // the run has ended.
+    QString listsFollow(const QMap<int, QString>& writtenFiles);
+    // The settings of the day: quorvel.ini as it is now.
+    QuorvelConfig settingsNow() const;
+    static DownloadAddresses addressesOf(const QuorvelConfig& config);
 
     QuorvelServices& services_;
     DownloadStatus& status_;
-    AnswerMemory answers_;
-    SiteTiming timing_;
+    SiteLedger ledger_;
     // Held while a run of this session is under way.
     QLockFile runLock_;
     QPointer<DownloadRun> run_;
     DownloadStarter starter_ = DownloadStarter::Person;
+    bool followDownloads_ = true;
     // The question closed for the next download, to be said in its report.
-    QString closedQuestion_;
+    std::optional<DownloadQuestion> closedQuestion_;
 };

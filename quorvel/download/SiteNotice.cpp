@@ -1,7 +1,6 @@
 #include "SiteNotice.h"
 
 #include <QRegularExpression>
-#include <QTimeZone>
 
 std::optional<SiteNotice> SiteNotice::of(int status, const QByteArray& text)
 {
@@ -10,15 +9,8 @@ std::optional<SiteNotice> SiteNotice::of(int status, const QByteArray& text)
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QString words = QString::fromUtf8(text).replace(space, QStringLiteral(" ")).trimmed();
     static const QRegularExpression notice(
-        QStringLiteral("has not updated since your last successful download of GROUP=\\S+ at "
-                       "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC"));
-    const QRegularExpressionMatch match = notice.match(words);
-    if (!match.hasMatch())
+        QStringLiteral("has not updated since your last successful download of GROUP=\\S+ at "));
+    if (!notice.match(words).hasMatch())
         return std::nullopt;
-    QDateTime lastDownload =
-        QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!lastDownload.isValid())
-        return std::nullopt;
-    lastDownload.setTimeZone(QTimeZone::utc());
-    return SiteNotice{words, lastDownload};
+    return SiteNotice{words};
 }

@@ -4,7 +4,7 @@
 #include "CategoryCatalogue.h"
 #include "Clock.h"
 #include "DownloadAddresses.h"
-#include "DownloadRun.h"
+#include "DownloadWording.h"
 #include "EllReg.h"
 #include "FixedLayout.h"
 #include "FocusMark.h"
@@ -327,10 +327,11 @@ void Form4::Command3_Click()
     if (armed.selected.value(CategoryCatalogue::CombinedRow, false) &&
         !services_.prompts->askYesNo(
             QString(),
-            DownloadRun::combinedQuestion(DownloadAddresses(services_.config.categoryAddress,
-                                                            services_.config.combinedAddress,
-                                                            services_.config.userFile)
-                                              .combinedFolder()))) {
+            DownloadWording::question(DownloadQuestion{
+                DownloadQuestion::Kind::FetchCombined, SiteHold(),
+                DownloadAddresses(services_.config.categoryAddress,
+                                  services_.config.combinedAddress, services_.config.userFile)
+                    .combinedFolder()}))) {
         armed.selected[CategoryCatalogue::CombinedRow] = false;
         if (!armed.selected.contains(true)) {
             services_.prompts->inform(

@@ -2,9 +2,9 @@
 
 #include "Clock.h"
 #include "DownloadSession.h"
+#include "DownloadWording.h"
 #include "LocaleText.h"
 #include "NetworkStatus.h"
-#include "SiteTiming.h"
 #include "WallClockWatch.h"
 
 #include <QCoreApplication>
@@ -131,8 +131,7 @@ void Scheduler::check()
     // Asked nothing on its own for two hours after an error answer, the site sees no request
     // it would count against this computer's address.
     if (holdForSite()) {
-        askedMs_ = std::clamp<qint64>(now.msecsTo(SiteTiming::askAgainAt(siteError_->answeredAt)),
-                                      1000, CoarseCheckMs);
+        askedMs_ = std::clamp<qint64>(now.msecsTo(siteHold_->until), 1000, CoarseCheckMs);
         timer_->start(int(askedMs_));
         return;
     }
@@ -151,13 +150,13 @@ void Scheduler::check()
 
 bool Scheduler::holdForSite()
 {
-    const std::optional<AnswerMemory::ErrorAnswer> error = session_.siteErrorFor(choices_);
-    const bool changed = error.has_value() != siteError_.has_value() ||
-                         (error && error->answeredAt != siteError_->answeredAt);
-    siteError_ = error;
+    const std::optional<SiteHold> hold = session_.siteHoldFor(choices_);
+    const bool changed = hold.has_value() != siteHold_.has_value() ||
+                         (hold && std::abs(hold->until.secsTo(siteHold_->until)) > 1);
+    siteHold_ = hold;
     if (changed)
         emit this->changed();
-    return siteError_.has_value();
+    return siteHold_.has_value();
 }
 
 void Scheduler::fire()
@@ -196,13 +195,8 @@ void Scheduler::ranDaily(const DownloadOutcome& outcome)
 
 QString Scheduler::waitingText() const
 {
-    if (siteError_)
-        return tr("The site answered %1 for %2 at %3: the scheduled download waits until %4, "
-                  "since asking it again soon after an error answer can get this computer's "
-                  "address blocked.")
-            .arg(siteError_->words, siteError_->fileName,
-                 SiteTiming::clockText(siteError_->answeredAt),
-                 SiteTiming::clockText(SiteTiming::askAgainAt(siteError_->answeredAt)));
+    if (siteHold_)
+        return DownloadWording::scheduleWaits(*siteHold_);
     if (holdingUntil_)
         return tr("The scheduled download is due and waits for the network, until "
                   "%1 at the latest.")

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AnswerMemory.h"
 #include "DailyRepeat.h"
 #include "DownloadChoices.h"
 #include "DownloadOutcome.h"
 #include "DownloadStarter.h"
 #include "ResumeWatch.h"
 #include "ScheduleCheck.h"
+#include "SiteHold.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -64,8 +64,8 @@ public:
     QDate shownDate() const { return daily_.shownDate(); }
     // What the schedule waits for beyond its time, in words for the tray and the scheduler
     // window: a try after a run that found no network, the network after a resume, or the end
-    // of the two hours after an error answer of the site's, and when the next try is. Empty
-    // while it waits for nothing but its time.
+    // of the two hours after an answer of the site's other than a file, and when the next try is.
+    // Empty while it waits for nothing but its time.
     QString waitingText() const;
     // Whether the daily schedule could not be kept in its file, and the file.
     bool storeFailed() const { return daily_.storeFailed(); }
@@ -107,5 +107,5 @@ private:
     // A due run waits for the network, at the most until then.
     std::optional<QDateTime> holdingUntil_;
     // A due run waits for the end of the two hours after this error answer of the site's.
-    std::optional<AnswerMemory::ErrorAnswer> siteError_;
+    std::optional<SiteHold> siteHold_;
 };

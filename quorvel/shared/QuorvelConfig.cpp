@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <limits>
@@ -179,6 +180,16 @@ bool QuorvelConfig::apply(const QString& iniPath, const QString& underlyingFile)
     read.text(QStringLiteral("pages/OnlineSatInfo"), onlineSatInfo);
     read.text(QStringLiteral("programs/Browser"), browser);
     read.onOff(QStringLiteral("lists/FollowDownloads"), followDownloads);
+    if (const std::optional<QString> categories =
+            read.written(QStringLiteral("daily/Categories"))) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+        dailyCategories = categories->split(separators, Qt::SkipEmptyParts);
+    }
+    read.onOff(QStringLiteral("daily/Combined"), dailyCombined);
+    read.text(QStringLiteral("daily/Folder"), dailyFolder);
+    dailyFolder = dailyFolder.trimmed();
+    read.text(QStringLiteral("daily/Extension"), dailyExtension);
+    dailyExtension = dailyExtension.trimmed().toLower();
     return true;
 }
 

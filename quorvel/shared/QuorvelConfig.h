@@ -41,6 +41,16 @@ struct QuorvelConfig
     // users who keep their lists by hand.
     bool followDownloads = true;
 
+    // [daily]: what `quorvel --download` fetches, and where, when no category is given on the
+    // command line and no daily download is set in the scheduler: for a machine without a
+    // desktop, whose timer runs it. The categories as written (names, "all"), each as the
+    // file list names it without ".txt"; the folder and the extension as written ("tle" or
+    // "txt"); empty where not set.
+    QStringList dailyCategories;
+    bool dailyCombined = false;
+    QString dailyFolder;
+    QString dailyExtension;
+
     // The file a user edits to change a setting, which messages name: the user's own, whose
     // keys count over the program folder's. Empty when only the program folder's is read.
     QString userFile;

@@ -3,6 +3,8 @@
 #include "ProgramFolder.h"
 #include "QuorvelConfig.h"
 
+#include <functional>
+
 class Clipboard;
 class Clock;
 class HttpClient;
@@ -33,5 +35,9 @@ struct QuorvelServices
     QString answerFolder;
     // quorvel's own settings file, which keeps a repeating schedule; empty keeps nothing.
     QString ownSettingsFile;
+    // The settings as the program started with them.
     QuorvelConfig config;
+    // Reads the settings as they are now: each download goes by the settings of its day, so a
+    // correction counts at once. Unset, the settings the program started with stay.
+    std::function<QuorvelConfig()> readConfig;
 };

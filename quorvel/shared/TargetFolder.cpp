@@ -3,6 +3,11 @@
 #include "EllReg.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 QString TargetFolder::homeDrive()
 {
@@ -27,6 +32,31 @@ QString TargetFolder::onDisk(const QString& path)
 {
     QString diskPath = path;
     return diskPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+std::optional<FolderProblem> TargetFolder::problemOf(const QString& folder, bool make)
+{
+    const QString path = onDisk(folder);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return FolderProblem{FolderProblem::Kind::NotAFolder, folder, QString()};
+    if (!info.exists()) {
+        if (make && QDir().mkpath(path))
+            return problemOf(folder, false);
+        // The first level that is missing tells why it cannot be made.
+        QString missing = QDir::cleanPath(QDir(path).absolutePath());
+        while (!QFileInfo::exists(QFileInfo(missing).path()) &&
+               QFileInfo(missing).path() != missing)
+            missing = QFileInfo(missing).path();
+        QString why = QString::fromLocal8Bit(std::strerror(ENOENT));
+        if (make && ::mkdir(QFile::encodeName(missing).constData(), 0777) != 0)
+            why = QString::fromLocal8Bit(std::strerror(errno));
+        return FolderProblem{FolderProblem::Kind::CannotBeMade, folder, why};
+    }
+    QTemporaryFile probe(withSeparator(path) + QStringLiteral(".quorvel-XXXXXX"));
+    if (!probe.open())
+        return FolderProblem{FolderProblem::Kind::CannotBeWritten, folder, probe.errorString()};
+    return std::nullopt;
 }
 
 TargetFolder::TargetFolder(const QString& installFolder, const QString& folderText)

@@ -1,6 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+// Why files cannot be saved in a folder.
+struct FolderProblem
+{
+    enum class Kind
+    {
+        NotAFolder,      // a file, or something else, is there
+        CannotBeMade,    // `why` in the system's words
+        CannotBeWritten, // `why` in the system's words
+    };
+    Kind kind = Kind::NotAFolder;
+    QString folder;
+    QString why;
+};
 
 // Where downloads go: the sky-chart program's install folder, or the folder the user names.
 // A download resolves the folder text once when it starts; then, the first time it saves a file
@@ -21,6 +36,9 @@ public:
     static QString withSeparator(const QString& folder);
     // A path as the file system takes it: users may write "\" as the separator.
     static QString onDisk(const QString& path);
+    // Why files cannot be saved in the folder, made with its missing parents first where
+    // `make` says so; nothing when they can. The check writes a file there and removes it.
+    static std::optional<FolderProblem> problemOf(const QString& folder, bool make);
     // The folder a download into folderText saves its files in, ending in a separator, found
     // from the texts alone (nothing is created): the home folder for an empty or "Not Found"
     // text, the satellite subfolder for the install folder itself.

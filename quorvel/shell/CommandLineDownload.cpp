@@ -1,68 +1,58 @@
 #include "CommandLineDownload.h"
 
-#include "AnswerMemory.h"
 #include "CategoryCatalogue.h"
-#include "DataFolder.h"
+#include "Clock.h"
 #include "DownloadSession.h"
+#include "DownloadWording.h"
 #include "EllReg.h"
+#include "LocaleText.h"
 #include "PrintedStatus.h"
 #include "ScheduleStore.h"
 #include "TargetFolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <unistd.h>
 
 CommandLineDownload::CommandLineDownload(const ProgramFolder& programFolder, QTextStream& out,
                                          QTextStream& err)
-    : out_(out), err_(err),
-      config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")),
-                                  QuorvelConfig::userPath())),
-      http_(config_.httpLimits()), prompts_(err)
-{
-    services_.settings = &settings_;
-    services_.http = &http_;
-    services_.prompts = &prompts_;
-    services_.clock = &clock_;
-    services_.programFolder = programFolder;
-    services_.dataFolder = DataFolder::of(programFolder);
-    services_.answerFolder = AnswerMemory::defaultFolder();
-    services_.ownSettingsFile = ScheduleStore::defaultPath();
-    services_.config = config_;
-}
+    : out_(out), err_(err), system_(programFolder, SystemServices::Windows::None),
+      services_(system_.services())
+{}
 
-int CommandLineDownload::run(const QStringList& arguments)
+int CommandLineDownload::run(const CommandLine& command)
 {
-    const DownloadCommandLine command = DownloadCommandLine::parse(arguments);
     switch (command.action) {
-    case DownloadCommandLine::Action::Help:
-        out_ << DownloadCommandLine::helpText();
-        return Current;
-    case DownloadCommandLine::Action::Version:
+    case CommandLine::Action::Help:
+        out_ << CommandLine::helpText();
+        return int(ExitStatus::Current);
+    case CommandLine::Action::Version:
         // The name and the number: nothing in it to translate.
         out_ << QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion());
-        return Current;
-    case DownloadCommandLine::Action::UsageError:
-        err_ << QCoreApplication::translate("CommandLineDownload",
-                                            "quorvel: %1\nTry \"quorvel --help\".\n")
-                    .arg(command.error);
-        return UsageError;
-    case DownloadCommandLine::Action::Download:
+        return int(ExitStatus::Current);
+    case CommandLine::Action::UsageError:
+        return usageError(command.faultText());
+    case CommandLine::Action::Windows:
+    case CommandLine::Action::Download:
         break;
     }
     QString error;
     const std::optional<DownloadChoices> choices = choicesOf(command, &error);
-    if (!choices) {
-        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(error);
-        return UsageError;
-    }
-    return download(*choices);
+    if (!choices)
+        return usageError(error);
+    return int(download(*choices));
 }
 
-std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadCommandLine& command,
+int CommandLineDownload::usageError(const QString& error)
+{
+    err_ << QCoreApplication::translate("CommandLineDownload",
+                                        "quorvel: %1\nTry \"quorvel --help\".\n")
+                .arg(error);
+    return int(ExitStatus::UsageError);
+}
+
+std::optional<DownloadChoices> CommandLineDownload::choicesOf(const CommandLine& command,
                                                               QString* error)
 {
     QString fault;
@@ -73,48 +63,90 @@ std::optional<DownloadChoices> CommandLineDownload::choicesOf(const DownloadComm
                     "CommandLineDownload",
                     "quorvel: the daily download stored in %1 is not used: %2.\n")
                     .arg(services_.ownSettingsFile, fault);
+    const QuorvelConfig& config = services_.config;
+    // A machine without a desktop sets its daily download in quorvel.ini.
+    const bool fromSettings =
+        !command.selected && !stored && (!config.dailyCategories.isEmpty() || config.dailyCombined);
     DownloadChoices choices;
-    if (command.selected)
+    if (command.selected) {
         choices.selected = *command.selected;
-    else if (stored)
+    } else if (stored) {
         choices.selected = stored->choices.selected;
-    else {
+    } else if (fromSettings) {
+        choices.selected = QList<bool>(CategoryCatalogue::RowCount, false);
+        choices.selected[CategoryCatalogue::CombinedRow] = config.dailyCombined;
+        for (const QString& name : config.dailyCategories) {
+            const int row = CategoryCatalogue::rowOfCategory(name);
+            if (name == QLatin1String("all")) {
+                for (int site = CategoryCatalogue::FirstSiteRow; site < CategoryCatalogue::RowCount;
+                     ++site)
+                    choices.selected[site] = true;
+                continue;
+            }
+            if (row < 0) {
+                *error = QCoreApplication::translate(
+                             "CommandLineDownload",
+                             "The setting Categories in %1 names \"%2\", which is no category; "
+                             "the categories are those of the file list without \".txt\", such "
+                             "as amateur or tle-new, or all.")
+                             .arg(config.userFile, name);
+                return std::nullopt;
+            }
+            choices.selected[row] = true;
+        }
+    } else {
         *error = QCoreApplication::translate(
-            "CommandLineDownload", "Nothing to download: pass --category NAME (again for more), "
-                                   "--all or --combined, or set a daily download in quorvel's "
-                                   "scheduler.");
+                     "CommandLineDownload",
+                     "Nothing to download: pass --category NAME (again for more), --all or "
+                     "--combined, set a daily download in quorvel's scheduler, or write the "
+                     "categories under [daily] Categories= in %1.")
+                     .arg(config.userFile);
         return std::nullopt;
     }
     if (command.folder)
         choices.folder = *command.folder;
     else if (stored)
         choices.folder = stored->choices.folder;
+    else if (fromSettings && !config.dailyFolder.isEmpty())
+        choices.folder = config.dailyFolder;
     else
         choices.folder =
             TargetFolder::shownAtStartup(EllReg::ReadInstallFolder(*services_.settings));
-    choices.extension =
-        command.extension.value_or(stored ? stored->choices.extension : FileExtension::Tle);
-
-    // A folder that is a file, or whose parent is missing, could take no file: said at once.
-    const QFileInfo folder(TargetFolder::onDisk(choices.folder));
-    if (folder.exists() ? !folder.isDir() : !QFileInfo(folder.absolutePath()).isDir()) {
-        *error = QCoreApplication::translate("CommandLineDownload",
-                                             "The folder %1 is no folder and cannot be made one.")
-                     .arg(choices.folder);
+    choices.extension = FileExtension::Tle;
+    if (command.extension) {
+        choices.extension = *command.extension;
+    } else if (stored) {
+        choices.extension = stored->choices.extension;
+    } else if (fromSettings && !config.dailyExtension.isEmpty()) {
+        if (config.dailyExtension != QLatin1String("tle") &&
+            config.dailyExtension != QLatin1String("txt")) {
+            *error = QCoreApplication::translate("CommandLineDownload",
+                                                 "The setting Extension in %1 is tle or txt, not "
+                                                 "\"%2\".")
+                         .arg(config.userFile, config.dailyExtension);
+            return std::nullopt;
+        }
+        choices.extension =
+            config.dailyExtension == QLatin1String("txt") ? FileExtension::Txt : FileExtension::Tle;
+    }
+    // Made with its missing parents, and tried, before the site is asked: an answer that cannot
+    // be saved would cost the user the site's two hours.
+    if (const std::optional<FolderProblem> problem =
+            TargetFolder::problemOf(choices.folder, true)) {
+        *error = DownloadWording::folderProblem(*problem);
         return std::nullopt;
     }
     return choices;
 }
 
-int CommandLineDownload::download(const DownloadChoices& choices)
+ExitStatus CommandLineDownload::download(const DownloadChoices& choices)
 {
-    const int files = int(choices.selected.count(true));
     // Progress only where a person watches a terminal; a log or a journal gets the lines alone.
     std::optional<QTextStream> progress;
     if (::isatty(STDERR_FILENO))
         progress.emplace(stderr);
-    PrintedStatus status(out_, progress ? &*progress : nullptr, files);
-    for (const QString& problem : std::as_const(config_.problems))
+    PrintedStatus status(out_, progress ? &*progress : nullptr);
+    for (const QString& problem : std::as_const(services_.config.problems))
         err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(problem);
     err_.flush();
 
@@ -125,40 +157,25 @@ int CommandLineDownload::download(const DownloadChoices& choices)
         outcome = ended;
         loop.quit();
     });
-    const QDateTime now = clock_.now();
+    const QDateTime now = services_.clock->now();
     const QString heading =
         QCoreApplication::translate("CommandLineDownload",
                                     "Download from the command line, started at %1 on %2")
-            .arg(now.toString(QStringLiteral("HH:mm:ss")),
-                 now.toString(QStringLiteral("d/M/yyyy")));
+            .arg(LocaleText::current().clock(now.time()), LocaleText::current().date(now.date()));
     if (!session.start(choices, DownloadStarter::CommandLine, heading)) {
-        err_ << QCoreApplication::translate(
-            "CommandLineDownload", "quorvel: another quorvel download is under way; try again when "
-                                   "it has ended.\n");
-        return RunUnderWay;
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n")
+                    .arg(DownloadWording::anotherRunOnCommandLine());
+        return ExitStatus::RunUnderWay;
     }
     if (session.isRunning())
         loop.exec();
     status.endProgress();
 
-    const int current = files - outcome.failed;
-    out_ << QCoreApplication::translate("CommandLineDownload",
-                                        "\n%1 of %n files asked for are current.\n", nullptr, files)
-                .arg(current);
+    out_ << QStringLiteral("\n") << DownloadWording::currentCount(outcome) << QStringLiteral("\n");
     out_.flush();
-    if (outcome.siteError) {
-        err_ << QCoreApplication::translate(
-            "CommandLineDownload", "quorvel: the site answered an error; it is asked nothing for 2 "
-                                   "hours. Look into it before the next run (see above).\n");
-        return SiteError;
-    }
-    if (outcome.failed > 0) {
-        err_ << QCoreApplication::translate("CommandLineDownload",
-                                            "quorvel: %1 of %n files failed; the first: %2\n",
-                                            nullptr, files)
-                    .arg(outcome.failed)
-                    .arg(outcome.firstFailure);
-        return SomeFailed;
-    }
-    return Current;
+    if (const QString problem =
+            DownloadWording(services_.config.userFile).commandLineProblem(outcome);
+        !problem.isEmpty())
+        err_ << QCoreApplication::translate("CommandLineDownload", "quorvel: %1\n").arg(problem);
+    return exitStatusOf(outcome);
 }

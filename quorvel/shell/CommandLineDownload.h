@@ -1,13 +1,9 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DownloadChoices.h"
-#include "DownloadCommandLine.h"
-#include "NativeSettingsStore.h"
-#include "QtHttpClient.h"
-#include "QuorvelConfig.h"
-#include "QuorvelServices.h"
-#include "StandardErrorPrompts.h"
-#include "SystemClock.h"
+#include "ExitStatus.h"
+#include "SystemServices.h"
 
 #include <QTextStream>
 #include <optional>
@@ -18,34 +14,23 @@
 class CommandLineDownload
 {
 public:
-    enum ExitStatus
-    {
-        Current = 0,     // every file asked for is current
-        SomeFailed = 1,  // some file is not
-        UsageError = 2,  // the arguments could not be used
-        SiteError = 3,   // the site answered an error and was asked nothing more
-        RunUnderWay = 4, // another quorvel download is under way
-    };
-
     CommandLineDownload(const ProgramFolder& programFolder, QTextStream& out, QTextStream& err);
     CommandLineDownload(const CommandLineDownload&) = delete;
     CommandLineDownload& operator=(const CommandLineDownload&) = delete;
 
-    // Does what the arguments (the program's name left out) ask, and returns the exit status.
-    int run(const QStringList& arguments);
+    // Does what the command line asks, and returns the exit status.
+    int run(const CommandLine& command);
 
 private:
     // The choices of the command, filled in from the stored daily download and the defaults;
     // nothing when they cannot be, which `error` says.
-    std::optional<DownloadChoices> choicesOf(const DownloadCommandLine& command, QString* error);
-    int download(const DownloadChoices& choices);
+    std::optional<DownloadChoices> choicesOf(const CommandLine& command, QString* error);
+    // Says what was wrong on standard error; the exit status for it.
+    int usageError(const QString& error);
+    ExitStatus download(const DownloadChoices& choices);
 
     QTextStream& out_;
     QTextStream& err_;
-    QuorvelConfig config_;
-    NativeSettingsStore settings_;
-    QtHttpClient http_;
-    StandardErrorPrompts prompts_;
-    SystemClock clock_;
-    QuorvelServices services_;
+    SystemServices system_;
+    QuorvelServices& services_;
 };

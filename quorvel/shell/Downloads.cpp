@@ -8,6 +8,7 @@
 
 Downloads::Downloads(QuorvelServices& services)
     : services_(services), session_(services, statusWindow_),
+      prompts_(session_, *services.prompts, services.config.userFile),
       scheduler_(*services.clock, services.network, services.ownSettingsFile, session_)
 {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownloadPrompts.h"
 #include "DownloadSession.h"
 #include "Scheduler.h"
 #include "StatusWindow.h"
@@ -7,7 +8,8 @@
 struct QuorvelServices;
 
 // quorvel's downloads, which outlive every window: the session that runs one at a time, with
-// its status window, and the scheduler that starts them at their time.
+// its status window and the message boxes of a person's downloads, and the scheduler that
+// starts them at their time.
 class Downloads
 {
 public:
@@ -27,5 +29,6 @@ private:
     QuorvelServices& services_;
     StatusWindow statusWindow_;
     DownloadSession session_;
+    DownloadPrompts prompts_;
     Scheduler scheduler_;
 };

@@ -3,6 +3,7 @@
 #include "CategoryCatalogue.h"
 #include "ClearFilesCommand.h"
 #include "DesktopAutostart.h"
+#include "DownloadWording.h"
 #include "Downloads.h"
 #include "EllReg.h"
 #include "ExtensionChoice.h"
@@ -339,7 +340,7 @@ void Form1::createReactions()
                 tray_->setStatus(scheduler.waitingText());
                 // No one may have seen a scheduled run: the tray says how it went.
                 if (!isVisible())
-                    tray_->notify(outcome.summary());
+                    tray_->notify(DownloadWording(services_.config.userFile).summary(outcome));
             });
     connect(tray_, &TrayPresence::minimisedWithoutTray, this, [this] {
         services_.prompts->inform(

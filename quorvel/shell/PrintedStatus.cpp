@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-PrintedStatus::PrintedStatus(QTextStream& out, QTextStream* progress, int files)
-    : out_(out), progress_(progress), files_(files)
+PrintedStatus::PrintedStatus(QTextStream& out, QTextStream* progress)
+    : out_(out), progress_(progress)
 {}
 
 void PrintedStatus::setText(const QString& text)
@@ -18,18 +18,18 @@ void PrintedStatus::append(const QString& text)
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out_ << lines;
     out_.flush();
-    if (!progress_)
+}
+
+void PrintedStatus::showProgress(const DownloadProgress& progress)
+{
+    if (!progress_ || progressShown_)
         return;
-    // The download's own line for a file it starts, in the language it writes it; the line
-    // break tells it from other lines that begin with the same word in a translation.
-    const QString starting =
-        QCoreApplication::translate("DownloadRun", "Downloading ") + QLatin1String("\r\n");
-    started_ += int(text.count(starting));
-    if (started_ == 0)
-        return;
-    *progress_ << QCoreApplication::translate("PrintedStatus", "[file %1 of %2]")
-                      .arg(started_)
-                      .arg(files_);
+    // Once a file, after the line's text, which stays when the next output clears it again.
+    *progress_ << "\x1b"
+                  "7 "
+               << QCoreApplication::translate("PrintedStatus", "[file %1 of %2]")
+                      .arg(progress.index)
+                      .arg(progress.count);
     progress_->flush();
     progressShown_ = true;
 }
@@ -38,8 +38,10 @@ void PrintedStatus::endProgress()
 {
     if (!progressShown_)
         return;
-    // Back to the start of the line, and the line cleared.
-    *progress_ << "\r\x1b[K";
+    // Back to where it began, and the rest of the line cleared.
+    *progress_ << "\x1b"
+                  "8"
+                  "\x1b[K";
     progress_->flush();
     progressShown_ = false;
 }

@@ -10,23 +10,20 @@
 class PrintedStatus : public DownloadStatus
 {
 public:
-    // `progress` is null where no one watches a terminal; `files` is how many the run fetches
-    // at most.
-    PrintedStatus(QTextStream& out, QTextStream* progress, int files);
+    // `progress` is null where no one watches a terminal.
+    PrintedStatus(QTextStream& out, QTextStream* progress);
 
     void show(Focus) override {}
     void setText(const QString& text) override;
     void append(const QString& text) override;
     void showEnd() override {}
     void close() override {}
-
+    void showProgress(const DownloadProgress& progress) override;
     // Clears the progress line: when a file's fetch ends, and for the last words.
     void endProgress() override;
 
 private:
     QTextStream& out_;
     QTextStream* progress_;
-    int files_;
-    int started_ = 0;
     bool progressShown_ = false;
 };

@@ -1,52 +1,26 @@
 #include "QuorvelProgram.h"
 
-#include "AnswerMemory.h"
-#include "DataFolder.h"
-#include "DesktopAutostart.h"
-#include "InformationPage.h"
-#include "ScheduleStore.h"
 #include "openwin.h"
 
 #include <QApplication>
 #include <QDebug>
 
 QuorvelProgram::QuorvelProgram(const ProgramFolder& programFolder)
-    : config_(QuorvelConfig::load(programFolder.file(QStringLiteral("quorvel.ini")),
-                                  QuorvelConfig::userPath())),
-      http_(config_.httpLimits()), prompts_(Form1::Caption), services_(servicesOver(programFolder)),
-      downloads_(services_), form1_(services_, downloads_)
+    : system_(programFolder, SystemServices::Windows::Shown), downloads_(system_.services()),
+      form1_(system_.services(), downloads_)
 {
     // In the log once, besides each download's status window: a program that waits in the
     // tray may run nothing for days.
-    for (const QString& problem : std::as_const(config_.problems))
+    for (const QString& problem : std::as_const(system_.services().config.problems))
         qWarning().noquote() << problem;
 }
 
-QuorvelServices QuorvelProgram::servicesOver(const ProgramFolder& programFolder)
-{
-    QuorvelServices services;
-    services.settings = &settings_;
-    services.http = &http_;
-    services.prompts = &prompts_;
-    services.clock = &clock_;
-    services.clipboard = &clipboard_;
-    services.launcher = &launcher_;
-    services.network = &network_;
-    services.programFolder = programFolder;
-    services.dataFolder = DataFolder::of(programFolder);
-    services.pageFile = InformationPage::defaultPath();
-    services.answerFolder = AnswerMemory::defaultFolder();
-    services.ownSettingsFile = ScheduleStore::defaultPath();
-    services.config = config_;
-    return services;
-}
-
-void QuorvelProgram::start(const QStringList& arguments)
+void QuorvelProgram::start(bool inTray)
 {
     QObject::connect(&form1_, &Form1::programEnded, qApp, &QApplication::quit,
                      Qt::QueuedConnection);
     downloads_.resumeStoredSchedule();
-    if (arguments.contains(DesktopAutostart::TrayFlag)) {
+    if (inTray) {
         // Started with the desktop: no one is there to press on past the splash.
         form1_.startInTray();
         return;

@@ -1,15 +1,21 @@
-#include "DownloadRun.h"
 #include "DownloadChoices.h"
+#include "DownloadPrompts.h"
+#include "DownloadSession.h"
 #include "DownloadStatus.h"
+#include "EllReg.h"
 #include "FakeServices.h"
 #include "LocalHttpServer.h"
+#include "QStringPrinting.h"
 #include "QtHttpClient.h"
-#include "SiteTiming.h"
+#include "QuorvelServices.h"
+#include "RecordingStatus.h"
+#include "SiteLedger.h"
 #include "TestCertificates.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,33 +41,6 @@ QString sizeOf(const QString& name)
     return QString::number(fixture(name).size());
 }
 
-// Starts a person's run and waits until it has ended.
-void runToEnd(DownloadRun& run, const DownloadChoices& choices, const QString& installFolder)
-{
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&run, &DownloadRun::finished, &loop, [&] {
-        ended = true;
-        loop.quit();
-    });
-    run.start(choices, DownloadStarter::Person, installFolder);
-    if (!ended)
-        loop.exec();
-}
-
-// The status text exactly as the run wrote it, and the window operations in order.
-class RecordingStatus : public DownloadStatus
-{
-public:
-    void show(Focus) override { events << "show"; }
-    void setText(const QString& value) override { text = value; }
-    void append(const QString& value) override { text += value; }
-    void showEnd() override {}
-    void close() override { events << "close"; }
-
-    QString text;
-    QStringList events;
-};
 } // namespace
 
 class DownloadRunTest : public ::testing::Test
@@ -95,16 +74,46 @@ protected:
         return choices;
     }
 
+    // quorvel's services for a person's download with the client given.
+    QuorvelServices servicesWith(HttpClient& http)
+    {
+        QuorvelServices services;
+        services.settings = &settings;
+        services.http = &http;
+        services.prompts = &prompts;
+        services.clock = &clock;
+        services.answerFolder = temp.filePath("answers");
+        services.config.categoryAddress = categoryForm;
+        services.config.combinedAddress = combinedAddress;
+        services.config.userFile = settingsFile;
+        services.config.followDownloads = false;
+        return services;
+    }
+
+    // A person's download, as the main window starts it, to its end and the message boxes
+    // after it.
+    void runWith(HttpClient& http, const QList<int>& rows, bool textExtension = false)
+    {
+        if (installFolder != "Not Found")
+            settings.setString(EllReg::SkyChartKey, EllReg::InstallDirValue, installFolder);
+        QuorvelServices services = servicesWith(http);
+        DownloadSession session(services, status);
+        DownloadPrompts asker(session, prompts, settingsFile);
+        bool ended = false;
+        QObject::connect(&session, &DownloadSession::ended, [&ended] { ended = true; });
+        ASSERT_TRUE(session.start(choicesOf(rows, textExtension), DownloadStarter::Person));
+        ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20'000));
+        QCoreApplication::processEvents();
+        // Each run here asks the site afresh: what the site's two hours change is tested
+        // apart.
+        clock.current = clock.current.addSecs(3 * SiteLedger::IntervalSecs);
+        clock.steady += 3 * SiteLedger::IntervalSecs * 1000;
+    }
+
     void run(const QList<int>& rows, bool textExtension = false)
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows, textExtension), installFolder);
-        // Each run here asks the site afresh: what the site's two hours change is tested
-        // apart.
-        clock.current = clock.current.addSecs(3 * SiteTiming::IntervalSecs);
+        runWith(http, rows, textExtension);
     }
 
     QString address(const QString& textFileName) const
@@ -141,8 +150,7 @@ protected:
     HttpLimits limits;
     ScriptedPrompts prompts;
     ManualClock clock;
-    AnswerMemory answers{temp.filePath("answers")};
-    SiteTiming timing{answers, clock};
+    MemorySettingsStore settings;
     RecordingStatus status;
     QString folder;
     QString folderText; // null: the target folder
@@ -210,7 +218,8 @@ TEST_F(DownloadRunTest, CombinedFileAfterTheQuestion)
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[1].kind, "inform");
     EXPECT_EQ(prompts.shown[1].title, "");
-    EXPECT_EQ(prompts.shown[1].text, "Download of alldat.txt completed from " + combinedAddress +
+    // The file as it was written, whatever its extension.
+    EXPECT_EQ(prompts.shown[1].text, "Download of alldat.tle completed from " + combinedAddress +
                                          " filesize of " + sizeOf("alldat.txt"));
     EXPECT_EQ(server.requests(), QStringList({"/files/SPACE/ALLDAT.TLE"}));
 }
@@ -478,15 +487,16 @@ TEST_F(DownloadRunTest, ABodyOverTheLimitFailsLikeAnyFetch)
     EXPECT_EQ(read("amateur.tle"), "old tle");
 }
 
-TEST_F(DownloadRunTest, AnEmptyAnswerIsAnEmptyFileThatTheCleanUpRemoves)
+TEST_F(DownloadRunTest, AnEmptyCategoryKeepsNoFile)
 {
     server.setFault("/NORAD/elements/amateur.txt", Fault::EmptyBody);
     put("amateur.tle", "old tle");
+    put("amateur.txt", "");
     run({Amateur});
 
-    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") + "\r\nFile download to " +
-                               folder +
-                               "amateur.tle complete. File size: 0\r\n\r\n"
+    EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
+                               "\r\nThe site lists no element sets for amateur, so no file "
+                               "amateur.tle is kept.\r\n\r\n"
                                "All selected downloads completed");
     EXPECT_TRUE(files().isEmpty());
 }
@@ -525,18 +535,35 @@ TEST_F(DownloadRunTest, TheLastLineCountsFailedFilesAndFilesNotTriedApart)
     }
 }
 
-TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
+// A folder that can take no file asks the site nothing: its answers would be lost, and with
+// them the site's two hours.
+TEST_F(DownloadRunTest, AFolderThatCanTakeNoFileAsksNothing)
 {
     put("blocker", "a file where the folder would be");
     folderText = folder + "blocker/sub";
     run({Amateur, Weather});
 
-    const QString expectedStart = "Downloading \r\n" + address("amateur.txt") + "\r\nSaving " +
-                                  folder + "blocker/sub/amateur.tle failed: ";
-    EXPECT_TRUE(status.text.startsWith(expectedStart)) << qPrintable(status.text);
-    EXPECT_FALSE(status.text.contains("File download to"));
-    EXPECT_TRUE(status.text.endsWith("All 2 selected downloads failed; the run completed"));
+    EXPECT_TRUE(status.text.startsWith("The folder " + folder + "blocker/sub/ cannot be made: "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith(
+        ". This run asks the site nothing.\r\n\r\nNone of the selected downloads was tried; the "
+        "run completed"))
+        << qPrintable(status.text);
+    EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(files(), QStringList({"blocker"}));
+}
+
+// A file that cannot be saved changes nothing, and counts as failed; its answer is kept, so the
+// next run within the two hours writes it without asking again.
+TEST_F(DownloadRunTest, AFileThatCannotBeSavedChangesNothingAndCounts)
+{
+    ASSERT_TRUE(QDir(folder).mkpath("amateur.tle"));
+    run({Amateur, Weather});
+
+    EXPECT_TRUE(status.text.contains("\r\nSaving " + folder + "amateur.tle failed: "))
+        << qPrintable(status.text);
+    EXPECT_TRUE(status.text.endsWith("1 of 2 selected downloads failed; the rest completed"));
+    EXPECT_EQ(files(), QStringList({"weather.tle"}));
 }
 
 TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
@@ -556,7 +583,7 @@ TEST_F(DownloadRunTest, AFailedCombinedFileKeepsTheEarlierOneAndSaysWhy)
         ASSERT_EQ(prompts.shown.size(), 2);
         EXPECT_EQ(prompts.shown[1].kind, "inform");
         EXPECT_EQ(prompts.shown[1].text,
-                  "Download of alldat.txt from " + combinedAddress + " failed: " + reason);
+                  "Download of alldat.tle from " + combinedAddress + " failed: " + reason);
         EXPECT_EQ(files(), QStringList({"alldat.tle", "alldat.txt"}));
         EXPECT_EQ(read("alldat.tle"), "old");
     }
@@ -590,11 +617,11 @@ TEST_F(DownloadRunTest, AnAbandonedRunLeavesTheFileInFlightAsItWas)
     put("weather.tle", "old weather");
     {
         QtHttpClient http(limits);
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        download.start(choicesOf({Amateur, Weather}), DownloadStarter::Person, installFolder);
+        QuorvelServices services = servicesWith(http);
+        DownloadSession session(services, status);
+        ASSERT_TRUE(session.start(choicesOf({Amateur, Weather}), DownloadStarter::Person));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }));
+        session.abandon();
     }
     QTest::qWait(2200); // past the answer's deadline: nothing of the run is left to act
 
@@ -644,13 +671,6 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     categoryForm = server.address() + "/NORAD/elements/{file}";
     put("weather.tle", "old weather");
 
-    const auto runWith = [&](QtHttpClient& http, const QList<int>& rows) {
-        status.text.clear();
-        DownloadRun download(http, prompts, timing,
-                             DownloadAddresses(categoryForm, combinedAddress, settingsFile),
-                             TleWriter::SixDigitNumbers::Letter, status);
-        runToEnd(download, choicesOf(rows), installFolder);
-    };
     QtHttpClient trusting(limits, {certificates->authority});
     runWith(trusting, {Amateur});
     EXPECT_EQ(status.text, "Downloading \r\n" + address("amateur.txt") +
@@ -659,6 +679,7 @@ TEST_F(DownloadRunTest, OverHttpsOnlyFromASiteTheClientTrusts)
     EXPECT_EQ(read("amateur.tle"), fixture("amateur.txt"));
 
     QtHttpClient systemTrust(limits);
+    status.text.clear();
     runWith(systemTrust, {Weather});
     EXPECT_TRUE(status.text.contains(" failed: the site's certificate is not trusted: "))
         << qPrintable(status.text);
@@ -777,4 +798,59 @@ TEST_F(DownloadRunTest, AnEmptyOrUnreadableAnswerKeepsAFileOfSets)
     EXPECT_TRUE(status.text.contains("science.txt failed: the answer holds no element sets where "
                                      "the file it would replace holds 67, so the file was kept"))
         << qPrintable(status.text);
+}
+
+// Each run goes by the settings of its day, read anew: a corrected address counts at the next
+// run, and a kept answer is written with the settings of the moment it is written.
+TEST_F(DownloadRunTest, EachRunGoesByTheSettingsOfItsDay)
+{
+    const QByteArray header = "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,"
+                              "RA_OF_ASC_NODE,ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,"
+                              "CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,"
+                              "MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+    const auto row = [](const QByteArray& name, int number) {
+        return name +
+               ",1998-067A,2008-09-20T12:25:40.104192,15.72125391,.0006703,51.6416,"
+               "247.4627,130.5360,325.0288,0,U," +
+               QByteArray::number(number) + ",292,56353,-.11606E-4,-.00002182,0\r\n";
+    };
+    QTemporaryDir site;
+    QFile answer(site.filePath("amateur.txt"));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(header + row("ISS (ZARYA)", 25544) + row("NEW SAT", 100123));
+    answer.close();
+    LocalHttpServer omm(site.path());
+    ASSERT_TRUE(omm.listen());
+
+    QFile ini(temp.filePath("quorvel.ini"));
+    const auto settings = [&](const QString& address, const char* numbers) {
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(("[download]\nCategoryAddress=" + address + "/NORAD/elements/{file}\n" +
+                   "SixDigitNumbers=" + numbers + "\n")
+                      .toUtf8());
+        ini.close();
+    };
+    QtHttpClient http(limits);
+    QuorvelServices services = servicesWith(http);
+    services.readConfig = [&ini] { return QuorvelConfig::load(ini.fileName(), QString()); };
+    DownloadSession session(services, status);
+    const auto download = [&] {
+        QSignalSpy ended(&session, &DownloadSession::ended);
+        ASSERT_TRUE(session.start(choicesOf({Amateur}), DownloadStarter::Schedule));
+        ASSERT_TRUE(ended.wait(10'000));
+    };
+
+    settings(LocalHttpServer::addressWhereNothingListens(), "letter");
+    download();
+    EXPECT_TRUE(omm.requests().isEmpty());
+    settings(omm.address(), "letter");
+    download();
+    EXPECT_EQ(omm.requests().size(), 1);
+    EXPECT_TRUE(read("amateur.tle").contains("NEW SAT"));
+    // Within the two hours: the answer kept, written without the six-digit object now.
+    settings(omm.address(), "leave-out");
+    download();
+    EXPECT_EQ(omm.requests().size(), 1);
+    EXPECT_TRUE(read("amateur.tle").startsWith("ISS (ZARYA)"));
+    EXPECT_FALSE(read("amateur.tle").contains("NEW SAT"));
 }

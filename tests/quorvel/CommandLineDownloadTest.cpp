@@ -25,6 +25,9 @@ enum class Before
     SiteUnavailable,   // the site answers 503 for amateur
     FetchedElsewhere,  // another program on this address fetched amateur 30 minutes ago
     TraysRunHoldsLock, // a download of the tray's holds the run lock
+    DailyKeys,         // the user's quorvel.ini sets the daily download: noaa and weather as
+                       // .txt into "daily/new"
+    AFileForAFolder,   // the target is a file
 };
 
 struct CommandCase
@@ -40,6 +43,8 @@ struct CommandCase
     QStringList problems;  // on standard error, of the last run
     // The files are those of every category that holds element sets, as .txt.
     bool everyCategory = false;
+    // Where the files are looked for.
+    const char* folder = "target";
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out)
@@ -139,13 +144,26 @@ TEST_P(CommandLineDownloadTest, ExitsWithWhatBecameOfTheFiles)
         traysRun.emplace(temp.filePath("cache/quorvel/answers.lock"));
         ASSERT_TRUE(traysRun->tryLock(0));
         break;
+    case Before::DailyKeys: {
+        ASSERT_TRUE(QDir(temp.path()).mkpath("config/quorvel"));
+        QFile ini(temp.filePath("config/quorvel/quorvel.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Daily]\nCategories = noaa, weather\nFolder=" + temp.filePath("daily/new") +
+                   "\nExtension=txt\n")
+                      .toUtf8());
+        break;
+    }
+    case Before::AFileForAFolder:
+        QDir(temp.path()).rmdir("target");
+        QFile(temp.filePath("target")).open(QIODevice::WriteOnly);
+        break;
     }
     int status = -1;
     for (int run = 0; run < c.runs; ++run)
         status = runCommand(c.arguments);
 
     EXPECT_EQ(status, c.exitStatus) << qPrintable(printed) << qPrintable(problems);
-    const QString folder = temp.filePath(c.before == Before::StoredSchedule ? "stored" : "target");
+    const QString folder = temp.filePath(c.folder);
     QStringList files = c.files;
     if (c.everyCategory)
         for (int row = CategoryCatalogue::FirstSiteRow; row < CategoryCatalogue::RowCount; ++row)
@@ -162,6 +180,11 @@ TEST_P(CommandLineDownloadTest, ExitsWithWhatBecameOfTheFiles)
                                              << qPrintable(problems);
     // No display, and none needed: nothing complains of one.
     EXPECT_FALSE(problems.contains("display")) << qPrintable(problems);
+    // Another run under way is said once, on its own line.
+    if (c.before == Before::TraysRunHoldsLock) {
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(problems, c.problems.join(""));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"alldat.tle", "amateur.tle"},
                     2,
-                    {"Download of alldat.txt completed from "},
+                    {"Download of alldat.tle completed from "},
                     {}},
         CommandCase{"StoredSchedule",
                     Before::StoredSchedule,
@@ -214,7 +237,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"noaa.txt"},
                     1,
                     {"/stored/noaa.txt complete"},
-                    {}},
+                    {},
+                    false,
+                    "stored"},
+        CommandCase{"TheDailyDownloadOfQuorvelIni",
+                    Before::DailyKeys,
+                    {"--download"},
+                    1,
+                    0,
+                    {"noaa.txt", "weather.txt"},
+                    2,
+                    {"/daily/new/weather.txt complete", "2 of 2 files asked for are current."},
+                    {},
+                    false,
+                    "daily/new"},
         CommandCase{"NoSelection",
                     Before::Nothing,
                     {"--download"},
@@ -223,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     0,
                     {},
-                    {"Nothing to download: pass --category NAME"}},
+                    {"Nothing to download: pass --category NAME", "[daily] Categories="}},
         CommandCase{"UnknownCategory",
                     Before::Nothing,
                     {"--download", "--category", "amateurs"},
@@ -242,15 +278,75 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {},
                     {"Unknown option \"--quiet\"."}},
-        CommandCase{"BadFolder",
+        // Without --download, the arguments still never reach a window or a display.
+        CommandCase{"AMistypedDownload",
                     Before::Nothing,
-                    {"--download", "--all", "--folder", "{target}/missing/deeper"},
+                    {"--dowload", "--category", "amateur"},
                     1,
                     2,
                     {},
                     0,
                     {},
-                    {"/target/missing/deeper is no folder and cannot be made one."}},
+                    {"quorvel: Unknown option \"--dowload\".\nTry \"quorvel --help\".\n"}},
+        CommandCase{"AnOptionWithoutDownload",
+                    Before::Nothing,
+                    {"--category", "amateur"},
+                    1,
+                    2,
+                    {},
+                    0,
+                    {},
+                    {"--category chooses what --download fetches, and only goes with it."}},
+        CommandCase{"AnUnknownOptionWithoutDownload",
+                    Before::Nothing,
+                    {"--bogus"},
+                    1,
+                    2,
+                    {},
+                    0,
+                    {},
+                    {"Unknown option \"--bogus\"."}},
+        // The folder is made with its parents, or it is a usage error before the site is asked.
+        CommandCase{"MissingParentsAreMade",
+                    Before::Nothing,
+                    {"--download", "--category", "amateur", "--folder", "{target}/neu/tief"},
+                    1,
+                    0,
+                    {"amateur.tle"},
+                    1,
+                    {"1 of 1 files asked for are current."},
+                    {},
+                    false,
+                    "target/neu/tief"},
+        CommandCase{"AFolderThatCannotBeMade",
+                    Before::Nothing,
+                    {"--download", "--all", "--folder", "/proc/quorvel/x"},
+                    1,
+                    2,
+                    {},
+                    0,
+                    {},
+                    {"The folder /proc/quorvel/x cannot be made: "}},
+        CommandCase{"AFolderThatCannotBeWritten",
+                    Before::Nothing,
+                    {"--download", "--all", "--folder", "/proc"},
+                    1,
+                    2,
+                    {},
+                    0,
+                    {},
+                    {"The folder /proc cannot be written: "}},
+        CommandCase{"AFileForAFolder",
+                    Before::AFileForAFolder,
+                    {"--download", "--all", "--folder", "{target}"},
+                    1,
+                    2,
+                    {"target"},
+                    0,
+                    {},
+                    {"/target is not a folder, so no file can be saved there."},
+                    false,
+                    "."},
         CommandCase{"A503",
                     Before::SiteUnavailable,
                     AmateurAndNoaa,
@@ -260,18 +356,21 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {"The site answered HTTP 503 Service Unavailable for amateur.tle at ",
                      "0 of 2 files asked for are current.\n"},
-                    {"the site answered an error"}},
+                    {"quorvel: The site answered HTTP 503 Service Unavailable for amateur.tle at ",
+                     "; it is asked nothing until "}},
+        // The notice is an answer other than a file: a person must look into it, and nothing is
+        // current.
         CommandCase{"A403Notice",
                     Before::FetchedElsewhere,
                     {"--download", "--category", "amateur", "--folder", "{target}"},
                     1,
-                    0,
+                    3,
                     {},
                     1,
                     {"The site answered HTTP 403 for amateur.tle: \"GP data has not updated "
                      "since your last successful download of GROUP=amateur at ",
-                     "amateur.tle was left as it is."},
-                    {}},
+                     "0 of 1 files asked for are current."},
+                    {"quorvel: The site answered HTTP 403 Forbidden (\"GP data has not updated"}},
         CommandCase{"WhileTheTraysRunHoldsTheLock",
                     Before::TraysRunHoldsLock,
                     AmateurAndNoaa,
@@ -280,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     0,
                     {},
-                    {"another quorvel download is under way"}},
+                    {"quorvel: another quorvel download is under way; try again when it has "
+                     "ended.\n"}},
         CommandCase{"Help",
                     Before::Nothing,
                     {"--help"},
@@ -288,34 +388,44 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {},
                     0,
-                    {"Usage: quorvel --download", "4 another quorvel download is under way."},
+                    {"Usage: quorvel --download", "       quorvel [--tray]\n",
+                     "4 another quorvel download is under way."},
                     {}},
         CommandCase{
             "Version", Before::Nothing, {"--version"}, 1, 0, {}, 0, {"quorvel 2.0.0\n"}, {}}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 // The lines go out as they come, with the system's line ends; which file the run is at goes,
-// where a terminal is watched, on a line of its own that the next output clears.
+// where a terminal is watched, after the line, and the next output clears it and leaves the line.
 TEST(PrintedStatusTest, PrintsTheLinesAsTheyComeAndTheProgressOnlyWhereAsked)
 {
     QString printed;
     QString progress;
     QTextStream out(&printed);
     QTextStream terminal(&progress);
-    PrintedStatus status(out, &terminal, 2);
+    PrintedStatus status(out, &terminal);
     status.setText("Heading\r\n\r\n");
-    EXPECT_EQ(progress, "");
     status.append("Downloading \r\nhttp://site/amateur.txt");
     EXPECT_EQ(printed, "Heading\n\nDownloading \nhttp://site/amateur.txt");
-    EXPECT_EQ(progress, "[file 1 of 2]");
+    EXPECT_EQ(progress, "");
+    status.showProgress(DownloadProgress{"amateur.tle", 10, 100, 1, 2});
+    status.showProgress(DownloadProgress{"amateur.tle", 50, 100, 1, 2});
+    EXPECT_EQ(progress, "\x1b"
+                        "7 [file 1 of 2]");
     status.append("\r\nFile download to amateur.tle complete.\r\n\r\n");
+    EXPECT_EQ(progress, "\x1b"
+                        "7 [file 1 of 2]\x1b"
+                        "8\x1b[K");
     status.endProgress();
-    EXPECT_EQ(progress, "[file 1 of 2]\r\x1b[K[file 1 of 2]\r\x1b[K");
+    EXPECT_EQ(progress, "\x1b"
+                        "7 [file 1 of 2]\x1b"
+                        "8\x1b[K");
 
     QString quiet;
     QTextStream quietOut(&quiet);
-    PrintedStatus unwatched(quietOut, nullptr, 2);
+    PrintedStatus unwatched(quietOut, nullptr);
     unwatched.append("Downloading \r\nhttp://site/amateur.txt");
+    unwatched.showProgress(DownloadProgress{"amateur.tle", 10, 100, 1, 2});
     unwatched.endProgress();
     EXPECT_EQ(quiet, "Downloading \nhttp://site/amateur.txt");
 }

@@ -150,9 +150,12 @@ TEST_F(Form1DownloadTest, TheProgressOfTheFileShowsBesideTheReportAndInTheTrayTi
     choices.selected[1] = true;
     choices.folder = target();
     choices.extension = FileExtension::Tle;
+    // The stalled run counted as the site's download: the site is asked afresh only when the
+    // ledger forgets it.
+    forgetSiteAnswers();
     ASSERT_TRUE(downloads().session().start(choices, DownloadStarter::Schedule));
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->toolTip() != tip; }));
-    EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.txt: 50%, "))
+    EXPECT_TRUE(icon->toolTip().startsWith(tip + "\nDownloading amateur.tle: 50%, "))
         << qPrintable(icon->toolTip());
     // The run over, the tip is the program's own again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !downloads().session().isRunning(); }, 5000));
@@ -249,6 +252,8 @@ protected:
         QSignalSpy ended(&downloads().session(), &DownloadSession::ended);
         form.Command1_Click();
         ASSERT_TRUE(ended.wait(10000));
+        // What the person is told after the run.
+        QCoreApplication::processEvents();
     }
     QString dataFolder() const { return services.dataFolder.path(); }
 };

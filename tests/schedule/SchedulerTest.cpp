@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include "DownloadFixture.h"
+#include "DownloadPrompts.h"
 #include "DownloadSession.h"
 #include "DownloadStatus.h"
 #include "FiringGuard.h"
@@ -139,6 +140,7 @@ protected:
 
     RecordingStatus status;
     DownloadSession session{services, status};
+    DownloadPrompts asker{session, prompts, QString()};
     const NetworkStatus* network = nullptr;
     QString siteAddress;
     // The choices of each scheduled run, in order.
@@ -494,6 +496,30 @@ TEST_F(SchedulerTest, OnlyAnAnswerOfTheSitesCountsTheDayDone)
             << qPrintable(status.text);
         scheduler->disarm();
     }
+}
+
+// After an answer of the site's other than a file, the due run waits out the site's two hours,
+// and the tray and the scheduler window say why and until when; then it runs.
+TEST_F(SchedulerTest, AnAnswerOtherThanAFileHoldsTheDueRunForTwoHours)
+{
+    server.setFault("/NORAD/elements/amateur.txt", LocalHttpServer::Fault::Unavailable);
+    QSignalSpy ended(&session, &DownloadSession::ended);
+    ASSERT_TRUE(session.start(amateur(target()), DownloadStarter::Person));
+    ASSERT_TRUE(ended.wait(5000));
+    server.clearFaults();
+    start();
+    arm(false);
+
+    EXPECT_FALSE(tickAt(at(1, 13, 59, 40)));
+    EXPECT_TRUE(scheduler->isArmed());
+    EXPECT_EQ(scheduler->waitingText(),
+              "The site answered HTTP 503 Service Unavailable for amateur.tle at 12:00: the "
+              "scheduled download waits until 14:00, since asking it again soon after an error "
+              "answer can get this computer's address blocked.");
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(tickAt(at(1, 14, 0, 20)));
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(scheduler->waitingText(), "");
 }
 
 // A question left open from a person's download holds up no scheduled run: it is closed as No,

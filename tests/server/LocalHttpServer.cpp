@@ -152,7 +152,13 @@ void LocalHttpServer::serveBuffered(QTcpSocket* socket, QByteArray& buffer)
         const QString target = QString::fromLatin1(requestLine.value(1));
         requests_ << target;
         userAgents_ << headerValue(lines, "User-Agent");
+        const QDateTime now = now_ ? now_() : QDateTime::currentDateTimeUtc();
+        if (refusedAt_ && refusedAt_->secsTo(now) < 2 * 60 * 60)
+            ++requestsAfterRefusal_;
+        status_ = 200;
         const bool takesMore = answer(socket, target);
+        if (status_ != 200)
+            refusedAt_ = now;
         if (!takesMore ||
             headerValue(lines, "Connection").compare("close", Qt::CaseInsensitive) == 0) {
             socket->disconnect(this);
@@ -169,30 +175,39 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
     if (fault != faults_.constEnd()) {
         switch (*fault) {
         case Fault::NotFound:
+            status_ = 404;
             socket->write(errorPage(404, "Not Found"));
             return true;
         case Fault::Forbidden:
+            status_ = 403;
             socket->write(errorPage(403, "Forbidden"));
             return true;
         case Fault::TooManyRequests:
+            status_ = 429;
             socket->write(errorPage(429, "Too Many Requests"));
             return true;
         case Fault::ServerError:
+            status_ = 500;
             socket->write(errorPage(500, "Internal Server Error"));
             return true;
         case Fault::Unavailable:
+            status_ = 503;
             socket->write(errorPage(503, "Service Unavailable"));
             return true;
         case Fault::MovedPermanently:
+            status_ = 301;
             socket->write(redirect(301, "Moved Permanently", target));
             return true;
         case Fault::Found:
+            status_ = 302;
             socket->write(redirect(302, "Found", target));
             return true;
         case Fault::TemporaryRedirect:
+            status_ = 307;
             socket->write(redirect(307, "Temporary Redirect", target));
             return true;
         case Fault::PermanentRedirect:
+            status_ = 308;
             socket->write(redirect(308, "Permanent Redirect", target));
             return true;
         case Fault::EmptyBody:
@@ -212,6 +227,8 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
         case Fault::NeverAnswers:
             return false;
         case Fault::PartialContent:
+            status_ = 206;
+            [[fallthrough]];
         case Fault::ChunkedCut:
         case Fault::NoLength:
         case Fault::NoLengthCutAtLineEnd:
@@ -228,12 +245,14 @@ bool LocalHttpServer::answer(QTcpSocket* socket, const QString& target)
     const QString served = target.startsWith(MovedPrefix) ? target.mid(MovedPrefix.size()) : target;
     if (const QByteArray* file = fileFor(served)) {
         if (const std::optional<QByteArray> notice = twoHourNotice(served)) {
+            status_ = 403;
             socket->write(response(403, "Forbidden", *notice, notice->size()));
             return true;
         }
         socket->write(response(200, "OK", *file, file->size()));
         return true;
     }
+    status_ = 404;
     socket->write(errorPage(404, "Not Found"));
     return true;
 }

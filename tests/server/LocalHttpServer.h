@@ -81,6 +81,9 @@ public:
 
     // The targets asked for, in order, and the User-Agent each request named.
     QStringList requests() const { return requests_; }
+    // The requests that came within two hours after an answer other than 200 (on the clock of
+    // the two-hour rule, where it is kept): what the site's firewall counts against a client.
+    int requestsAfterRefusal() const { return requestsAfterRefusal_; }
     QStringList userAgents() const { return userAgents_; }
 
 private:
@@ -105,4 +108,8 @@ private:
     std::function<QDateTime()> now_;
     // When each file was last served, by name.
     QHash<QString, QDateTime> served_;
+    // The status of the answer being written, and when the last answer other than 200 went.
+    int status_ = 0;
+    std::optional<QDateTime> refusedAt_;
+    int requestsAfterRefusal_ = 0;
 };

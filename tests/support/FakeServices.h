@@ -82,9 +82,12 @@ class ManualClock : public Clock
 public:
     QDateTime now() const override { return current; }
     qint64 steadyMs() const override { return steady; }
+    QString bootId() const override { return boot; }
     QDateTime current = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     // Moves on only when a test says so: setting `current` alone is a change of the clock.
     qint64 steady = 0;
+    // A new name is a reboot, which also starts `steady` again.
+    QString boot = QStringLiteral("first boot");
 };
 
 class FakeNetworkStatus : public NetworkStatus

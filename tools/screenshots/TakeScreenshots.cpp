@@ -11,9 +11,9 @@
 #include "Form5.h"
 #include "Form6.h"
 #include "LocalHttpServer.h"
-#include "QtHttpClient.h"
 #include "QuorvelServices.h"
 #include "ReferenceDatabase.h"
+#include "SystemServices.h"
 #include "UserLanguage.h"
 #include "mervane/Form1.h"
 #include "openwin.h"
@@ -127,19 +127,20 @@ int main(int argc, char** argv)
     FakeClipboard clipboard;
     clipboard.value = QStringLiteral("25544 ISS (ZARYA)");
     RecordingLauncher launcher;
-    QtHttpClient http;
-    QuorvelServices services;
+    // The system's services, but for what makes the pictures the same every time.
+    SystemServices system(ProgramFolder(program), SystemServices::Windows::Shown);
+    QuorvelServices& services = system.services();
     services.settings = &settings;
-    services.http = &http;
     services.prompts = &prompts;
     services.clock = &clock;
     services.clipboard = &clipboard;
     services.launcher = &launcher;
-    services.programFolder = ProgramFolder(program);
     services.dataFolder = services.programFolder;
     services.pageFile = temp.filePath(QStringLiteral("satoutput.html"));
     services.answerFolder = temp.filePath(QStringLiteral("answers"));
+    services.ownSettingsFile.clear();
     services.config.categoryAddress = server.address() + QStringLiteral("/NORAD/elements/{file}");
+    services.readConfig = nullptr;
 
     Downloads downloads(services);
     Form1 form1(services, downloads);
