@@ -4,6 +4,7 @@
 #include "EditorPlacement.h"
 #include "FixedLayout.h"
 #include "Form2.h"
+#include "KeyRepeats.h"
 #include "PromptService.h"
 #include "TextBoxText.h"
 #include "Twips.h"
@@ -181,6 +182,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        // A key held down acts once: the Escape that started this program from quorvel's list
+        // may still be down when this window opens, and Enter's repeats would add the notes
+        // again and again.
+        if ((key.key() == Qt::Key_Escape || isEnterWithModifier(key)) && KeyRepeats::isRepeat(key))
+            return true;
         if (key.key() == Qt::Key_Escape) {
             Command3_Click();
             return true;

@@ -1,14 +1,46 @@
 #include "KeyboardAccess.h"
 
+#include "KeyRepeats.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
+
+namespace {
+// Takes the Enter key from a control, pressing a button for each press of the key.
+class EnterPresses : public QObject
+{
+public:
+    EnterPresses(QWidget* control, QAbstractButton* button) : QObject(control), button_(button)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!KeyRepeats::isRepeat(*key))
+            button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+} // namespace
 
 namespace KeyboardAccess {
 
@@ -21,11 +53,7 @@ void closeOnEscape(QWidget* window)
 
 void pressOnEnter(QWidget* control, QAbstractButton* button)
 {
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), control);
-        enter->setContext(Qt::WidgetShortcut);
-        QObject::connect(enter, &QShortcut::activated, button, &QAbstractButton::click);
-    }
+    new EnterPresses(control, button);
 }
 
 void openUpCalendar(QCalendarWidget* calendar, const QString& name)

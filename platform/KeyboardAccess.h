@@ -6,13 +6,14 @@ class QAbstractButton;
 class QCalendarWidget;
 class QWidget;
 
-// Keys that the windows share, so that a keyboard alone reaches what the mouse does.
+// Keys that the windows share, so that a keyboard alone reaches what the mouse does. Those that
+// open or close a window act once for each press, however long the key is held (KeyRepeats).
 namespace KeyboardAccess {
 
 // Escape closes the window, as its close box does.
 void closeOnEscape(QWidget* window);
 
-// Enter in `control` presses `button`.
+// Enter in `control` presses `button`; the control never sees the key.
 void pressOnEnter(QWidget* control, QAbstractButton* button);
 
 // The calendar's buttons of its month and year, which only the mouse reaches in Qt's calendar,

@@ -1,6 +1,7 @@
 #include "LabelButton.h"
 
-#include <QKeyEvent>
+#include "KeyboardAccess.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -15,6 +16,8 @@ LabelButton::LabelButton(const QString& text, QWidget* parent) : QAbstractButton
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Space is the button's own key; Enter presses it too, as it does a focused push button.
+    KeyboardAccess::pressOnEnter(this, this);
 }
 
 void LabelButton::setAlignment(Qt::Alignment alignment)
@@ -63,16 +66,4 @@ void LabelButton::paintEvent(QPaintEvent*)
         focus.backgroundColor = palette().color(QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-}
-
-void LabelButton::keyPressEvent(QKeyEvent* event)
-{
-    // Space is the button's own key; Enter presses it too, as it does a focused push button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }

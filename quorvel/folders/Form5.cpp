@@ -79,8 +79,8 @@ Form5::Form5(const QString& startFolder, PromptService& prompts, QWidget* parent
     connect(Label2, &LabelButton::clicked, this, &Form5::Label2_Click);
     connect(Label3, &LabelButton::clicked, this, &Form5::Label3_Click);
     // Enter in a name box does what the label beside it does.
-    connect(Text1, &QLineEdit::returnPressed, this, &Form5::Label2_Click);
-    connect(Text2, &QLineEdit::returnPressed, this, &Form5::Label3_Click);
+    KeyboardAccess::pressOnEnter(Text1, Label2);
+    KeyboardAccess::pressOnEnter(Text2, Label3);
 
     // Made in reading order, which is the Tab order.
     Drive1->setAccessibleName(tr("Drive"));

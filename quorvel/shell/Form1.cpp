@@ -16,6 +16,7 @@
 #include "HtmlView.h"
 #include "InformationPage.h"
 #include "InformationPageView.h"
+#include "KeyRepeats.h"
 #include "KeyboardAccess.h"
 #include "LabelButton.h"
 #include "ProgramIcon.h"
@@ -368,8 +369,8 @@ void Form1::createReactions()
     connect(actTLEShow, &QAction::triggered, this, [this] { breakdown_->run(); });
     List2->viewport()->installEventFilter(this);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    // Enter in the search box searches too; the key goes on to the box.
-    connect(Text2, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
+    // Enter in the search box searches too, once for each press.
+    KeyboardAccess::pressOnEnter(Text2, Command2);
     connect(Command4, &QPushButton::clicked, this, &Form1::showScheduler);
     connect(actPreset, &QAction::triggered, this, &Form1::showScheduler);
 }
@@ -597,9 +598,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Key preview. A key a control ignores travels on to its parents as the same event, so
-    // each Escape is handled once however far it travels.
+    // each Escape is handled once however far it travels; and once for each press, since a
+    // held Escape's repeats would start the editor again and again.
     if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && event != previewedEscape_) {
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !KeyRepeats::isRepeat(*static_cast<QKeyEvent*>(event)) && event != previewedEscape_) {
         previewedEscape_ = event;
         QTimer::singleShot(0, this, [this] { previewedEscape_ = nullptr; });
         // In the search box Escape clears the text, as in most programs' search boxes.

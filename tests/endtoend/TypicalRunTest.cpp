@@ -19,6 +19,7 @@
 #include "QuorvelProgram.h"
 #include "ReferenceDatabase.h"
 #include "ScopedHome.h"
+#include "ShownWindow.h"
 #include "TrayPresence.h"
 #include "Twips.h"
 #include "XdoTool.h"
@@ -67,18 +68,6 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 QPoint centreOf(const QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
-}
-
-// This process's window of that kind, while it is shown.
-template <typename Window>
-Window* shownWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<Window*>(widget);
-        if (window && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 } // namespace
 

@@ -40,6 +40,16 @@ void key(const QString& keys)
     run({QStringLiteral("key"), keys});
 }
 
+void keyDown(const QString& keys)
+{
+    run({QStringLiteral("keydown"), keys});
+}
+
+void keyUp(const QString& keys)
+{
+    run({QStringLiteral("keyup"), keys});
+}
+
 void type(const QString& text)
 {
     run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});

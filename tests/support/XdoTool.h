@@ -17,6 +17,9 @@ void click(const QPoint& screenPoint, int button = 1, const QString& holding = {
 void clickInWindow(const QString& window, const QPoint& point);
 // Keys in xdotool's names ("ctrl+Return"), sent to the window that has the focus.
 void key(const QString& keys);
+// A key pressed and held until keyUp, as a user keeps a finger on it: the X server repeats it.
+void keyDown(const QString& keys);
+void keyUp(const QString& keys);
 void type(const QString& text);
 
 // The visible windows whose title matches the pattern, oldest first.
